@@ -1,0 +1,12 @@
+// The three orders of the Sort submenu: negative when a belongs before b.
+#pragma once
+
+#include "mainwin/entry_record.h"
+
+namespace mainwin {
+
+int CompareByName(const EntryRecord& a, const EntryRecord& b);
+int CompareByLength(const EntryRecord& a, const EntryRecord& b);
+int CompareByDateTime(const EntryRecord& a, const EntryRecord& b);
+
+}  // namespace mainwin

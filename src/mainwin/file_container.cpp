@@ -1,0 +1,222 @@
+#include "mainwin/file_container.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <unordered_set>
+
+#include "mainwin/columns.h"
+#include "platform/display_text.h"
+
+namespace mainwin {
+
+int EntryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int EntryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant EntryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const auto column = static_cast<Column>(index.column());
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return platform::DisplayText(RecordAtRow(index.row()).Text(column));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (ColumnRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+QVariant EntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+    const auto column = static_cast<Column>(section);
+    if (role == Qt::DisplayRole) return QString::fromLatin1(ColumnTitle(column));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(ColumnRightAligned(column) ? Qt::AlignCenter
+                                                              : (Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+}
+
+Qt::ItemFlags EntryModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;  // read-only
+}
+
+void EntryModel::RemoveAll() {
+    beginResetModel();
+    records_.clear();
+    rows_.clear();
+    endResetModel();
+}
+
+void EntryModel::Append(std::vector<EntryRecord> records) {
+    int shown = 0;
+    for (auto& r : records) {
+        r.id = nextId_++;
+        if (!r.filtered) ++shown;
+    }
+    const int first = static_cast<int>(rows_.size());
+    if (shown > 0) beginInsertRows({}, first, first + shown - 1);
+    for (auto& r : records) {
+        if (!r.filtered) rows_.push_back(static_cast<int>(records_.size()));
+        records_.push_back(std::move(r));
+    }
+    if (shown > 0) endInsertRows();
+}
+
+int EntryModel::RowOfId(uint64_t id) const {
+    for (size_t row = 0; row < rows_.size(); ++row)
+        if (records_[rows_[row]].id == id) return static_cast<int>(row);
+    return -1;
+}
+
+bool EntryModel::HasId(uint64_t id) const {
+    return std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r.id == id; });
+}
+
+void EntryModel::RebuildRows() {
+    rows_.clear();
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (!records_[i].filtered) rows_.push_back(static_cast<int>(i));
+}
+
+template <typename Less>
+void EntryModel::Reorder(Less less) {
+    emit layoutAboutToBeChanged();
+    std::stable_sort(records_.begin(), records_.end(), less);
+    RebuildRows();
+    emit layoutChanged();
+}
+
+FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
+    setAccessibleName("Archive members");
+    model_ = new EntryModel(this);
+    selection_ = new QItemSelectionModel(model_, this);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setChildrenCollapsible(false);
+    nameView_ = new QTableView(splitter_);
+    detailView_ = new QTableView(splitter_);
+    nameView_->setAccessibleName("Member names");
+    detailView_->setAccessibleName("Member details");
+    for (QTableView* v : {nameView_, detailView_}) {
+        v->setModel(model_);
+        v->setSelectionModel(selection_);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->setShowGrid(false);
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 4);
+        v->setWordWrap(false);
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        v->setAcceptDrops(true);
+        v->viewport()->setAcceptDrops(true);
+        v->viewport()->installEventFilter(this);
+        v->installEventFilter(this);
+        connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& pos) {
+            if (onContextMenu) onContextMenu(v->viewport()->mapToGlobal(pos));
+        });
+        connect(v, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) {
+            if (onEnter) onEnter();
+        });
+    }
+    nameView_->horizontalHeader()->setStretchLastSection(true);
+    nameView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int c = 1; c < kColumnCount; ++c) nameView_->setColumnHidden(c, true);
+    detailView_->setColumnHidden(0, true);
+    detailView_->horizontalHeader()->setStretchLastSection(true);
+    connect(detailView_->verticalScrollBar(), &QScrollBar::valueChanged,
+            nameView_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(nameView_->verticalScrollBar(), &QScrollBar::valueChanged,
+            detailView_->verticalScrollBar(), &QScrollBar::setValue);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+    setAcceptDrops(true);
+}
+
+void FileContainer::SetColumnHidden(int column, bool hidden) {
+    hidden_[column] = hidden;
+    if (column == static_cast<int>(Column::Name))
+        nameView_->setColumnHidden(column, hidden);
+    else
+        detailView_->setColumnHidden(column, hidden);
+}
+
+QStringList FileContainer::VisibleColumnTitles() const {
+    QStringList titles;
+    for (int c = 0; c < kColumnCount; ++c)
+        if (!hidden_[c]) titles << QString::fromLatin1(ColumnTitle(static_cast<Column>(c)));
+    return titles;
+}
+
+std::vector<int> FileContainer::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selection_->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void FileContainer::SelectRow(int row, bool select) {
+    QModelIndex index = model_->index(row, 0);
+    selection_->select(index, (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                  QItemSelectionModel::Rows);
+}
+
+void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&)) {
+    std::unordered_set<uint64_t> selected;
+    for (int row : SelectedRows()) selected.insert(model_->RecordAtRow(row).id);
+    selection_->clearSelection();
+    model_->Reorder([compare](const EntryRecord& a, const EntryRecord& b) { return compare(a, b) < 0; });
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (selected.count(model_->RecordAtRow(row).id)) SelectRow(row, true);
+}
+
+bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            DragAnswer answer = onDragOver ? onDragOver(e->mimeData()) : DragAnswer::NoDrop;
+            if (answer == DragAnswer::Drop) {
+                e->acceptProposedAction();
+            } else {
+                e->ignore();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            e->acceptProposedAction();
+            if (onDrop) onDrop(e->mimeData());
+            return true;
+        }
+        case QEvent::KeyPress: {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {
+                onEnter();
+                return true;
+            }
+            if (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier) && onContextMenu) {
+                onContextMenu(mapToGlobal(rect().center()));
+                return true;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace mainwin

@@ -1,0 +1,87 @@
+// The details-view container: a model over the records and two views (the Name pane and
+// the other columns) sharing model, selection and vertical scrolling, split at 150 px.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "mainwin/entry_record.h"
+
+class QTableView;
+class QSplitter;
+class QItemSelectionModel;
+class QMimeData;
+
+namespace mainwin {
+
+class EntryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void RemoveAll();
+    void Append(std::vector<EntryRecord> records);
+    const std::vector<EntryRecord>& Records() const { return records_; }
+    // The record shown in a visible row.
+    const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
+    int RowOfId(uint64_t id) const;  // -1 when hidden or absent
+    bool HasId(uint64_t id) const;
+    template <typename Less>
+    void Reorder(Less less);
+
+private:
+    void RebuildRows();
+    std::vector<EntryRecord> records_;  // item order, hidden ones included
+    std::vector<int> rows_;             // indices of the shown records
+    uint64_t nextId_ = 1;
+};
+
+enum class DragAnswer { Drop, NoDrop, NeverDrop };
+
+class FileContainer : public QWidget {
+    Q_OBJECT
+public:
+    explicit FileContainer(QWidget* parent = nullptr);
+
+    EntryModel* Model() const { return model_; }
+    QItemSelectionModel* Selection() const { return selection_; }
+    QTableView* NameView() const { return nameView_; }
+    QTableView* DetailView() const { return detailView_; }
+    QSplitter* Splitter() const { return splitter_; }
+
+    void SetColumnHidden(int column, bool hidden);
+    bool ColumnHidden(int column) const { return hidden_[column]; }
+    // Titles of the shown columns, left to right (what a user reads).
+    QStringList VisibleColumnTitles() const;
+
+    std::vector<int> SelectedRows() const;
+    void SelectRow(int row, bool select);
+    void Sort(int (*compare)(const EntryRecord&, const EntryRecord&));
+
+    // The notifications that the client answers.
+    std::function<DragAnswer(const QMimeData*)> onDragOver;
+    std::function<void(const QMimeData*)> onDrop;
+    std::function<void()> onEnter;
+    std::function<void(const QPoint& globalPos)> onContextMenu;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EntryModel* model_;
+    QItemSelectionModel* selection_;
+    QSplitter* splitter_;
+    QTableView* nameView_;
+    QTableView* detailView_;
+    bool hidden_[kColumnCount] = {};
+};
+
+}  // namespace mainwin

@@ -1,0 +1,160 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace platform {
+
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsSymlink(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int64_t FileSize(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+int MakeDirectory(const std::string& path, unsigned mode) {
+    return mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+}
+
+int RemoveDirectory(const std::string& path) { return rmdir(path.c_str()) == 0 ? 0 : errno; }
+
+int DeleteFile(const std::string& path) {
+    if (path.empty()) return ENOENT;
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int MakeSymlink(const std::string& target, const std::string& linkPath) {
+    return symlink(target.c_str(), linkPath.c_str()) == 0 ? 0 : errno;
+}
+
+PrivateDirState CheckPrivateDirectory(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return PrivateDirState::Missing;
+    if (S_ISLNK(st.st_mode)) return PrivateDirState::Symlink;
+    if (!S_ISDIR(st.st_mode)) return PrivateDirState::NotDirectory;
+    if (st.st_uid != geteuid()) return PrivateDirState::ForeignOwner;
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) return PrivateDirState::OpenToOthers;
+    return PrivateDirState::Ok;
+}
+
+bool WritableByOthers(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+unsigned CurrentUserId() { return static_cast<unsigned>(geteuid()); }
+
+PipeEnds CreatePipe() {
+    PipeEnds ends;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        ends.error = errno;
+        return ends;
+    }
+    ends.readFd = fds[0];
+    ends.writeFd = fds[1];
+    return ends;
+}
+
+int OpenListFileForWrite(const std::string& path, int& fd) {
+    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd >= 0 ? 0 : errno;
+}
+
+int ReadHandle(int fd, char* buffer, size_t size, size_t& got) {
+    for (;;) {
+        ssize_t n = read(fd, buffer, size);
+        if (n >= 0) {
+            got = static_cast<size_t>(n);
+            return 0;
+        }
+        if (errno != EINTR) {
+            got = 0;
+            return errno;
+        }
+    }
+}
+
+int WriteHandle(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int CloseHandle(int fd) { return close(fd) == 0 ? 0 : errno; }
+
+FILE* OpenForReadNoFollow(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "rb");
+    if (f == nullptr) close(fd);
+    return f;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    FILE* f = OpenForReadNoFollow(path);
+    if (f == nullptr) return std::nullopt;
+    std::string data;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    bool failed = ferror(f) != 0;
+    fclose(f);
+    if (failed) return std::nullopt;
+    return data;
+}
+
+int WriteFileAtomically(const std::string& path, const std::string& data) {
+    std::string tmp = path + ".tmp-XXXXXX";
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) return errno;
+    int rc = WriteHandle(fd, data.data(), data.size());
+    if (rc == 0 && fsync(fd) != 0) rc = errno;
+    struct stat st {};
+    if (rc == 0 && stat(path.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
+    else if (rc == 0) fchmod(fd, 0644);
+    if (close(fd) != 0 && rc == 0) rc = errno;
+    if (rc == 0 && rename(tmp.c_str(), path.c_str()) != 0) rc = errno;
+    if (rc != 0) unlink(tmp.c_str());
+    return rc;
+}
+
+std::string GetEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string HomeFolder() {
+    std::string home = GetEnv("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(geteuid())) return pw->pw_dir ? pw->pw_dir : "/";
+    return "/";
+}
+
+}  // namespace platform

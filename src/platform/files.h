@@ -1,0 +1,56 @@
+// File-system services (the host's stand-in for DosOpen, DosDelete, DosCreateDir and the
+// folder tests). Return codes are the host's errno values; 0 means success.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+bool IsDirectory(const std::string& path);    // follows links
+bool IsRegularFile(const std::string& path);  // follows links
+bool IsSymlink(const std::string& path);
+// Size of the file in bytes, -1 when it cannot be queried.
+int64_t FileSize(const std::string& path);
+
+int MakeDirectory(const std::string& path, unsigned mode = 0777);
+int RemoveDirectory(const std::string& path);
+int DeleteFile(const std::string& path);
+int MakeSymlink(const std::string& target, const std::string& linkPath);
+
+// A private folder of ours: a real directory (not a link), owned by this user, not
+// writable by group or others.
+enum class PrivateDirState { Ok, Missing, NotDirectory, Symlink, ForeignOwner, OpenToOthers };
+PrivateDirState CheckPrivateDirectory(const std::string& path);
+// True when others than the owner may create entries in the folder (like /tmp).
+bool WritableByOthers(const std::string& path);
+unsigned CurrentUserId();
+
+// Low-level handles for the capture of a child's output.
+struct PipeEnds {
+    int error = 0;
+    int readFd = -1;
+    int writeFd = -1;
+};
+PipeEnds CreatePipe();
+// Creates or truncates a list file, write-only, never through a symlink.
+int OpenListFileForWrite(const std::string& path, int& fd);
+// Reads up to `size` bytes; `got` receives the count (0 at the end).
+int ReadHandle(int fd, char* buffer, size_t size, size_t& got);
+int WriteHandle(int fd, const char* data, size_t size);
+int CloseHandle(int fd);
+
+// Opens a file for reading without following a symlink; nullptr when it cannot.
+FILE* OpenForReadNoFollow(const std::string& path);
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Writes `data` to `path` through a temporary file and a rename, so a crash never
+// leaves a half-written file. Returns errno or 0.
+int WriteFileAtomically(const std::string& path, const std::string& data);
+
+std::string GetEnv(const char* name);  // empty when unset
+std::string HomeFolder();
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/display_text.h"
+#include "platform/gui_thread.h"
+#include "platform/recorder.h"
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon IconFor(unsigned style) {
+    switch (style & 0x00F0) {
+        case MbIconQuestion: return QMessageBox::Question;
+        case MbIconExclamation: return QMessageBox::Warning;
+        case MbIconAsterisk: return QMessageBox::Information;
+        case MbIconHand: return QMessageBox::Critical;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int ShowBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
+    QMessageBox box(IconFor(style), DisplayText(caption), DisplayText(text), QMessageBox::NoButton,
+                    owner);
+    box.setAccessibleName(DisplayText(caption));
+    box.setTextFormat(Qt::PlainText);
+    if (style & MbSystemModal) box.setWindowModality(Qt::ApplicationModal);
+    switch (style & 0x000F) {
+        case MbYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MbOkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MbidYes;
+        case QMessageBox::No: return MbidNo;
+        case QMessageBox::Cancel: return MbidCancel;
+        default: return MbidOk;
+    }
+}
+
+}  // namespace
+
+int MessageBox(Window* owner, const std::string& caption, const std::string& text,
+               unsigned style) {
+    if (auto* rec = ActiveRecorder()) return rec->RecordBox(caption, text, style);
+    int answer = MbidOk;
+    RunOnGuiThread([&] { answer = ShowBox(owner, caption, text, style); });
+    return answer;
+}
+
+void Beep(int hz, int ms) {
+    if (auto* rec = ActiveRecorder()) {
+        Event e;
+        e.kind = EventKind::Beep;
+        e.text = std::to_string(hz) + "," + std::to_string(ms);
+        rec->Record(e);
+        return;
+    }
+    RunOnGuiThread([] { QApplication::beep(); });
+}
+
+void WarningAlarm() {
+    if (auto* rec = ActiveRecorder()) {
+        Event e;
+        e.kind = EventKind::Alarm;
+        e.text = "warning";
+        rec->Record(e);
+        return;
+    }
+    RunOnGuiThread([] { QApplication::beep(); });
+}
+
+}  // namespace platform

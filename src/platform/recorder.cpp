@@ -1,0 +1,61 @@
+#include "platform/recorder.h"
+
+#include <atomic>
+
+#include "platform/message_box.h"
+
+namespace platform {
+
+namespace {
+std::atomic<Recorder*> g_recorder{nullptr};
+}
+
+void InstallRecorder(Recorder* recorder) { g_recorder.store(recorder); }
+Recorder* ActiveRecorder() { return g_recorder.load(); }
+
+void Recorder::QueueAnswer(int answer) {
+    std::lock_guard lock(mutex_);
+    answers_.push_back(answer);
+}
+
+std::vector<Event> Recorder::Events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+}
+
+std::vector<Event> Recorder::OfKind(EventKind kind) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Event> out;
+    for (const auto& e : events_)
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+std::vector<Event> Recorder::Boxes() const { return OfKind(EventKind::Box); }
+
+void Recorder::Clear() {
+    std::lock_guard lock(mutex_);
+    events_.clear();
+    answers_.clear();
+}
+
+int Recorder::RecordBox(const std::string& caption, const std::string& text, unsigned style) {
+    std::lock_guard lock(mutex_);
+    int answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    } else {
+        answer = (style & 0x000F) == MbYesNo ? MbidYes : MbidOk;
+    }
+    Event e{EventKind::Box, caption, text, style, {}, answer};
+    events_.push_back(e);
+    return answer;
+}
+
+void Recorder::Record(Event event) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(std::move(event));
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// The settings profile: read once at start, written once at the orderly end.
+#pragma once
+
+#include <string>
+
+namespace shell {
+
+// $XDG_CONFIG_HOME/corvane/corvane.ini (default ~/.config/corvane/corvane.ini).
+std::string ProfilePathForUser();
+void LoadSettings();
+void SaveSettings();
+
+}  // namespace shell

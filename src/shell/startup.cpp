@@ -1,0 +1,117 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+
+#include "mainwin/client_window.h"
+#include "platform/display_text.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/screen.h"
+#include "platform/signals.h"
+#include "shell/app_state.h"
+#include "shell/settings.h"
+#include "shell/workdir.h"
+#include "util/paths.h"
+
+namespace shell {
+
+namespace {
+bool g_ended = false;
+}
+
+void StyleMainWindow() {
+    if (App.StatusLine) {
+        QPalette pal = App.StatusLine->palette();
+        pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+        App.StatusLine->setAutoFillBackground(true);
+        App.StatusLine->setPalette(pal);
+    }
+    // Requested by name; the host substitutes where the face is absent.
+    QFont font("WarpSans", 9, QFont::Bold);
+    for (QWidget* w : {App.FileContainer, static_cast<QWidget*>(App.StatusLine)})
+        if (w) w->setFont(font);
+}
+
+void EndOfApplication() {
+    if (g_ended) return;
+    g_ended = true;
+    SaveSettings();
+    RemoveTemporaryFiles();
+}
+
+int RunCorvane(int argc, char** argv) {
+    // 1. Window services for this thread.
+    std::unique_ptr<QApplication> app;
+    try {
+        app = std::make_unique<QApplication>(argc, argv);
+    } catch (...) {
+        return 1;
+    }
+    QApplication::setApplicationName(ProgramName);
+    QApplication::setQuitOnLastWindowClosed(true);
+    // A terminate signal (logout, kill) ends the program in order, like a close.
+    platform::CloseOnTerminateSignal([] {
+        if (App.FrameWindow) App.FrameWindow->close();
+    });
+    return StartCorvane(argc, argv);
+}
+
+int StartCorvane(int argc, char** argv) {
+    ResetAppState();
+    g_ended = false;
+
+    // 2. The working directory; 3. unzip on PATH.
+    if (!PrepareWorkDir()) return 1;
+    if (!FindUnzip()) {
+        platform::MessageBox(nullptr, BigOoopsCaption, "\nCannot locate unzip.exe !",
+                             platform::MbOk | platform::MbError | platform::MbSystemModal |
+                                 platform::MbMoveable);
+        return 1;
+    }
+
+    // 5. The default size is 32 x 12 menu heights; 6. the frame and its client.
+    App.MenuHeight = platform::MenuBarHeight();
+    QWidget* frame = mainwin::CreateMainWindow();
+
+    // 7. The program file and the profile.
+    App.ExePath = platform::BytesOf(QCoreApplication::applicationFilePath());
+    if (App.ExePath.empty() && argc > 0) App.ExePath = argv[0];
+    App.ProfilePath = ProfilePathForUser();
+
+    // 9. The default place; 10. the settings; 11. colours and fonts.
+    platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
+    LoadSettings();
+    StyleMainWindow();
+
+    // 12. The command-line archive: a folder is ignored, further arguments too.
+    if (argc > 1) {
+        App.PendingOpenPath = argv[1];
+        if (!util::DirectoryExists(App.PendingOpenPath))
+            static_cast<mainwin::ClientWindow*>(App.ClientWindow)->PostOpenRequest();
+    }
+
+    // 14. Show; 15. the loop.
+    frame->show();
+    frame->activateWindow();
+    QApplication::exec();
+
+    // The orderly end, then 16: the frame goes and the container frees its records.
+    EndOfApplication();
+    delete frame;
+    App.FrameWindow = nullptr;
+    App.ClientWindow = nullptr;
+    App.FileContainer = nullptr;
+    App.StatusLine = nullptr;
+    App.PopupMenu = nullptr;
+    std::fflush(nullptr);
+    return 0;
+}
+
+}  // namespace shell

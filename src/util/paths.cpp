@@ -1,0 +1,93 @@
+#include "util/paths.h"
+
+#include "platform/files.h"
+
+namespace util {
+
+std::string BootDriveRoot() { return "/"; }
+
+void AppendSeparator(std::string& path, size_t size) {
+    if (path.empty() || path.back() == '/') return;
+    if (path.size() + 1 < size) path.push_back('/');
+}
+
+void AppendSeparator(std::string& path) {
+    if (path.empty() || path.back() == '/') return;
+    path.push_back('/');
+}
+
+void StripTrailingSeparators(std::string& path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+}
+
+bool DirectoryExists(const std::string& path) {
+    if (path.empty() || path[0] != '/') return false;
+    std::string copy = path;
+    StripTrailingSeparators(copy);
+    return platform::IsDirectory(copy);
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty() || path[0] != '/') return false;
+    return platform::IsRegularFile(path);
+}
+
+std::string& RemoveChars(std::string& text, const std::string& set) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (set.find(c) == std::string::npos) out.push_back(c);
+    text.swap(out);
+    return text;
+}
+
+std::string& TranslateChars(std::string& text, const std::string& to, const std::string& from) {
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+        for (char& c : text)
+            if (c == from[i]) c = to[i];
+    return text;
+}
+
+PathParts SplitPath(const std::string& path) {
+    PathParts parts;
+    size_t nameStart = 0;
+    size_t extStart = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '/') {
+            nameStart = i + 1;
+            extStart = std::string::npos;
+        } else if (path[i] == '.') {
+            extStart = i;
+        }
+    }
+    parts.folder = path.substr(0, nameStart);
+    if (extStart == std::string::npos) {
+        parts.baseName = path.substr(nameStart);
+    } else {
+        parts.baseName = path.substr(nameStart, extStart - nameStart);
+        parts.extension = path.substr(extStart);
+    }
+    return parts;
+}
+
+std::string PathBaseName(const std::string& path) { return SplitPath(path).baseName; }
+
+std::string PathFileName(const std::string& path) {
+    PathParts p = SplitPath(path);
+    return p.baseName + p.extension;
+}
+
+std::string PathFolder(const std::string& path) {
+    PathParts p = SplitPath(path);
+    return p.drive + p.folder;
+}
+
+void TrimBlanks(std::string& text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n'))
+        text.pop_back();
+    size_t lead = 0;
+    while (lead < text.size() && text[lead] == ' ') ++lead;
+    text.erase(0, lead);
+}
+
+}  // namespace util

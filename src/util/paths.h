@@ -1,0 +1,43 @@
+// Path and string helpers for POSIX paths held as bytes. A full path starts with '/';
+// the separator is '/'; the root "/" stands where a bare drive root stood.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace util {
+
+struct PathParts {
+    std::string drive;  // always empty on this host
+    std::string folder;
+    std::string baseName;
+    std::string extension;
+};
+
+// "/" on this host.
+std::string BootDriveRoot();
+
+// Appends '/' unless the path is empty or already ends in one. With a `size` the result
+// must fit a buffer of that many bytes (length + 1 < size), else nothing changes.
+void AppendSeparator(std::string& path, size_t size);
+void AppendSeparator(std::string& path);
+// Removes trailing '/' but never empties a path: "/" and "///" stay "/".
+void StripTrailingSeparators(std::string& path);
+
+// Full path ('/' first) of an existing folder; trailing separators are ignored.
+bool DirectoryExists(const std::string& path);
+// Full path ('/' first) of an existing regular file.
+bool FileExists(const std::string& path);
+
+std::string& RemoveChars(std::string& text, const std::string& set);
+std::string& TranslateChars(std::string& text, const std::string& to, const std::string& from);
+
+PathParts SplitPath(const std::string& path);
+std::string PathBaseName(const std::string& path);
+std::string PathFileName(const std::string& path);
+std::string PathFolder(const std::string& path);
+
+// Removes trailing CR, LF and blanks, then leading blanks (tabs stay).
+void TrimBlanks(std::string& text);
+
+}  // namespace util

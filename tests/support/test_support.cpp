@@ -1,0 +1,155 @@
+#include "test_support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "mainwin/client_window.h"
+#include "platform/screen.h"
+#include "shell/app_state.h"
+#include "shell/workdir.h"
+#include "shell/workers.h"
+
+namespace ts {
+
+TempDir::TempDir() {
+    std::string tmpl = "/tmp/corvane-test-XXXXXX";
+    char* p = mkdtemp(tmpl.data());
+    if (p == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = p;
+}
+
+TempDir::~TempDir() {
+    Shell("chmod -R u+rwx " + ShellQuote(path_) + " 2>/dev/null; rm -rf " + ShellQuote(path_));
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void MakeDirs(const std::string& path) { Shell("mkdir -p " + ShellQuote(path)); }
+
+int Shell(const std::string& command) {
+    int rc = std::system(command.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+std::string ShellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
+    }
+    return out + "'";
+}
+
+void MakeZip(const std::string& archive, const std::string& dir,
+             const std::vector<std::pair<std::string, std::string>>& files,
+             const std::string& options) {
+    MakeDirs(dir);
+    std::string names;
+    for (const auto& [name, content] : files) {
+        std::string full = dir + "/" + name;
+        if (!name.empty() && name.back() == '/') {
+            MakeDirs(full);
+        } else {
+            auto slash = full.rfind('/');
+            MakeDirs(full.substr(0, slash));
+            WriteFile(full, content);
+        }
+        // "./" keeps a name such as "-d" from being taken for an option by zip.
+        names += " " + ShellQuote("./" + name);
+    }
+    std::string cmd = "cd " + ShellQuote(dir) + " && zip -q -D " + options + " " +
+                      ShellQuote(archive) + names;
+    if (Shell(cmd) != 0) throw std::runtime_error("zip failed: " + cmd);
+}
+
+void ProcessEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (ms > 0) QThread::msleep(1);
+    } while (t.elapsed() < ms);
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::string MakeRecordingScript(const std::string& dir, const std::string& logFile) {
+    std::string script = dir + "/record-editor";
+    WriteFile(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> " +
+                          ShellQuote(logFile) + "\necho --- >> " + ShellQuote(logFile) + "\n");
+    Shell("chmod +x " + ShellQuote(script));
+    return script;
+}
+
+void AppTest::SetUp() {
+    shell::ResetAppState();
+    platform::InstallRecorder(&rec);
+    MakeDirs(tmp / "tmpbase");
+    MakeDirs(tmp / "config");
+    MakeDirs(tmp / "data");
+    MakeDirs(tmp / "home");
+    setenv("TMP", (tmp / "tmpbase").c_str(), 1);
+    unsetenv("TEMP");
+    setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
+    ASSERT_TRUE(shell::PrepareWorkDir());
+    rec.Clear();
+}
+
+void AppTest::TearDown() { platform::InstallRecorder(nullptr); }
+
+std::vector<std::string> AppTest::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& e : rec.Boxes()) texts.push_back(e.text);
+    return texts;
+}
+
+void WindowTest::SetUp() {
+    AppTest::SetUp();
+    shell::App.MenuHeight = platform::MenuBarHeight();
+    QWidget* frame = mainwin::CreateMainWindow();
+    platform::SetWindowPlace(frame, {75, 75, 32 * shell::App.MenuHeight, 12 * shell::App.MenuHeight});
+}
+
+void WindowTest::TearDown() {
+    WaitIdle();
+    delete shell::App.FrameWindow;
+    shell::App.FrameWindow = nullptr;
+    shell::App.ClientWindow = nullptr;
+    shell::App.FileContainer = nullptr;
+    shell::App.StatusLine = nullptr;
+    shell::App.PopupMenu = nullptr;
+    AppTest::TearDown();
+}
+
+bool WindowTest::WaitIdle(int timeoutMs) {
+    return WaitUntil([] { return shell::App.BusyFlag == 0 && !shell::WorkersRunning(); }, timeoutMs);
+}
+
+}  // namespace ts

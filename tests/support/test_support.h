@@ -1,0 +1,68 @@
+// Shared pieces of the tests: temporary folders, archives made by `zip`, a fresh program
+// state with the recorder installed, and waiting for the event loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/recorder.h"
+
+namespace ts {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+void MakeDirs(const std::string& path);
+// Runs a shell command line; returns its exit status.
+int Shell(const std::string& command);
+std::string ShellQuote(const std::string& s);
+
+// Writes `files` (member path -> content; a path ending in '/' is a folder) below `dir`
+// and zips them, in the given order, into `archive` with `zip` and its `options`.
+void MakeZip(const std::string& archive, const std::string& dir,
+             const std::vector<std::pair<std::string, std::string>>& files,
+             const std::string& options = "");
+
+// Processes events until `done` or the timeout; returns done().
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
+void ProcessEvents(int ms = 0);
+
+// A script that records each start (its arguments, one per line) into `logFile`.
+std::string MakeRecordingScript(const std::string& dir, const std::string& logFile);
+
+// Every test of the program starts here: a fresh AppState, TMP and XDG folders in a
+// temporary folder, the working directory made, the recorder installed.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::vector<std::string> BoxTexts() const;
+
+    TempDir tmp;
+    platform::Recorder rec;
+};
+
+// AppTest plus the main window (frame, client, container, status line), not shown.
+class WindowTest : public AppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Waits until no listing or extraction runs.
+    bool WaitIdle(int timeoutMs = 20000);
+};
+
+}  // namespace ts

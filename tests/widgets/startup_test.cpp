@@ -1,0 +1,187 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/message_box.h"
+#include "shell/app_state.h"
+#include "shell/startup.h"
+#include "shell/workdir.h"
+#include "support/test_support.h"
+
+using shell::App;
+
+namespace {
+
+// Runs the whole start-up in this process; the window is closed once the loop has run
+// for `ms`. Returns the exit status.
+int StartAndClose(std::vector<std::string> args, int ms = 400) {
+    std::vector<char*> argv;
+    static std::string exe = "/usr/bin/corvane";
+    argv.push_back(exe.data());
+    for (auto& a : args) argv.push_back(a.data());
+    QTimer::singleShot(ms, [] {
+        if (App.FrameWindow) App.FrameWindow->close();
+    });
+    return shell::StartCorvane(static_cast<int>(argv.size()), argv.data());
+}
+
+constexpr unsigned kBigOoops = 0x5040;
+
+class StartUp : public ts::AppTest {
+protected:
+    void SetUp() override {
+        ts::AppTest::SetUp();
+        savedPath_ = getenv("PATH") ? getenv("PATH") : "";
+    }
+    void TearDown() override {
+        setenv("PATH", savedPath_.c_str(), 1);
+        ts::AppTest::TearDown();
+    }
+    std::string savedPath_;
+};
+
+}  // namespace
+
+TEST_F(StartUp, WithoutUnzipOnPathTheProgramDoesNotStart) {
+    ts::MakeDirs(tmp / "emptybin");
+    setenv("PATH", (tmp / "emptybin").c_str(), 1);
+    EXPECT_EQ(StartAndClose({}), 1);
+    auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
+    EXPECT_EQ(boxes[0].text, "\nCannot locate unzip.exe !");
+    EXPECT_EQ(boxes[0].style, kBigOoops);
+    EXPECT_EQ(App.FrameWindow, nullptr);
+}
+
+TEST_F(StartUp, AnUnusableWorkingDirectoryStopsTheStart) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& dir)> plant;
+    } cases[] = {
+        {"a file in its place", [](const std::string& d) { ts::WriteFile(d, "x"); }},
+        {"a symlink", [&](const std::string& d) {
+             ts::MakeDirs(tmp / "elsewhere");
+             ts::Shell("ln -s " + ts::ShellQuote(tmp / "elsewhere") + " " + ts::ShellQuote(d));
+         }},
+        {"open to others", [](const std::string& d) {
+             ts::MakeDirs(d);
+             chmod(d.c_str(), 0777);
+         }},
+        {"another user's", [](const std::string& d) {
+             ts::MakeDirs(d);
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown(d.c_str(), 65534, 65534), 0);
+             }
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        if (std::string(c.what) == "another user's" && geteuid() != 0) continue;  // needs root
+        std::string base = tmp / ("base" + std::to_string(n++));
+        ts::MakeDirs(base);
+        chmod(base.c_str(), 0755);
+        setenv("TMP", base.c_str(), 1);
+        const std::string dir = base + "/_Corvane";
+        c.plant(dir);
+        rec.Clear();
+        EXPECT_EQ(StartAndClose({}), 1) << c.what;
+        auto boxes = rec.Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
+        EXPECT_EQ(boxes[0].text, "Error creating temp working directory.\n\"" + dir + "\"\n ");
+        EXPECT_EQ(boxes[0].style, kBigOoops);
+    }
+}
+
+TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {
+    ts::MakeDirs(tmp / "temp");
+    chmod((tmp / "temp").c_str(), 0755);
+    setenv("TMP", "relative/tmp", 1);  // not absolute: skipped
+    setenv("TEMP", (tmp / "temp").c_str(), 1);
+    ASSERT_TRUE(shell::PrepareWorkDir());
+    EXPECT_EQ(App.TempBase, tmp / "temp/");
+    EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
+    struct stat st {};
+    ASSERT_EQ(lstat((tmp / "temp/_Corvane").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    setenv("TMP", (tmp / "missing").c_str(), 1);  // does not exist: skipped
+    unsetenv("TEMP");
+    setenv("TMPDIR", (tmp / "temp").c_str(), 1);
+    ASSERT_TRUE(shell::PrepareWorkDir());
+    EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
+    unsetenv("TMPDIR");
+}
+
+TEST_F(StartUp, ASharedTempFolderGetsAFolderPerUser) {
+    ts::MakeDirs(tmp / "shared");
+    chmod((tmp / "shared").c_str(), 01777);
+    setenv("TMP", (tmp / "shared").c_str(), 1);
+    ASSERT_TRUE(shell::PrepareWorkDir());
+    EXPECT_EQ(App.WorkDir, tmp / ("shared/_Corvane-" + std::to_string(geteuid()) + "/"));
+}
+
+TEST_F(StartUp, AnExistingWorkingDirectoryIsReusedAndKeptWhileItHoldsForeignFiles) {
+    const std::string dir = App.WorkDir;
+    ts::WriteFile(dir + "other-instance.lst", "still here");
+    ASSERT_TRUE(shell::PrepareWorkDir());
+    EXPECT_EQ(App.WorkDir, dir);
+    EXPECT_EQ(ts::ReadFile(dir + "other-instance.lst"), "still here");
+
+    App.CommentFile = dir + "Archive_Comment";
+    ts::WriteFile(App.CommentFile, "comment");
+    shell::RemoveTemporaryFiles();
+    EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(App.CommentFile)) == 0);
+    EXPECT_TRUE(ts::Shell("test -d " + ts::ShellQuote(dir)) == 0);  // the foreign file keeps it
+
+    ts::Shell("rm " + ts::ShellQuote(dir + "other-instance.lst"));
+    shell::RemoveTemporaryFiles();
+    EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(dir)) == 0);
+    EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(StartUp, EnsureWorkDirRecreatesAVanishedFolder) {
+    std::string dir = App.WorkDir;
+    ASSERT_EQ(ts::Shell("rmdir " + ts::ShellQuote(dir)), 0);
+    EXPECT_TRUE(shell::EnsureWorkDir());
+    EXPECT_EQ(ts::Shell("test -d " + ts::ShellQuote(dir)), 0);
+    EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(StartUp, CommandLineArguments) {
+    ts::WriteFile(tmp / "a.txt", "not a zip");
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {{}, {}},
+        {{tmp.path()}, {}},  // a folder is ignored without a message
+        {{"FOO.ZIP"}, {"\nCannot locate:\n \"FOO.ZIP\"\n "}},
+        {{tmp / "missing.zip", "second.zip"}, {"\nCannot locate:\n \"" + tmp / "missing.zip" + "\"\n "}},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        EXPECT_EQ(StartAndClose(c.args), 0);
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        for (const auto& b : rec.Boxes()) {
+            EXPECT_EQ(b.caption, "Corvane");
+            EXPECT_EQ(b.style, 0x4040u);
+        }
+        setenv("TMP", (tmp / "tmpbase").c_str(), 1);
+    }
+}
+
+TEST_F(StartUp, TheWindowStartsAtTheDefaultPlaceWithTheStatusLine) {
+    QTimer::singleShot(200, [] {
+        ASSERT_NE(App.FrameWindow, nullptr);
+        EXPECT_EQ(App.FrameWindow->windowTitle(), "Corvane");
+        EXPECT_TRUE(App.FrameWindow->isVisible());
+        EXPECT_EQ(App.FrameWindow->width(), 32 * App.MenuHeight);
+        EXPECT_EQ(App.FrameWindow->height(), 12 * App.MenuHeight);
+    });
+    EXPECT_EQ(StartAndClose({}, 500), 0);
+}

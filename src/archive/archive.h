@@ -25,7 +25,7 @@ struct HeaderProbe {
 };
 
 class Archive {
-public:
+  public:
     Archive(ArchiveType type, ArchiveType sfxType, int32_t offset, const char* signature)
         : type(type), sfxType(sfxType), offset(offset), signature(signature) {}
     virtual ~Archive() = default;
@@ -40,13 +40,13 @@ public:
 };
 
 class LhaArchive : public Archive {
-public:
+  public:
     LhaArchive(int32_t offset, const char* signature) : Archive(0, 0, offset, signature) {}
     ArchiveType match(const HeaderProbe& header) override;
 };
 
 class PakArchive : public Archive {
-public:
+  public:
     explicit PakArchive(int32_t offset) : Archive(0, 0, offset, "") {}
     ArchiveType match(const HeaderProbe& header) override;
 };

@@ -8,10 +8,9 @@
 namespace archive {
 
 const char* const ArchiveTypeNames[kTypeCount] = {
-    "Unknown", "ARC",        "ARC6",       "PAK",     "ZOO",      "HPACK",
-    "RAR",     "UC2",        "SQZ",        "ARJ",     "LARC",     "LHARC",
-    "LHA",     "ZIP 1.x",    "ZIP 2.x",    "SFXARC",  "SFXARC6",  "SFXPAK",
-    "SFXARJ",  "SFXLHARC",   "SFXLHA",     "SFXZIP 1.x", "SFXZIP 2.x", "EXE",
+    "Unknown", "ARC",    "ARC6",   "PAK",      "ZOO",    "HPACK",      "RAR",        "UC2",
+    "SQZ",     "ARJ",    "LARC",   "LHARC",    "LHA",    "ZIP 1.x",    "ZIP 2.x",    "SFXARC",
+    "SFXARC6", "SFXPAK", "SFXARJ", "SFXLHARC", "SFXLHA", "SFXZIP 1.x", "SFXZIP 2.x", "EXE",
 };
 
 const char* ArchiveTypeName(ArchiveType type) {
@@ -23,9 +22,8 @@ namespace {
 
 // The five tables, in the order the detector walks them.
 Archive PlainSignatures[] = {
-    {13, 0, 0, "PK\x03\x04"}, {9, 0, 0, "\x60\xEA"}, {4, 0, 0, "ZOO"},
-    {5, 0, 0, "HPAK"},        {6, 0, 0, "Rar!\x1A\x07"}, {7, 0, 0, "UC2\x1A"},
-    {8, 0, 0, "HLSQZ"},
+    {13, 0, 0, "PK\x03\x04"},  {9, 0, 0, "\x60\xEA"}, {4, 0, 0, "ZOO"},   {5, 0, 0, "HPAK"},
+    {6, 0, 0, "Rar!\x1A\x07"}, {7, 0, 0, "UC2\x1A"},  {8, 0, 0, "HLSQZ"},
 };
 
 LhaArchive LhaSignatures[] = {{0, "-lz-"}, {0, "-lh-"}};

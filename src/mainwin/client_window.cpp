@@ -31,14 +31,14 @@ constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::Mb
 
 // The frame: a top-level window whose close goes through the client's question.
 class Frame : public QWidget {
-public:
+  public:
     Frame() {
         setWindowTitle(ProgramName);
         setAccessibleName(ProgramName);
         setWindowIconText(ProgramName);
     }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         auto* client = static_cast<ClientWindow*>(App.ClientWindow);
         if (client == nullptr || client->CloseRequested())
@@ -116,7 +116,9 @@ void ClientWindow::OpenRequest() {
 
 void ClientWindow::PrepareMenu() {}
 void ClientWindow::ShowPopup(const QPoint&) {}
-DragAnswer ClientWindow::DragOver(const QMimeData*) { return DragAnswer::NoDrop; }
+DragAnswer ClientWindow::DragOver(const QMimeData*) {
+    return DragAnswer::NoDrop;
+}
 void ClientWindow::Drop(const QMimeData*) {}
 void ClientWindow::Enter() {}
 void ClientWindow::Sort(int) {}

@@ -16,7 +16,7 @@ namespace mainwin {
 
 class ClientWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ClientWindow(QWidget* parent = nullptr);
 
     // A command id of the popup menu (101, 102, 103, 24, 155 to 157, 600 to 608).
@@ -38,10 +38,10 @@ public:
     void Drop(const QMimeData* data);
     void Enter();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void BuildMenu();
     void Sort(int commandId);
     void EncryptionRefusal();

@@ -12,21 +12,26 @@ namespace mainwin {
 
 namespace {
 
-constexpr const char* kTitles[kColumnCount] = {"Name", "Length", "EAs",    "ACLs",
-                                               "Method", "Size", "Ratio", "Date",
-                                               "Time", "CRC-32", "Folder"};
+constexpr const char* kTitles[kColumnCount] = {
+    "Name", "Length", "EAs", "ACLs", "Method", "Size", "Ratio", "Date", "Time", "CRC-32", "Folder"};
 
 // ColumnVisible's order: Method, Size, Ratio, Date, Time, CRC-32, EAs, ACLs.
-constexpr const char* kOptionalTitles[8] = {"Method", "Size", "Ratio", "Date",
-                                            "Time",   "CRC-32", "EAs", "ACLs"};
+constexpr const char* kOptionalTitles[8] = {"Method", "Size",   "Ratio", "Date",
+                                            "Time",   "CRC-32", "EAs",   "ACLs"};
 
-FileContainer* Container() { return static_cast<FileContainer*>(shell::App.FileContainer); }
+FileContainer* Container() {
+    return static_cast<FileContainer*>(shell::App.FileContainer);
+}
 
 }  // namespace
 
-const char* ColumnTitle(Column c) { return kTitles[static_cast<int>(c)]; }
+const char* ColumnTitle(Column c) {
+    return kTitles[static_cast<int>(c)];
+}
 
-bool ColumnRightAligned(Column c) { return c != Column::Name && c != Column::Folder; }
+bool ColumnRightAligned(Column c) {
+    return c != Column::Name && c != Column::Folder;
+}
 
 void SetupColumns() {
     FileContainer* fc = Container();

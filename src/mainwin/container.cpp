@@ -12,7 +12,9 @@ namespace mainwin {
 
 namespace {
 
-FileContainer* Container() { return static_cast<FileContainer*>(shell::App.FileContainer); }
+FileContainer* Container() {
+    return static_cast<FileContainer*>(shell::App.FileContainer);
+}
 
 // Runs `fn` with the container on the GUI thread; nothing when there is no container.
 template <typename Fn>
@@ -78,7 +80,8 @@ void ClearFirstSelection() {
 
 unsigned CountSelected() {
     unsigned count = 0;
-    WithContainer([&](FileContainer& fc) { count = static_cast<unsigned>(fc.SelectedRows().size()); });
+    WithContainer(
+        [&](FileContainer& fc) { count = static_cast<unsigned>(fc.SelectedRows().size()); });
     return count;
 }
 
@@ -96,8 +99,12 @@ std::vector<EntryRecord> SelectedRecords() {
     return out;
 }
 
-WalkStep NextSelectedRecord(uint64_t afterId) { return StepAfter(afterId, true); }
-WalkStep NextRecord(uint64_t afterId) { return StepAfter(afterId, false); }
+WalkStep NextSelectedRecord(uint64_t afterId) {
+    return StepAfter(afterId, true);
+}
+WalkStep NextRecord(uint64_t afterId) {
+    return StepAfter(afterId, false);
+}
 
 void SortRecords(Comparator compare) {
     WithContainer([&](FileContainer& fc) { fc.Sort(compare); });

@@ -8,7 +8,19 @@
 namespace mainwin {
 
 // Columns in their order from left to right.
-enum class Column : int { Name = 0, Length, EAs, ACLs, Method, Size, Ratio, Date, Time, CRC32, Folder };
+enum class Column : int {
+    Name = 0,
+    Length,
+    EAs,
+    ACLs,
+    Method,
+    Size,
+    Ratio,
+    Date,
+    Time,
+    CRC32,
+    Folder
+};
 inline constexpr int kColumnCount = 11;
 
 struct EntryRecord {

@@ -170,15 +170,17 @@ std::vector<int> FileContainer::SelectedRows() const {
 
 void FileContainer::SelectRow(int row, bool select) {
     QModelIndex index = model_->index(row, 0);
-    selection_->select(index, (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                  QItemSelectionModel::Rows);
+    selection_->select(index,
+                       (select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                           QItemSelectionModel::Rows);
 }
 
 void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&)) {
     std::unordered_set<uint64_t> selected;
     for (int row : SelectedRows()) selected.insert(model_->RecordAtRow(row).id);
     selection_->clearSelection();
-    model_->Reorder([compare](const EntryRecord& a, const EntryRecord& b) { return compare(a, b) < 0; });
+    model_->Reorder(
+        [compare](const EntryRecord& a, const EntryRecord& b) { return compare(a, b) < 0; });
     for (int row = 0; row < model_->rowCount(); ++row)
         if (selected.count(model_->RecordAtRow(row).id)) SelectRow(row, true);
 }
@@ -214,7 +216,8 @@ bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,7 +18,7 @@ namespace mainwin {
 
 class EntryModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +37,7 @@ public:
     template <typename Less>
     void Reorder(Less less);
 
-private:
+  private:
     void RebuildRows();
     std::vector<EntryRecord> records_;  // item order, hidden ones included
     std::vector<int> rows_;             // indices of the shown records
@@ -48,7 +48,7 @@ enum class DragAnswer { Drop, NoDrop, NeverDrop };
 
 class FileContainer : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileContainer(QWidget* parent = nullptr);
 
     EntryModel* Model() const { return model_; }
@@ -72,10 +72,10 @@ public:
     std::function<void()> onEnter;
     std::function<void(const QPoint& globalPos)> onContextMenu;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     EntryModel* model_;
     QItemSelectionModel* selection_;
     QSplitter* splitter_;

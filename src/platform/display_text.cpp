@@ -40,10 +40,13 @@ QString FromCp437(const std::string& s) {
 }  // namespace
 
 QString DisplayText(const std::string& bytes) {
-    if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (IsValidUtf8(bytes))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return FromCp437(bytes);
 }
 
-std::string BytesOf(const QString& text) { return text.toUtf8().toStdString(); }
+std::string BytesOf(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 }  // namespace platform

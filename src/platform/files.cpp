@@ -35,7 +35,9 @@ int MakeDirectory(const std::string& path, unsigned mode) {
     return mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
 }
 
-int RemoveDirectory(const std::string& path) { return rmdir(path.c_str()) == 0 ? 0 : errno; }
+int RemoveDirectory(const std::string& path) {
+    return rmdir(path.c_str()) == 0 ? 0 : errno;
+}
 
 int DeleteFile(const std::string& path) {
     if (path.empty()) return ENOENT;
@@ -61,7 +63,9 @@ bool WritableByOthers(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-unsigned CurrentUserId() { return static_cast<unsigned>(geteuid()); }
+unsigned CurrentUserId() {
+    return static_cast<unsigned>(geteuid());
+}
 
 PipeEnds CreatePipe() {
     PipeEnds ends;
@@ -107,7 +111,9 @@ int WriteHandle(int fd, const char* data, size_t size) {
     return 0;
 }
 
-int CloseHandle(int fd) { return close(fd) == 0 ? 0 : errno; }
+int CloseHandle(int fd) {
+    return close(fd) == 0 ? 0 : errno;
+}
 
 FILE* OpenForReadNoFollow(const std::string& path) {
     int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -137,8 +143,10 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
     int rc = WriteHandle(fd, data.data(), data.size());
     if (rc == 0 && fsync(fd) != 0) rc = errno;
     struct stat st {};
-    if (rc == 0 && stat(path.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);
-    else if (rc == 0) fchmod(fd, 0644);
+    if (rc == 0 && stat(path.c_str(), &st) == 0)
+        fchmod(fd, st.st_mode & 07777);
+    else if (rc == 0)
+        fchmod(fd, 0644);
     if (close(fd) != 0 && rc == 0) rc = errno;
     if (rc == 0 && rename(tmp.c_str(), path.c_str()) != 0) rc = errno;
     if (rc != 0) unlink(tmp.c_str());

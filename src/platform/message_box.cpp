@@ -14,11 +14,16 @@ namespace {
 
 QMessageBox::Icon IconFor(unsigned style) {
     switch (style & 0x00F0) {
-        case MbIconQuestion: return QMessageBox::Question;
-        case MbIconExclamation: return QMessageBox::Warning;
-        case MbIconAsterisk: return QMessageBox::Information;
-        case MbIconHand: return QMessageBox::Critical;
-        default: return QMessageBox::NoIcon;
+        case MbIconQuestion:
+            return QMessageBox::Question;
+        case MbIconExclamation:
+            return QMessageBox::Warning;
+        case MbIconAsterisk:
+            return QMessageBox::Information;
+        case MbIconHand:
+            return QMessageBox::Critical;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -41,17 +46,20 @@ int ShowBox(Window* owner, const std::string& caption, const std::string& text, 
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return MbidYes;
-        case QMessageBox::No: return MbidNo;
-        case QMessageBox::Cancel: return MbidCancel;
-        default: return MbidOk;
+        case QMessageBox::Yes:
+            return MbidYes;
+        case QMessageBox::No:
+            return MbidNo;
+        case QMessageBox::Cancel:
+            return MbidCancel;
+        default:
+            return MbidOk;
     }
 }
 
 }  // namespace
 
-int MessageBox(Window* owner, const std::string& caption, const std::string& text,
-               unsigned style) {
+int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
     if (auto* rec = ActiveRecorder()) return rec->RecordBox(caption, text, style);
     int answer = MbidOk;
     RunOnGuiThread([&] { answer = ShowBox(owner, caption, text, style); });

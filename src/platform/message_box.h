@@ -33,8 +33,7 @@ inline constexpr int MbidNo = 7;
 
 // Shows `text` exactly as formatted, captioned `caption`; returns the button pressed.
 // `owner` may be null (the desktop).
-int MessageBox(Window* owner, const std::string& caption, const std::string& text,
-               unsigned style);
+int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style);
 
 // DosBeep(hz, ms): the alarm tone before many boxes.
 void Beep(int hz, int ms);

@@ -5,12 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QProcess>
-#include <QString>
-#include <QStringList>
 #include <cerrno>
 
 #include "platform/files.h"
+#include "platform/recorder.h"
 
 extern char** environ;
 
@@ -79,9 +77,38 @@ bool FindOnPath(const std::string& name, std::string* found) {
 }
 
 bool StartDetached(const std::string& program, const std::vector<std::string>& args) {
-    QStringList list;
-    for (const auto& a : args) list << QString::fromLocal8Bit(a.data(), static_cast<qsizetype>(a.size()));
-    return QProcess::startDetached(QString::fromLocal8Bit(program.data(), static_cast<qsizetype>(program.size())), list);
+    if (auto* rec = ActiveRecorder()) {
+        Event e;
+        e.kind = EventKind::Editor;
+        e.text = program;
+        e.args = args;
+        rec->Record(e);
+    }
+    // A shell starts the program in the background and ends at once: the program is
+    // nobody's child of ours, and its arguments pass as bytes, one argv element each.
+    std::vector<std::string> shArgs = {"-c", "\"$0\" \"$@\" &", program};
+    shArgs.insert(shArgs.end(), args.begin(), args.end());
+    StartResult start = StartProcess("/bin/sh", shArgs);
+    if (start.error != 0) return false;
+    WaitResult wait = WaitProcess(start.pid);
+    return wait.error == 0 && wait.termCode == 0 && wait.exitCode == 0;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool OpenFolder(const std::string& path) {
+    if (auto* rec = ActiveRecorder()) {
+        Event e;
+        e.kind = EventKind::Folder;
+        e.text = path;
+        rec->Record(e);
+        return true;
+    }
+    std::vector<std::string> shArgs = {"-c", "\"$0\" \"$@\" &", "xdg-open", path};
+    StartResult start = StartProcess("/bin/sh", shArgs);
+    return start.error == 0 && WaitProcess(start.pid).error == 0;
 }
 
 }  // namespace platform

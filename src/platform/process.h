@@ -2,8 +2,9 @@
 // Nobody else forks, and nobody changes the program's working directory.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -20,8 +21,8 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
                          int stdoutFd = -1);
 
 struct WaitResult {
-    int error = 0;             // errno of the wait
-    unsigned termCode = 0;     // 0 for a normal end, else the signal that ended it
+    int error = 0;          // errno of the wait
+    unsigned termCode = 0;  // 0 for a normal end, else the signal that ended it
     unsigned exitCode = 0;
 };
 WaitResult WaitProcess(pid_t pid);
@@ -31,5 +32,12 @@ bool FindOnPath(const std::string& name, std::string* found = nullptr);
 
 // Starts a detached program that nobody waits for (the editor, the file manager).
 bool StartDetached(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace platform
+
+namespace platform {
+
+// Opens a folder in the desktop's file manager (recorded, and not opened, under a Recorder).
+bool OpenFolder(const std::string& path);
 
 }  // namespace platform

@@ -10,8 +10,12 @@ namespace {
 std::atomic<Recorder*> g_recorder{nullptr};
 }
 
-void InstallRecorder(Recorder* recorder) { g_recorder.store(recorder); }
-Recorder* ActiveRecorder() { return g_recorder.load(); }
+void InstallRecorder(Recorder* recorder) {
+    g_recorder.store(recorder);
+}
+Recorder* ActiveRecorder() {
+    return g_recorder.load();
+}
 
 void Recorder::QueueAnswer(int answer) {
     std::lock_guard lock(mutex_);
@@ -31,7 +35,9 @@ std::vector<Event> Recorder::OfKind(EventKind kind) const {
     return out;
 }
 
-std::vector<Event> Recorder::Boxes() const { return OfKind(EventKind::Box); }
+std::vector<Event> Recorder::Boxes() const {
+    return OfKind(EventKind::Box);
+}
 
 void Recorder::Clear() {
     std::lock_guard lock(mutex_);

@@ -13,15 +13,15 @@ enum class EventKind { Box, Beep, Alarm, Editor, Folder };
 
 struct Event {
     EventKind kind;
-    std::string caption;             // Box: caption
-    std::string text;                // Box: text; Editor: program; Folder: path
-    unsigned style = 0;              // Box: style bits
-    std::vector<std::string> args;   // Editor: arguments
-    int answer = 0;                  // Box: the answer given
+    std::string caption;            // Box: caption
+    std::string text;               // Box: text; Editor: program; Folder: path
+    unsigned style = 0;             // Box: style bits
+    std::vector<std::string> args;  // Editor: arguments
+    int answer = 0;                 // Box: the answer given
 };
 
 class Recorder {
-public:
+  public:
     // Answers handed to the next boxes, in order; when none is queued a box gets the
     // answer of its first button (OK, or Yes for a Yes/No box).
     void QueueAnswer(int answer);
@@ -35,7 +35,7 @@ public:
     int RecordBox(const std::string& caption, const std::string& text, unsigned style);
     void Record(Event event);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Event> events_;
     std::deque<int> answers_;

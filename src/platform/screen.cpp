@@ -14,8 +14,12 @@ QRect ScreenRect() {
 }
 }  // namespace
 
-int ScreenWidth() { return ScreenRect().width(); }
-int ScreenHeight() { return ScreenRect().height(); }
+int ScreenWidth() {
+    return ScreenRect().width();
+}
+int ScreenHeight() {
+    return ScreenRect().height();
+}
 
 int MenuBarHeight() {
     QMenuBar bar;

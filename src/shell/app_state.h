@@ -22,7 +22,7 @@ inline constexpr size_t kFieldLimit = 259;
 
 // A counter shared by the main thread and the workers.
 class SharedInt {
-public:
+  public:
     SharedInt(int32_t v = 0) : v_(v) {}
     SharedInt(const SharedInt& o) : v_(o.v_.load()) {}
     SharedInt& operator=(const SharedInt& o) {
@@ -36,12 +36,21 @@ public:
     operator int32_t() const { return v_.load(); }
     int32_t operator++() { return ++v_; }
 
-private:
+  private:
     std::atomic<int32_t> v_;
 };
 
 enum ExtractOption { kSelectedFiles = 0, kAllFiles, kOverwrite, kFolderNames, kCheckOut };
-enum OptionalColumn { kColMethod = 0, kColSize, kColRatio, kColDate, kColTime, kColCrc32, kColEAs, kColACLs };
+enum OptionalColumn {
+    kColMethod = 0,
+    kColSize,
+    kColRatio,
+    kColDate,
+    kColTime,
+    kColCrc32,
+    kColEAs,
+    kColACLs
+};
 
 struct AppState {
     // Windows (owned by Qt's parent tree; touched on the GUI thread only).

@@ -70,9 +70,9 @@ int StartCorvane(int argc, char** argv) {
     // 2. The working directory; 3. unzip on PATH.
     if (!PrepareWorkDir()) return 1;
     if (!FindUnzip()) {
-        platform::MessageBox(nullptr, BigOoopsCaption, "\nCannot locate unzip.exe !",
-                             platform::MbOk | platform::MbError | platform::MbSystemModal |
-                                 platform::MbMoveable);
+        platform::MessageBox(
+            nullptr, BigOoopsCaption, "\nCannot locate unzip.exe !",
+            platform::MbOk | platform::MbError | platform::MbSystemModal | platform::MbMoveable);
         return 1;
     }
 

@@ -11,7 +11,9 @@ namespace shell {
 
 namespace {
 
-bool UsableTempBase(const std::string& value) { return util::DirectoryExists(value); }
+bool UsableTempBase(const std::string& value) {
+    return util::DirectoryExists(value);
+}
 
 // Makes the folder with mode 0700, or accepts an existing one only when it is ours alone:
 // /tmp is shared, and a folder planted there by somebody else must never be used.
@@ -43,9 +45,9 @@ bool PrepareWorkDir() {
         return true;
     }
     MessageText = Format("Error creating temp working directory.\n\"%s\"\n ", App.WorkDir.c_str());
-    platform::MessageBox(nullptr, BigOoopsCaption, MessageText,
-                         platform::MbOk | platform::MbError | platform::MbSystemModal |
-                             platform::MbMoveable);
+    platform::MessageBox(
+        nullptr, BigOoopsCaption, MessageText,
+        platform::MbOk | platform::MbError | platform::MbSystemModal | platform::MbMoveable);
     return false;
 }
 
@@ -57,12 +59,14 @@ bool EnsureWorkDir() {
     if (PrepareWorkDir()) return true;
     platform::Beep(1750, 100);
     MessageText = Format("Error accessing: \n\"%s\"\n ", App.WorkDir.c_str());
-    platform::MessageBox(App.ClientWindow, ProgramName,
-                         MessageText, platform::MbOk | platform::MbError | platform::MbMoveable);
+    platform::MessageBox(App.ClientWindow, ProgramName, MessageText,
+                         platform::MbOk | platform::MbError | platform::MbMoveable);
     return false;
 }
 
-bool FindUnzip() { return platform::FindOnPath("unzip"); }
+bool FindUnzip() {
+    return platform::FindOnPath("unzip");
+}
 
 void RemoveTemporaryFiles() {
     for (const std::string* path : {&App.ViewCopyPath, &App.CommentFile, &App.PasswordListFile})

@@ -24,6 +24,8 @@ bool StartWorker(std::function<void()> work) {
     return true;
 }
 
-bool WorkersRunning() { return g_running.load() > 0; }
+bool WorkersRunning() {
+    return g_running.load() > 0;
+}
 
 }  // namespace shell

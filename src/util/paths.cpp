@@ -4,7 +4,9 @@
 
 namespace util {
 
-std::string BootDriveRoot() { return "/"; }
+std::string BootDriveRoot() {
+    return "/";
+}
 
 void AppendSeparator(std::string& path, size_t size) {
     if (path.empty() || path.back() == '/') return;
@@ -70,7 +72,9 @@ PathParts SplitPath(const std::string& path) {
     return parts;
 }
 
-std::string PathBaseName(const std::string& path) { return SplitPath(path).baseName; }
+std::string PathBaseName(const std::string& path) {
+    return SplitPath(path).baseName;
+}
 
 std::string PathFileName(const std::string& path) {
     PathParts p = SplitPath(path);

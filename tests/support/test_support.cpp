@@ -39,7 +39,9 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-void MakeDirs(const std::string& path) { Shell("mkdir -p " + ShellQuote(path)); }
+void MakeDirs(const std::string& path) {
+    Shell("mkdir -p " + ShellQuote(path));
+}
 
 int Shell(const std::string& command) {
     int rc = std::system(command.c_str());
@@ -74,8 +76,8 @@ void MakeZip(const std::string& archive, const std::string& dir,
         // "./" keeps a name such as "-d" from being taken for an option by zip.
         names += " " + ShellQuote("./" + name);
     }
-    std::string cmd = "cd " + ShellQuote(dir) + " && zip -q -D " + options + " " +
-                      ShellQuote(archive) + names;
+    std::string cmd =
+        "cd " + ShellQuote(dir) + " && zip -q -D " + options + " " + ShellQuote(archive) + names;
     if (Shell(cmd) != 0) throw std::runtime_error("zip failed: " + cmd);
 }
 
@@ -122,7 +124,9 @@ void AppTest::SetUp() {
     rec.Clear();
 }
 
-void AppTest::TearDown() { platform::InstallRecorder(nullptr); }
+void AppTest::TearDown() {
+    platform::InstallRecorder(nullptr);
+}
 
 std::vector<std::string> AppTest::BoxTexts() const {
     std::vector<std::string> texts;
@@ -134,7 +138,8 @@ void WindowTest::SetUp() {
     AppTest::SetUp();
     shell::App.MenuHeight = platform::MenuBarHeight();
     QWidget* frame = mainwin::CreateMainWindow();
-    platform::SetWindowPlace(frame, {75, 75, 32 * shell::App.MenuHeight, 12 * shell::App.MenuHeight});
+    platform::SetWindowPlace(frame,
+                             {75, 75, 32 * shell::App.MenuHeight, 12 * shell::App.MenuHeight});
 }
 
 void WindowTest::TearDown() {
@@ -149,7 +154,8 @@ void WindowTest::TearDown() {
 }
 
 bool WindowTest::WaitIdle(int timeoutMs) {
-    return WaitUntil([] { return shell::App.BusyFlag == 0 && !shell::WorkersRunning(); }, timeoutMs);
+    return WaitUntil([] { return shell::App.BusyFlag == 0 && !shell::WorkersRunning(); },
+                     timeoutMs);
 }
 
 }  // namespace ts

@@ -14,13 +14,13 @@
 namespace ts {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -47,7 +47,7 @@ std::string MakeRecordingScript(const std::string& dir, const std::string& logFi
 // Every test of the program starts here: a fresh AppState, TMP and XDG folders in a
 // temporary folder, the working directory made, the recorder installed.
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     std::vector<std::string> BoxTexts() const;
@@ -58,7 +58,7 @@ protected:
 
 // AppTest plus the main window (frame, client, container, status line), not shown.
 class WindowTest : public AppTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Waits until no listing or extraction runs.

@@ -1,8 +1,9 @@
+#include "archive/identify.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "archive/identify.h"
 #include "support/test_support.h"
 
 using archive::IdentifyArchive;
@@ -38,7 +39,7 @@ std::string Exe(size_t size, size_t offset = 0, const std::string& payload = "")
 }
 
 class Identify : public ::testing::Test {
-protected:
+  protected:
     int Of(const std::string& content) {
         std::string path = tmp / ("f" + std::to_string(n_++));
         ts::WriteFile(path, content);
@@ -80,7 +81,8 @@ TEST_F(Identify, PlainSignatures) {
         {"M", 0},  // not an executable: byte 1 reads as 0
         {"plain text", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Of(c.bytes), c.type) << "case with " << c.bytes.size() << " bytes";
+    for (const auto& c : cases)
+        EXPECT_EQ(Of(c.bytes), c.type) << "case with " << c.bytes.size() << " bytes";
 }
 
 TEST_F(Identify, UnreadableFilesAreMinusOne) {
@@ -116,14 +118,28 @@ TEST_F(Identify, EverySelfExtractorRowAtItsOffset) {
         std::string payload;
         int type;
     } rows[] = {
-        {12784, zip10, 21}, {12784, zip20, 22}, {15563, zipAny, 22}, {15770, zipAny, 22},
-        {28374, zip10, 21}, {22785, zip10, 21}, {3002, zip10, 21},   {3002, zip20, 22},
-        {15588, zip20, 22}, {14778, arj, 18},   {5393, arj, 18},     {14858, arj, 18},
-        {5329, arj, 18},    {15106, arj, 18},   {1268, arj, 18},
-        {1619, LhaHeader('h', '5'), 20}, {1945, LhaHeader('h', '1'), 19},
-        {1637, LhaHeader('h', '6'), 20}, {1636, LhaHeader('h', '0'), 19},
+        {12784, zip10, 21},
+        {12784, zip20, 22},
+        {15563, zipAny, 22},
+        {15770, zipAny, 22},
+        {28374, zip10, 21},
+        {22785, zip10, 21},
+        {3002, zip10, 21},
+        {3002, zip20, 22},
+        {15588, zip20, 22},
+        {14778, arj, 18},
+        {5393, arj, 18},
+        {14858, arj, 18},
+        {5329, arj, 18},
+        {15106, arj, 18},
+        {1268, arj, 18},
+        {1619, LhaHeader('h', '5'), 20},
+        {1945, LhaHeader('h', '1'), 19},
+        {1637, LhaHeader('h', '6'), 20},
+        {1636, LhaHeader('h', '0'), 19},
         {22961, LhaHeader('h', '5'), 20},
-        {9758, Bytes({0x1A, 0x0A}), 17}, {6867, Bytes({0x1A, 0x15}), 16},
+        {9758, Bytes({0x1A, 0x0A}), 17},
+        {6867, Bytes({0x1A, 0x15}), 16},
         {6867, Bytes({0x1A, 0x01}), 15},
     };
     for (const auto& r : rows)
@@ -133,7 +149,7 @@ TEST_F(Identify, EverySelfExtractorRowAtItsOffset) {
 }
 
 TEST_F(Identify, ExecutablesWithoutKnownHeaders) {
-    EXPECT_EQ(Of("MZ"), 23);            // shorter than every offset
+    EXPECT_EQ(Of("MZ"), 23);  // shorter than every offset
     EXPECT_EQ(Of(Exe(1000)), 23);
     EXPECT_EQ(Of(Exe(30000)), 23);
     // An offset equal to the size goes on, reads nothing, and does not match.

@@ -1,8 +1,9 @@
+#include "util/paths.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_support.h"
 #include "util/numbers.h"
-#include "util/paths.h"
 
 using namespace util;
 
@@ -91,8 +92,12 @@ TEST(Paths, TrimBlanksAndCharacterEdits) {
 
 TEST(Numbers, CommasEveryThreeDigitsFromTheRight) {
     const std::pair<uint32_t, std::string> counts[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"},
-        {1234567, "1,234,567"}, {4294967295u, "4,294,967,295"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {4294967295u, "4,294,967,295"},
     };
     for (const auto& [v, want] : counts) EXPECT_EQ(FormatCount(v), want);
     const std::pair<std::string, std::string> texts[] = {

@@ -1,3 +1,5 @@
+#include "shell/startup.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 
 #include "platform/message_box.h"
 #include "shell/app_state.h"
-#include "shell/startup.h"
 #include "shell/workdir.h"
 #include "support/test_support.h"
 
@@ -31,7 +32,7 @@ int StartAndClose(std::vector<std::string> args, int ms = 400) {
 constexpr unsigned kBigOoops = 0x5040;
 
 class StartUp : public ts::AppTest {
-protected:
+  protected:
     void SetUp() override {
         ts::AppTest::SetUp();
         savedPath_ = getenv("PATH") ? getenv("PATH") : "";
@@ -63,15 +64,18 @@ TEST_F(StartUp, AnUnusableWorkingDirectoryStopsTheStart) {
         std::function<void(const std::string& dir)> plant;
     } cases[] = {
         {"a file in its place", [](const std::string& d) { ts::WriteFile(d, "x"); }},
-        {"a symlink", [&](const std::string& d) {
+        {"a symlink",
+         [&](const std::string& d) {
              ts::MakeDirs(tmp / "elsewhere");
              ts::Shell("ln -s " + ts::ShellQuote(tmp / "elsewhere") + " " + ts::ShellQuote(d));
          }},
-        {"open to others", [](const std::string& d) {
+        {"open to others",
+         [](const std::string& d) {
              ts::MakeDirs(d);
              chmod(d.c_str(), 0777);
          }},
-        {"another user's", [](const std::string& d) {
+        {"another user's",
+         [](const std::string& d) {
              ts::MakeDirs(d);
              if (geteuid() == 0) {
                  ASSERT_EQ(chown(d.c_str(), 65534, 65534), 0);
@@ -161,7 +165,8 @@ TEST_F(StartUp, CommandLineArguments) {
         {{}, {}},
         {{tmp.path()}, {}},  // a folder is ignored without a message
         {{"FOO.ZIP"}, {"\nCannot locate:\n \"FOO.ZIP\"\n "}},
-        {{tmp / "missing.zip", "second.zip"}, {"\nCannot locate:\n \"" + tmp / "missing.zip" + "\"\n "}},
+        {{tmp / "missing.zip", "second.zip"},
+         {"\nCannot locate:\n \"" + tmp / "missing.zip" + "\"\n "}},
     };
     for (const auto& c : cases) {
         rec.Clear();

@@ -1,0 +1,61 @@
+#include "mainwin/recall.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+#include "mainwin/client_window.h"
+#include "mainwin/open_archive.h"
+#include "platform/display_text.h"
+#include "platform/gui_thread.h"
+#include "platform/message_box.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+#include "util/paths.h"
+
+using shell::App;
+
+namespace mainwin {
+
+std::string RecallItemText(size_t index) {
+    const std::string entry = index < App.RecallList.size() ? App.RecallList[index] : "";
+    return shell::Format("~%u. %s", static_cast<unsigned>(index + 1), entry.c_str());
+}
+
+void UpdateRecallMenu() {
+    auto* client = static_cast<ClientWindow*>(App.ClientWindow);
+    if (client == nullptr) return;
+    for (size_t i = 0; i < kRecallSize; ++i) {
+        QAction* item = client->MenuItem(id::CmdRecallFirst + static_cast<int>(i));
+        if (item == nullptr) continue;
+        const std::string entry = i < App.RecallList.size() ? App.RecallList[i] : "";
+        // "~" is the mnemonic; an '&' of the path must show as itself.
+        QString path = platform::DisplayText(entry).replace('&', "&&");
+        item->setText(QString("&%1. ").arg(i + 1) + path);
+    }
+}
+
+void AddRecall(const std::string& path) {
+    platform::RunOnGuiThread([&] {
+        auto& list = App.RecallList;
+        list.erase(std::remove(list.begin(), list.end(), path), list.end());
+        list.insert(list.begin(), path);
+        if (list.size() > kRecallSize) list.resize(kRecallSize);
+        UpdateRecallMenu();
+    });
+}
+
+void RecallCommand(QWidget* owner, int commandId) {
+    const size_t index = static_cast<size_t>(commandId - id::CmdRecallFirst);
+    if (index >= App.RecallList.size() || App.RecallList[index].empty()) return;  // empty slot
+    const std::string path = App.RecallList[index];
+    if (util::FileExists(path)) {
+        OpenArchive(owner, path);
+        return;
+    }
+    shell::MessageText = shell::Format("\nCannot locate:\n \"%s\"\n ", path.c_str());
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
+                         platform::MbOk | platform::MbError | platform::MbMoveable);
+}
+
+}  // namespace mainwin

@@ -1,0 +1,12 @@
+// The frame's title and its task-list title (the window's icon text) name the archive.
+#pragma once
+
+#include <string>
+
+namespace mainwin {
+
+void SetArchiveTitle(const std::string& archivePath);
+// The task-list title, cut at 63 characters.
+void SetSwitchTitle(const std::string& text);
+
+}  // namespace mainwin

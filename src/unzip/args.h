@@ -1,0 +1,27 @@
+// Argument lists for every UnZip call site: pure functions. Member arguments are escaped
+// so UnZip matches exactly that member; archive paths go through ArchiveArgument so a
+// path holding wildcard characters reaches UnZip unglobbed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace unzip {
+
+using Args = std::vector<std::string>;
+
+// A '\' before each '*', '?', '[', ']', '\' and before a leading '-'.
+std::string EscapeMember(const std::string& member);
+
+Args ProbeArgs(const std::string& archive);                     // -l ARCHIVE
+Args ListingArgs(int listingMode, const std::string& archive);  // -lqq | -lvqq ARCHIVE
+Args HeaderArgs(const std::string& archive);                    // -Zt ARCHIVE
+Args CommentArgs(const std::string& archive);                   // -zqq ARCHIVE
+Args ZipinfoMemberArgs(const std::string& archive, const std::string& member);  // -Zl A M
+// OPTIONS ARCHIVE MEMBER -d DESTINATION
+Args ExtractArgs(const std::string& options, const std::string& archive, const std::string& member,
+                 const std::string& destination);
+// -ojqq ARCHIVE MEMBER -d WORKDIR
+Args ViewArgs(const std::string& archive, const std::string& member, const std::string& workDir);
+
+}  // namespace unzip

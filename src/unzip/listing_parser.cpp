@@ -1,0 +1,109 @@
+#include "unzip/listing_parser.h"
+
+#include "unzip/listing.h"
+#include "util/numbers.h"
+#include "util/paths.h"
+
+namespace unzip {
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The words of the layouts before the member path.
+constexpr size_t kMode1Words = 5;  // length eas acls date time
+constexpr size_t kMode2Words = 7;  // length method size ratio date time crc
+constexpr size_t kMode1TimeWord = 4;
+constexpr size_t kMode2TimeWord = 5;
+// Where the path begins, counted from the colon of the time.
+constexpr long kMode1PathOffset = 3;   // "mm   path": the minutes, then blanks
+constexpr long kMode2PathOffset = 13;  // "mm crc32hex path"
+
+struct Split {
+    std::string path;
+    std::vector<std::string> words;
+};
+
+// Cuts `line` at the path and reads the words before it.
+Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset, size_t wordCount) {
+    Split s;
+    const long colon = TimeColon(line, timeWord);
+    const long at = colon + pathOffset;  // never negative: the colon is at least -1
+    const size_t cut =
+        static_cast<size_t>(at) < line.size() ? static_cast<size_t>(at) : line.size();
+    s.path = line.substr(cut);
+    const std::string head = line.substr(0, cut);
+    for (const Word& w : SplitWords(head, wordCount))
+        s.words.push_back(head.substr(w.start, w.end - w.start));
+    s.words.resize(wordCount);
+    return s;
+}
+
+void SetNameAndFolder(mainwin::EntryRecord& r, const std::string& path) {
+    r.pszName = util::PathFileName(path);
+    util::TrimBlanks(r.pszName);
+    r.pszFolder = util::PathFolder(path);
+    util::TrimBlanks(r.pszFolder);
+    r.filtered = r.pszName.empty();
+}
+
+}  // namespace
+
+std::vector<Word> SplitWords(const std::string& line, size_t maxWords) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (words.size() < maxWords) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i >= line.size()) break;
+        Word w;
+        w.start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        w.end = i;
+        words.push_back(w);
+    }
+    return words;
+}
+
+long TimeColon(const std::string& line, size_t timeWord) {
+    const std::vector<Word> words = SplitWords(line, timeWord + 1);
+    if (words.size() == timeWord + 1) {
+        const Word& w = words[timeWord];
+        const size_t c = line.find(':', w.start);
+        if (c != std::string::npos && c < w.end) return static_cast<long>(c);
+    }
+    const size_t last = line.rfind(':');
+    return last == std::string::npos ? -1 : static_cast<long>(last);
+}
+
+mainwin::EntryRecord ParseMode1Line(const std::string& line) {
+    Split s = SplitMemberLine(line, kMode1TimeWord, kMode1PathOffset, kMode1Words);
+    mainwin::EntryRecord r;
+    SetNameAndFolder(r, s.path);
+    r.pszLength = s.words[0];
+    util::GroupDigits(r.pszLength);
+    r.pszEAs = s.words[1];
+    r.pszACLs = s.words[2];
+    r.pszDate = s.words[3];
+    r.pszTime = s.words[4];
+    return r;
+}
+
+mainwin::EntryRecord ParseMode2Line(const std::string& line) {
+    Split s = SplitMemberLine(line, kMode2TimeWord, kMode2PathOffset, kMode2Words);
+    mainwin::EntryRecord r;
+    SetNameAndFolder(r, s.path);
+    r.pszLength = s.words[0];
+    util::GroupDigits(r.pszLength);
+    r.pszMethod = s.words[1];
+    r.pszSize = s.words[2];
+    util::GroupDigits(r.pszSize);
+    r.pszRatio = s.words[3];
+    r.pszDate = s.words[4];
+    r.pszTime = s.words[5];
+    r.pszCRC32 = s.words[6];
+    return r;
+}
+
+}  // namespace unzip

@@ -1,21 +1,32 @@
 #include "mainwin/client_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QResizeEvent>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "dialogs/extract_dialog.h"
+#include "dialogs/open_dialog.h"
 #include "mainwin/columns.h"
+#include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/open_archive.h"
+#include "mainwin/recall.h"
+#include "options/options_dialog.h"
 #include "platform/display_text.h"
 #include "platform/message_box.h"
+#include "platform/program_icon.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
+#include "unzip/encryption.h"
+#include "unzip/view.h"
 #include "util/paths.h"
 
 using shell::App;
@@ -36,6 +47,7 @@ class Frame : public QWidget {
         setWindowTitle(ProgramName);
         setAccessibleName(ProgramName);
         setWindowIconText(ProgramName);
+        setWindowIcon(platform::ProgramIcon());
     }
 
   protected:
@@ -48,12 +60,25 @@ class Frame : public QWidget {
     }
 };
 
+QAction* AddItem(QMenu* menu, const char* text, int commandId) {
+    QAction* a = menu->addAction(QString::fromLatin1(text));
+    a->setData(commandId);
+    return a;
+}
+
+// The wait pointer for a piece of work on the main thread.
+class WaitPointer {
+  public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+};
+
 }  // namespace
 
 ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Corvane main window");
     App.ClientWindow = this;
-    // WM_CREATE: the status line, the container, the popup menu and the columns.
+    // The status line, the container, the popup menu and the columns.
     auto* status = new QLabel("  Click right mouse button for menu.", this);
     status->setObjectName("StatusLine");
     status->setAccessibleName("Status line");
@@ -72,17 +97,42 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
 
 void ClientWindow::BuildMenu() {
     popup_ = new QMenu(this);
+    popup_->setAccessibleName("Corvane menu");
     App.PopupMenu = popup_;
+    AddItem(popup_, "Open &Zipfile", id::CmdOpenZipfile);
+    AddItem(popup_, "E&xtract", id::CmdExtract);
+    AddItem(popup_, "&View", id::CmdView);
+    QMenu* sort = popup_->addMenu("&Sort");
+    sort->menuAction()->setData(id::MenuSort);
+    AddItem(sort, "&Name", id::CmdSortName);
+    AddItem(sort, "&Length", id::CmdSortLength);
+    AddItem(sort, "&Date-Time", id::CmdSortDateTime);
+    AddItem(popup_, "&Options", id::CmdOptions);
+    QMenu* recall = popup_->addMenu("&Recall");
+    recall->menuAction()->setData(id::MenuRecall);
+    for (int i = 0; i < static_cast<int>(kRecallSize); ++i)
+        AddItem(recall, "", id::CmdRecallFirst + i);
+    UpdateRecallMenu();
+    connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
+        const int commandId = a->data().toInt();
+        // Let the menu close before the command runs (it may open a dialog).
+        QMetaObject::invokeMethod(
+            this, [this, commandId] { Command(commandId); }, Qt::QueuedConnection);
+    });
+    connect(popup_, &QMenu::aboutToShow, this, [this] { PrepareMenu(); });
 }
 
 QAction* ClientWindow::MenuItem(int commandId) const {
-    for (QAction* a : popup_->findChildren<QAction*>())
+    for (QMenu* menu : popup_->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == commandId) return a;
+    for (QAction* a : popup_->actions())
         if (a->data().toInt() == commandId) return a;
     return nullptr;
 }
 
 void ClientWindow::resizeEvent(QResizeEvent* event) {
-    // WM_SIZE: the container above, the status line of MenuHeight at the bottom.
+    // The container above, the status line of MenuHeight at the bottom.
     const int cx = event->size().width();
     const int cy = event->size().height();
     const int mh = App.MenuHeight;
@@ -91,7 +141,57 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void ClientWindow::Command(int) {}
+void ClientWindow::Command(int commandId) {
+    switch (commandId) {
+        case id::CmdOpenZipfile: {
+            std::string chosen;
+            if (false) {  // PENDING open dialog
+                if (App.FileContainer) App.FileContainer->update();
+                WaitPointer wait;
+                OpenArchive(this, chosen);
+                QThread::msleep(500);
+            }
+            break;
+        }
+        case id::CmdOptions:
+            break;  // PENDING options
+        case id::CmdExtract:
+            break;  // PENDING extract
+            break;
+        case id::CmdView:
+            break;  // PENDING view
+        case id::CmdSortName:
+        case id::CmdSortLength:
+        case id::CmdSortDateTime:
+            Sort(commandId);
+            break;
+        default:
+            if (commandId >= id::CmdRecallFirst && commandId <= id::CmdRecallLast)
+                RecallCommand(this, commandId);
+            break;
+    }
+}
+
+void ClientWindow::EncryptionRefusal() {
+    MessageText =
+        Format("\"%s\" %s\n ", App.ArchivePath.c_str(),
+               "\n is a password encrypted file!\n Encryption is not supported in this version.");
+    platform::MessageBox(this, ProgramName, MessageText, kErrorBox);
+}
+
+void ClientWindow::Sort(int commandId) {
+    Comparator compare = commandId == id::CmdSortName     ? CompareByName
+                         : commandId == id::CmdSortLength ? CompareByLength
+                                                          : CompareByDateTime;
+    EnableContainer(false);
+    App.BusyFlag = 1;
+    {
+        WaitPointer wait;
+        SortRecords(compare);
+    }
+    EnableContainer(true);
+    App.BusyFlag = 0;
+}
 
 bool ClientWindow::CloseRequested() {
     if (App.BusyFlag != 1) return true;
@@ -107,6 +207,7 @@ void ClientWindow::PostOpenRequest() {
 
 void ClientWindow::OpenRequest() {
     if (util::FileExists(App.PendingOpenPath)) {
+        OpenArchive(this, App.PendingOpenPath);
         App.CommentOnOpen = 1;
         return;
     }
@@ -114,15 +215,39 @@ void ClientWindow::OpenRequest() {
     platform::MessageBox(this, ProgramName, MessageText, kErrorBox);
 }
 
-void ClientWindow::PrepareMenu() {}
-void ClientWindow::ShowPopup(const QPoint&) {}
-DragAnswer ClientWindow::DragOver(const QMimeData*) {
-    return DragAnswer::NoDrop;
+void ClientWindow::PrepareMenu() {
+    if (QAction* sort = MenuItem(id::MenuSort)) sort->setEnabled(App.EntryCount >= 2);
+    if (QAction* extract = MenuItem(id::CmdExtract)) extract->setEnabled(App.EntryCount != 0);
+    if (QAction* view = MenuItem(id::CmdView)) view->setEnabled(CountSelected() > 0);
 }
-void ClientWindow::Drop(const QMimeData*) {}
-void ClientWindow::Enter() {}
-void ClientWindow::Sort(int) {}
-void ClientWindow::EncryptionRefusal() {}
+
+void ClientWindow::ShowPopup(const QPoint& globalPos) {
+    if (App.FileContainer && !App.FileContainer->isEnabled()) return;
+    popup_->popup(globalPos, MenuItem(id::CmdOpenZipfile));
+}
+
+DragAnswer ClientWindow::DragOver(const QMimeData* data) {
+    if (App.BusyFlag == 1) return DragAnswer::NeverDrop;
+    bool ok = false;
+    std::vector<std::string> paths = DraggedPaths(data, &ok);
+    if (!ok || paths.empty()) return DragAnswer::NoDrop;
+    if (paths.size() > 1) return DragAnswer::NoDrop;
+    if (paths.front().size() > shell::kFieldLimit) return DragAnswer::NoDrop;
+    return IsListableArchive(paths.front()) ? DragAnswer::Drop : DragAnswer::NoDrop;
+}
+
+void ClientWindow::Drop(const QMimeData* data) {
+    bool ok = false;
+    std::vector<std::string> paths = DraggedPaths(data, &ok);
+    // Only a local file path that fits is taken; anything else leaves the listing alone.
+    if (!ok || paths.empty() || paths.front().size() > shell::kFieldLimit) return;
+    if (App.FileContainer) App.FileContainer->setFocus();
+    OpenArchive(this, paths.front());
+}
+
+void ClientWindow::Enter() {
+    // PENDING view
+}
 
 QWidget* CreateMainWindow() {
     auto* frame = new Frame();
@@ -136,15 +261,17 @@ QWidget* CreateMainWindow() {
 
 std::vector<std::string> DraggedPaths(const QMimeData* data, bool* ok) {
     std::vector<std::string> paths;
-    bool good = data != nullptr && data->hasUrls();
+    bool good = data != nullptr && data->hasUrls() && !data->urls().isEmpty();
     if (good) {
         for (const QUrl& url : data->urls()) {
-            if (!url.isLocalFile()) {
+            if (!url.isLocalFile() || !url.host().isEmpty()) {
                 good = false;
                 continue;
             }
-            std::string path = platform::BytesOf(url.toLocalFile());
-            paths.push_back(path);
+            // The bytes of the path exactly as the URL carries them.
+            QByteArray raw =
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+            paths.push_back(raw.toStdString());
         }
     }
     if (ok) *ok = good;

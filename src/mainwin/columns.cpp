@@ -38,7 +38,7 @@ void SetupColumns() {
     if (fc == nullptr) return;
     for (int c = 0; c < kColumnCount; ++c) fc->SetColumnHidden(c, false);
     // The split bar stands after the Name pane, 150 pixels from the left edge.
-    fc->Splitter()->setSizes({150, 10000});
+    fc->SetSplitPosition(150);
     fc->NameView()->horizontalHeader()->show();
     fc->DetailView()->horizontalHeader()->show();
 }

@@ -133,6 +133,9 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
     }
     nameView_->horizontalHeader()->setStretchLastSection(true);
     nameView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Both panes keep a horizontal bar so their rows stay level at the bottom.
+    nameView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    detailView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 1; c < kColumnCount; ++c) nameView_->setColumnHidden(c, true);
     detailView_->setColumnHidden(0, true);
     detailView_->horizontalHeader()->setStretchLastSection(true);
@@ -144,6 +147,21 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
     setAcceptDrops(true);
+}
+
+void FileContainer::SetSplitPosition(int x) {
+    splitPosition_ = x;
+    placedSplit_ = isVisible();
+    splitter_->setSizes({x, std::max(1, width() - x)});
+}
+
+void FileContainer::showEvent(QShowEvent* event) {
+    // The splitter lays its panes out only once shown; the bar goes to its place then.
+    if (!placedSplit_) {
+        placedSplit_ = true;
+        splitter_->setSizes({splitPosition_, std::max(1, width() - splitPosition_)});
+    }
+    QWidget::showEvent(event);
 }
 
 void FileContainer::SetColumnHidden(int column, bool hidden) {

@@ -72,8 +72,12 @@ class FileContainer : public QWidget {
     std::function<void()> onEnter;
     std::function<void(const QPoint& globalPos)> onContextMenu;
 
+    // Where the split bar stands, in pixels from the left edge.
+    void SetSplitPosition(int x);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     EntryModel* model_;
@@ -82,6 +86,8 @@ class FileContainer : public QWidget {
     QTableView* nameView_;
     QTableView* detailView_;
     bool hidden_[kColumnCount] = {};
+    int splitPosition_ = 150;
+    bool placedSplit_ = false;
 };
 
 }  // namespace mainwin

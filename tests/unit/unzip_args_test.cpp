@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "shell/app_state.h"
+#include "support/test_support.h"
+#include "unzip/archive_link.h"
+#include "unzip/args.h"
+
+using unzip::Args;
+
+TEST(UnzipArgs, EscapeMemberMatchesExactlyThatMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.txt", "a.txt"},
+        {"p[1].txt", "p\\[1\\].txt"},
+        {"*.txt", "\\*.txt"},
+        {"what?.txt", "what\\?.txt"},
+        {"back\\slash", "back\\\\slash"},
+        {"-d", "\\-d"},
+        {"a-b/-c", "a-b/-c"},  // only a leading dash
+        {"10:30 notes.txt", "10:30 notes.txt"},
+        {"", ""},
+        {"[*?]", "\\[\\*\\?\\]"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(unzip::EscapeMember(in), want) << in;
+}
+
+TEST(UnzipArgs, ArgumentListsPerCallSite) {
+    const std::string a = "/x y/arch ive.zip";
+    EXPECT_EQ(unzip::ProbeArgs(a), (Args{"-l", a}));
+    EXPECT_EQ(unzip::ListingArgs(1, a), (Args{"-lqq", a}));
+    EXPECT_EQ(unzip::ListingArgs(7, a), (Args{"-lqq", a}));
+    EXPECT_EQ(unzip::ListingArgs(0, a), (Args{"-lvqq", a}));
+    EXPECT_EQ(unzip::HeaderArgs(a), (Args{"-Zt", a}));
+    EXPECT_EQ(unzip::CommentArgs(a), (Args{"-zqq", a}));
+    EXPECT_EQ(unzip::ZipinfoMemberArgs(a, "d/p[1].txt"), (Args{"-Zl", a, "d/p\\[1\\].txt"}));
+    EXPECT_EQ(unzip::ExtractArgs("-oqq", a, "-d", "/t/dest dir"),
+              (Args{"-oqq", a, "\\-d", "-d", "/t/dest dir"}));
+    EXPECT_EQ(unzip::ViewArgs(a, "*.txt", "/w/"), (Args{"-ojqq", a, "\\*.txt", "-d", "/w/"}));
+}
+
+class UnzipArchiveArgs : public ts::AppTest {};
+
+TEST_F(UnzipArchiveArgs, WildcardArchivePathsGoThroughALinkToThatArchive) {
+    const std::string archive = tmp / "a[1].zip";
+    ts::WriteFile(archive, "PK");
+    const Args args = unzip::ListingArgs(1, archive);
+    ASSERT_EQ(args.size(), 2u);
+    const std::string& arg = args[1];
+    EXPECT_NE(arg, archive);
+    EXPECT_EQ(arg.find_first_of("*?["), std::string::npos) << arg;
+    EXPECT_EQ(arg.rfind(shell::App.WorkDir, 0), 0u) << arg;
+    EXPECT_TRUE(platform::IsSymlink(arg));
+    EXPECT_EQ(ts::ReadFile(arg), "PK");
+    // The same path for every call site of one archive, and plain paths unchanged.
+    EXPECT_EQ(unzip::HeaderArgs(archive)[1], arg);
+    EXPECT_EQ(unzip::HeaderArgs(tmp / "a1.zip")[1], tmp / "a1.zip");
+    unzip::RemoveArchiveLinks();
+    EXPECT_FALSE(platform::IsSymlink(arg));
+}

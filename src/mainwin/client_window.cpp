@@ -223,7 +223,9 @@ void ClientWindow::PrepareMenu() {
 
 void ClientWindow::ShowPopup(const QPoint& globalPos) {
     if (App.FileContainer && !App.FileContainer->isEnabled()) return;
-    popup_->popup(globalPos, MenuItem(id::CmdOpenZipfile));
+    QAction* first = MenuItem(id::CmdOpenZipfile);
+    popup_->popup(globalPos, first);
+    popup_->setActiveAction(first);
 }
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {

@@ -143,6 +143,9 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
             nameView_->verticalScrollBar(), &QScrollBar::setValue);
     connect(nameView_->verticalScrollBar(), &QScrollBar::valueChanged,
             detailView_->verticalScrollBar(), &QScrollBar::setValue);
+    // A wider window widens the details, not the Name pane.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
@@ -203,7 +206,7 @@ void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&))
         if (selected.count(model_->RecordAtRow(row).id)) SelectRow(row, true);
 }
 
-bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
+bool FileContainer::HandleDragEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -222,6 +225,14 @@ bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
             if (onDrop) onDrop(e->mimeData());
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (HandleDragEvent(event)) return true;
+    switch (event->type()) {
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(event);
             if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {

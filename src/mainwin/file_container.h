@@ -72,6 +72,9 @@ class FileContainer : public QWidget {
     std::function<void()> onEnter;
     std::function<void(const QPoint& globalPos)> onContextMenu;
 
+    // A drag or drop event on either view: the client's answer becomes accept or ignore.
+    bool HandleDragEvent(QEvent* event);
+
     // Where the split bar stands, in pixels from the left edge.
     void SetSplitPosition(int x);
 

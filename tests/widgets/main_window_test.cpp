@@ -1,0 +1,310 @@
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDragMoveEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableView>
+#include <QUrl>
+
+#include "mainwin/client_window.h"
+#include "mainwin/container.h"
+#include "mainwin/file_container.h"
+#include "mainwin/open_archive.h"
+#include "platform/display_text.h"
+#include "platform/message_box.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+#include "support/test_support.h"
+
+using shell::App;
+
+namespace {
+
+class MainWindow : public ts::WindowTest {
+  protected:
+    mainwin::ClientWindow* Client() {
+        return static_cast<mainwin::ClientWindow*>(App.ClientWindow);
+    }
+    mainwin::FileContainer* Container() {
+        return static_cast<mainwin::FileContainer*>(App.FileContainer);
+    }
+
+    std::string Zip(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& files) {
+        const std::string path = tmp / name;
+        ts::MakeZip(path, tmp / ("src-" + name), files);
+        return path;
+    }
+    void Open(const std::string& path) {
+        mainwin::OpenArchive(Client(), path);
+        ASSERT_TRUE(WaitIdle());
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& r : mainwin::AllRecords())
+            if (!r.filtered) names.push_back(r.pszName);
+        return names;
+    }
+    static std::unique_ptr<QMimeData> Drag(const std::vector<QUrl>& urls) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+        return data;
+    }
+    static QUrl Local(const std::string& path) {
+        return QUrl::fromLocalFile(QString::fromStdString(path));
+    }
+    // What the container's view answers to a real drag-move event.
+    bool ViewAccepts(const QMimeData* data) {
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        move.setAccepted(true);  // the answer must turn it down itself
+        EXPECT_TRUE(Container()->HandleDragEvent(&move));
+        return move.isAccepted();
+    }
+    bool Enabled(int commandId) {
+        Client()->PrepareMenu();
+        return Client()->MenuItem(commandId)->isEnabled();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindow, OpeningAZipListsTitlesAndRecallsIt) {
+    const std::string path =
+        Zip("first archive.zip", {{"a.txt", "alpha"}, {"docs/", ""}, {"docs/b.txt", "beta"}});
+    Open(path);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(App.ArchivePath, path);
+    EXPECT_EQ(App.EntryCount, 2);
+    EXPECT_EQ(App.FrameWindow->windowTitle().toStdString(), "Corvane - " + path);
+    EXPECT_EQ(App.FrameWindow->windowIconText().toStdString(), "Corvane - first archive.zip");
+    ASSERT_FALSE(App.RecallList.empty());
+    EXPECT_EQ(App.RecallList[0], path);
+    EXPECT_EQ(Client()->MenuItem(id::CmdRecallFirst)->text().toStdString(), "&1. " + path);
+    EXPECT_EQ(mainwin::StatusText(), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
+    EXPECT_EQ(App.LastFolder, tmp.path());
+    EXPECT_TRUE(rec.Boxes().empty());
+    EXPECT_EQ(App.BusyFlag, 0);
+    EXPECT_TRUE(Container()->isEnabled());
+}
+
+TEST_F(MainWindow, OtherArchiveTypesAreRefusedByName) {
+    std::string sfx(16000, '\x90');
+    sfx[0] = 'M';
+    sfx[1] = 'Z';
+    sfx.replace(3002, 5, std::string("PK\x03\x04\x14", 5));
+    std::string lha(24, '\0');
+    lha[0] = 22;
+    lha.replace(2, 5, "-lh5-");
+    unsigned sum = 0;
+    for (int i = 2; i < 24; ++i) sum += static_cast<unsigned char>(lha[i]);
+    lha[1] = static_cast<char>(sum & 0xFF);
+    struct Case {
+        std::string name, bytes, type;
+    } cases[] = {
+        {"old.arc", std::string("\x1A\x02", 2) + "name", "ARC"},
+        {"old.lzh", lha, "LHA"},
+        {"setup.exe", sfx, "SFXZIP 2.x"},
+        {"empty.zip", "", "unreadable file"},
+        {"notes.txt", "plain text", "Unknown"},
+    };
+    for (const auto& c : cases) {
+        rec.Clear();
+        const std::string path = tmp / c.name;
+        ts::WriteFile(path, c.bytes);
+        Open(path);
+        auto events = rec.Events();
+        ASSERT_EQ(events.size(), 2u) << c.name;
+        EXPECT_EQ(events[0].kind, platform::EventKind::Beep);
+        EXPECT_EQ(events[0].text, "1750,100");
+        EXPECT_EQ(events[1].text, "File:\n\"" + path + "\"\n is arc type: \"" + c.type + "\"\n ");
+        EXPECT_EQ(events[1].style, 0x4040u);
+        EXPECT_EQ(events[1].caption, "Corvane");
+        EXPECT_TRUE(App.ArchivePath.empty());
+    }
+}
+
+TEST_F(MainWindow, AFileThatUnzipRejectsLeavesTheListingButMovesTheLastFolder) {
+    const std::string good = Zip("good.zip", {{"kept.txt", "k"}});
+    Open(good);
+    ts::MakeDirs(tmp / "elsewhere");
+    const std::string bad = tmp / "elsewhere/broken.zip";
+    ts::WriteFile(bad, std::string("PK\x03\x04", 4) + "this is no archive");
+    rec.Clear();
+    Open(bad);
+    EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(App.ArchivePath, good);
+    EXPECT_EQ(App.LastFolder, tmp / "elsewhere");
+    auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].style, 0x4000u);  // UnZip's exit code, with the alarm
+    EXPECT_NE(boxes[0].text.find("Zip File:\n\"" + bad + "\""), std::string::npos);
+    EXPECT_EQ(App.FrameWindow->windowTitle().toStdString(), "Corvane - " + good);
+}
+
+TEST_F(MainWindow, PopupEnablingFollowsRecordsAndSelection) {
+    EXPECT_TRUE(Enabled(id::CmdOpenZipfile));
+    EXPECT_FALSE(Enabled(id::CmdExtract));
+    EXPECT_FALSE(Enabled(id::CmdView));
+    EXPECT_FALSE(Enabled(id::MenuSort));
+    EXPECT_TRUE(Enabled(id::CmdOptions));
+    EXPECT_TRUE(Enabled(id::MenuRecall));
+
+    Open(Zip("one.zip", {{"only.txt", "1"}}));
+    EXPECT_TRUE(Enabled(id::CmdExtract));
+    EXPECT_FALSE(Enabled(id::MenuSort));
+    EXPECT_FALSE(Enabled(id::CmdView));
+    Container()->SelectRow(0, true);
+    EXPECT_TRUE(Enabled(id::CmdView));
+
+    Open(Zip("two.zip", {{"x.txt", "1"}, {"y.txt", "2"}}));
+    EXPECT_TRUE(Enabled(id::MenuSort));
+    EXPECT_FALSE(Enabled(id::CmdView));  // a new listing starts without a selection
+
+    // The menu opens on the container's context gesture with item 101 under the pointer.
+    Client()->ShowPopup(QPoint(100, 100));
+    EXPECT_TRUE(Client()->Popup()->isVisible());
+    EXPECT_EQ(Client()->Popup()->activeAction(), Client()->MenuItem(id::CmdOpenZipfile));
+    Client()->Popup()->close();
+}
+
+TEST_F(MainWindow, TheThreeSorts) {
+    const std::string dir = tmp / "sortsrc";
+    ts::MakeDirs(dir);
+    ts::WriteFile(dir + "/b.txt", std::string(5000, 'b'));
+    ts::WriteFile(dir + "/A.txt", std::string(10, 'a'));
+    ts::WriteFile(dir + "/c.txt", std::string(999, 'c'));
+    ts::Shell("touch -t 199901011200 " + ts::ShellQuote(dir + "/b.txt"));
+    ts::Shell("touch -t 206901011200 " + ts::ShellQuote(dir + "/A.txt"));
+    ts::Shell("touch -t 198001011200 " + ts::ShellQuote(dir + "/c.txt"));
+    const std::string path = tmp / "sort.zip";
+    ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q " + ts::ShellQuote(path) +
+                        " b.txt A.txt c.txt"),
+              0);
+    Open(path);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"b.txt", "A.txt", "c.txt"}));
+    Client()->Command(id::CmdSortName);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A.txt", "b.txt", "c.txt"}));
+    Client()->Command(id::CmdSortLength);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A.txt", "c.txt", "b.txt"}));
+    Client()->Command(id::CmdSortDateTime);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c.txt", "b.txt", "A.txt"}));
+    EXPECT_EQ(App.BusyFlag, 0);
+    EXPECT_TRUE(Container()->isEnabled());
+}
+
+TEST_F(MainWindow, DragOverAndDrop) {
+    const std::string first = Zip("first.zip", {{"1.txt", "1"}});
+    const std::string second = Zip("second.zip", {{"2.txt", "2"}});
+    auto one = Drag({Local(second)});
+    auto two = Drag({Local(first), Local(second)});
+    EXPECT_EQ(Client()->DragOver(one.get()), mainwin::DragAnswer::Drop);
+    EXPECT_TRUE(ViewAccepts(one.get()));
+    EXPECT_EQ(Client()->DragOver(two.get()), mainwin::DragAnswer::NoDrop);
+    EXPECT_FALSE(ViewAccepts(two.get()));
+    App.BusyFlag = 1;
+    EXPECT_EQ(Client()->DragOver(one.get()), mainwin::DragAnswer::NeverDrop);
+    EXPECT_FALSE(ViewAccepts(one.get()));
+    App.BusyFlag = 0;
+
+    Client()->Drop(one.get());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(App.ArchivePath, second);
+    EXPECT_EQ(Names(), std::vector<std::string>{"2.txt"});
+}
+
+TEST_F(MainWindow, BadDropsAreRefusedAndChangeNothing) {
+    const std::string good = Zip("good.zip", {{"kept.txt", "k"}});
+    Open(good);
+    ts::WriteFile(tmp / "locked.zip", "PK\x03\x04");
+    ts::Shell("chmod 000 " + ts::ShellQuote(tmp / "locked.zip"));
+    std::string longName = tmp / (std::string(300, 'n') + ".zip");
+    ts::WriteFile(longName, "");  // may fail on some file systems; the path is refused first
+    const std::vector<std::vector<QUrl>> drags = {
+        {Local(tmp.path())},                     // a folder
+        {QUrl("http://example.invalid/a.zip")},  // not a local file
+        {QUrl("file://otherhost/tmp/a.zip")},    // a file on another host
+        {Local(longName)},                       // longer than the field limit
+        {Local(tmp / "missing.zip")},
+    };
+    for (const auto& urls : drags) {
+        auto data = Drag(urls);
+        EXPECT_NE(Client()->DragOver(data.get()), mainwin::DragAnswer::Drop)
+            << urls[0].toString().toStdString();
+        Client()->Drop(data.get());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(App.ArchivePath, good);
+        EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
+    }
+    if (geteuid() != 0) {
+        auto data = Drag({Local(tmp / "locked.zip")});
+        EXPECT_EQ(Client()->DragOver(data.get()), mainwin::DragAnswer::NoDrop);
+    }
+    auto empty = std::make_unique<QMimeData>();
+    EXPECT_EQ(Client()->DragOver(empty.get()), mainwin::DragAnswer::NoDrop);
+}
+
+TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
+    // An unzip that takes its time, so the listing is still running when the user closes.
+    const std::string bin = tmp / "slowbin";
+    ts::MakeDirs(bin);
+    ts::WriteFile(
+        bin + "/unzip",
+        "#!/bin/sh\ncase \"$1\" in -lqq|-lvqq) sleep 2;; esac\nexec /usr/bin/unzip \"$@\"\n");
+    ts::Shell("chmod +x " + ts::ShellQuote(bin + "/unzip"));
+    const std::string savedPath = getenv("PATH");
+    setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+    const std::string path = Zip("slow.zip", {{"s.txt", "s"}});
+    mainwin::OpenArchive(Client(), path);
+    ASSERT_TRUE(ts::WaitUntil([] { return App.BusyFlag == 1; }));
+    App.FrameWindow->show();
+
+    rec.QueueAnswer(platform::MbidNo);
+    EXPECT_FALSE(App.FrameWindow->close());
+    EXPECT_TRUE(App.FrameWindow->isVisible());
+    auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Corvane is still busy. Exit Corvane?\n");
+    EXPECT_EQ(boxes[0].style, 0x4014u);
+
+    rec.QueueAnswer(platform::MbidYes);
+    EXPECT_TRUE(App.FrameWindow->close());
+    EXPECT_FALSE(App.FrameWindow->isVisible());
+    ASSERT_TRUE(WaitIdle());  // the listing goes on to its end all the same
+    EXPECT_EQ(Names(), std::vector<std::string>{"s.txt"});
+    setenv("PATH", savedPath.c_str(), 1);
+
+    rec.Clear();
+    App.FrameWindow->show();
+    EXPECT_TRUE(App.FrameWindow->close());  // not busy: no question
+    EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(MainWindow, TheOpenRequest) {
+    const std::string path = Zip("requested.zip", {{"r.txt", "r"}});
+    App.PendingOpenPath = path;
+    App.CommentOnOpen = 0;
+    Client()->OpenRequest();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(App.ArchivePath, path);
+    EXPECT_EQ(App.CommentOnOpen, 1);
+
+    App.PendingOpenPath = "requested.zip";  // not a full path
+    App.CommentOnOpen = 0;
+    Client()->OpenRequest();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nCannot locate:\n \"requested.zip\"\n "});
+    EXPECT_EQ(App.CommentOnOpen, 0);
+}
+
+TEST_F(MainWindow, TheStatusLineSitsBelowTheContainer) {
+    App.FrameWindow->show();
+    ts::ProcessEvents(50);
+    EXPECT_EQ(App.StatusLine->text().toStdString(), "  Click right mouse button for menu.");
+    EXPECT_EQ(App.StatusLine->height(), App.MenuHeight);
+    EXPECT_EQ(App.StatusLine->y() + App.StatusLine->height(), App.ClientWindow->height());
+    EXPECT_EQ(App.FileContainer->height(), App.ClientWindow->height() - App.MenuHeight);
+    // The split bar stands 150 pixels from the container's left edge.
+    EXPECT_EQ(Container()->NameView()->geometry().right() + 1, 150);
+}

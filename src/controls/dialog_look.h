@@ -6,8 +6,13 @@ class QWidget;
 
 namespace controls {
 
-// The open hand over a title bar and the closed hand while a button is down there.
+// The open hand over a title bar and the closed hand while a button is down there. Takes
+// any widget standing for a title bar; null (a frame whose title bar the window manager
+// draws) is ignored.
 void SubclassTitleBar(QWidget* titleBar);
+// A window's own title-bar widget (a direct child named "TitleBar"), or null when the
+// window manager draws the title bar.
+QWidget* TitleBarOf(QWidget* window);
 // Centres a dialog over its owner within the screen, then shows and activates it.
 void CenterOnOwner(QWidget* dialog);
 void ApplyDialogFont(QWidget* window);

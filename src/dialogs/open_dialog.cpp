@@ -1,0 +1,158 @@
+#include "dialogs/open_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "controls/dialog_look.h"
+#include "controls/edit_menu.h"
+#include "platform/message_box.h"
+#include "shell/app_state.h"
+#include "util/paths.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr char kTitle[] = "Corvane - Open Zipfile   ";
+constexpr char kZipFilesItem[] = "<Zip Files>";
+constexpr char kAllFilesItem[] = "<All Files>";
+// What the file-name field shows after "<All Files>" was chosen.
+constexpr char kAllFilesWildcard[] = "*.*";
+
+QString Decode(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// A ";"-separated wildcard list as file-system model patterns. "*.*" meant every file,
+// also names without a dot, which is "*" here.
+QStringList WildcardPatterns(const QString& text) {
+    QStringList patterns;
+    for (const QString& part : text.split(u';', Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        if (p.isEmpty()) continue;
+        patterns << (p == QLatin1String(kAllFilesWildcard) ? QStringLiteral("*") : p);
+    }
+    return patterns;
+}
+
+// The two type-list entries; the details are hidden, so the list reads "<Zip Files>" and
+// "<All Files>".
+QStringList TypeListEntries() {
+    return {QString::fromLatin1(kZipFilesItem) + " (" +
+                WildcardPatterns(QString::fromLatin1(ZipFileFilter)).join(u' ') + ")",
+            QString::fromLatin1(kAllFilesItem) + " (*)"};
+}
+
+class OpenZipfileDialog : public QFileDialog {
+  public:
+    OpenZipfileDialog(QWidget* owner, const std::string& startFolder) : QFileDialog(owner) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setObjectName(QStringLiteral("OpenZipfileDialog"));
+        setWindowTitle(QString::fromLatin1(kTitle));
+        setAccessibleName(QStringLiteral("Open Zipfile"));
+        setAcceptMode(QFileDialog::AcceptOpen);
+        // The existence test is the program's own, with its own message.
+        setFileMode(QFileDialog::AnyFile);
+        setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+        setLabelText(QFileDialog::FileType, QStringLiteral("File type"));
+        setLabelText(QFileDialog::LookIn, QStringLiteral("Folder"));
+        setLabelText(QFileDialog::FileName, QStringLiteral("Zip filename"));
+        setOption(QFileDialog::HideNameFilterDetails);
+        setNameFilters(TypeListEntries());
+        selectNameFilter(TypeListEntries().first());
+        setDirectory(Decode(OpenStartFolder(startFolder)));
+
+        field_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typeList_ = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        model_ = findChild<QFileSystemModel*>();
+        if (field_) {
+            field_->setAccessibleName(QStringLiteral("Zip filename"));
+            field_->setText(QString::fromLatin1(ZipFileFilter));
+            controls::AttachEditMenu(field_);
+        }
+        if (typeList_) {
+            typeList_->setAccessibleName(QStringLiteral("File type"));
+            // Using the list puts its wildcards into the file-name field, replacing what
+            // was typed there; the dialog itself has switched the file list already.
+            connect(typeList_, &QComboBox::activated, this, [this](int index) {
+                if (field_ == nullptr) return;
+                const bool all = typeList_->itemText(index) == QLatin1String(kAllFilesItem);
+                field_->setText(QString::fromLatin1(all ? kAllFilesWildcard : ZipFileFilter));
+            });
+        }
+        controls::ApplyDialogFont(this);
+    }
+
+    std::string ChosenPath() const {
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? std::string() : QFile::encodeName(files.first()).toStdString();
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (initialised_ || event->spontaneous()) return;
+        initialised_ = true;
+        controls::SubclassTitleBar(controls::TitleBarOf(this));
+        controls::CenterOnOwner(this);
+        if (typeList_) typeList_->setFocus(Qt::OtherFocusReason);
+    }
+
+    // Wildcards in the file-name field filter the file list instead of ending the dialog.
+    void accept() override {
+        if (field_ && model_) {
+            QString text = field_->text().trimmed();
+            if (text.contains(u'*') || text.contains(u'?')) {
+                const qsizetype slash = text.lastIndexOf(u'/');
+                if (slash >= 0) {
+                    const QString folder = text.left(slash + 1);
+                    if (QDir(folder).exists()) setDirectory(folder);
+                    text = text.mid(slash + 1);
+                }
+                const QStringList patterns = WildcardPatterns(text);
+                if (!patterns.isEmpty()) model_->setNameFilters(patterns);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    QLineEdit* field_ = nullptr;
+    QComboBox* typeList_ = nullptr;
+    QFileSystemModel* model_ = nullptr;
+    bool initialised_ = false;
+};
+
+}  // namespace
+
+std::string OpenStartFolder(const std::string& startFolder) {
+    if (util::DirectoryExists(startFolder)) return startFolder;
+    return QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& result) {
+    if (path.size() <= shell::kFieldLimit && util::FileExists(path)) {
+        result = path;
+        return true;
+    }
+    platform::Beep(1750, 100);
+    shell::MessageText = shell::Format("Error accessing: \n\"%s\".\n ", path.c_str());
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
+                         platform::MbOk | platform::MbError | platform::MbMoveable);
+    return false;
+}
+
+bool ShowOpenDialog(QWidget* owner, const std::string& startFolder, std::string& result) {
+    OpenZipfileDialog dialog(owner, startFolder);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return AcceptChosenPath(owner, dialog.ChosenPath(), result);
+}
+
+}  // namespace dialogs

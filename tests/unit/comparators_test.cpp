@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "mainwin/comparators.h"
+
+#include <gtest/gtest.h>
 
 using mainwin::EntryRecord;
 
@@ -22,7 +22,9 @@ EntryRecord When(const std::string& date, const std::string& time) {
     r.pszTime = time;
     return r;
 }
-int Sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int Sign(int v) {
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -32,17 +34,19 @@ TEST(Comparators, ByNameIgnoresAsciiCaseOnly) {
         int sign;
     } cases[] = {
         {"readme.txt", "README.TXT", 0},
-        {"a_b", "ab", -1},       // '_' sorts below the small letters
+        {"a_b", "ab", -1},  // '_' sorts below the small letters
         {"A_B", "ab", -1},
         {"abc", "abd", -1},
-        {"ab", "abc", -1},       // the shorter text first
+        {"ab", "abc", -1},  // the shorter text first
         {"", "a", -1},
         {"Zeta", "alpha", 1},
-        {"\xc3\xa9", "e", 1},    // other bytes compare by their unsigned value
+        {"\xc3\xa9", "e", 1},  // other bytes compare by their unsigned value
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.a), Named(c.b))), c.sign) << c.a << " vs " << c.b;
-        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.b), Named(c.a))), -c.sign) << c.b << " vs " << c.a;
+        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.a), Named(c.b))), c.sign)
+            << c.a << " vs " << c.b;
+        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.b), Named(c.a))), -c.sign)
+            << c.b << " vs " << c.a;
     }
     EntryRecord x = Named("same.txt");
     EntryRecord y = Named("same.txt");
@@ -56,8 +60,8 @@ TEST(Comparators, ByLengthReadsTheNumberWithoutCommas) {
         std::string a, b;
         int result;
     } cases[] = {
-        {"999", "1,000", -1},  {"1,000", "999", 1},   {"1,234,567", "1,234,567", 0},
-        {"0", "", 0},          {"12", "12abc", 0},     {"99,999,999,999", "1", 1},
+        {"999", "1,000", -1}, {"1,000", "999", 1}, {"1,234,567", "1,234,567", 0},
+        {"0", "", 0},         {"12", "12abc", 0},  {"99,999,999,999", "1", 1},
         {" 5", "5", 0},
     };
     for (const auto& c : cases)

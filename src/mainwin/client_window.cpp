@@ -14,6 +14,7 @@
 
 #include "dialogs/extract_dialog.h"
 #include "dialogs/open_dialog.h"
+#include "dialogs/open_dialog.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
@@ -145,7 +146,7 @@ void ClientWindow::Command(int commandId) {
     switch (commandId) {
         case id::CmdOpenZipfile: {
             std::string chosen;
-            if (false) {  // PENDING open dialog
+            if (dialogs::ShowOpenDialog(this, App.LastFolder, chosen)) {
                 if (App.FileContainer) App.FileContainer->update();
                 WaitPointer wait;
                 OpenArchive(this, chosen);

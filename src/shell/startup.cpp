@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "controls/dialog_look.h"
 #include "mainwin/client_window.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
@@ -84,6 +85,9 @@ int StartCorvane(int argc, char** argv) {
     App.ExePath = platform::BytesOf(QCoreApplication::applicationFilePath());
     if (App.ExePath.empty() && argc > 0) App.ExePath = argv[0];
     App.ProfilePath = ProfilePathForUser();
+
+    // 8. The hand pointers over the title bar (the window manager draws the frame's own).
+    controls::SubclassTitleBar(controls::TitleBarOf(frame));
 
     // 9. The default place; 10. the settings; 11. colours and fonts.
     platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDragMoveEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 
 #include "mainwin/client_window.h"
@@ -307,4 +310,27 @@ TEST_F(MainWindow, TheStatusLineSitsBelowTheContainer) {
     EXPECT_EQ(App.FileContainer->height(), App.ClientWindow->height() - App.MenuHeight);
     // The split bar stands 150 pixels from the container's left edge.
     EXPECT_EQ(Container()->NameView()->geometry().right() + 1, 150);
+}
+
+TEST_F(MainWindow, OpenZipfileCommandOpensTheChosenArchive) {
+    const std::string path = Zip("chosen.zip", {{"c.txt", "c"}});
+    // Cancelled: nothing changes.
+    QTimer::singleShot(200, [] {
+        if (QWidget* d = QApplication::activeModalWidget()) static_cast<QDialog*>(d)->reject();
+    });
+    Client()->Command(id::CmdOpenZipfile);
+    EXPECT_TRUE(App.ArchivePath.empty());
+    EXPECT_TRUE(rec.Boxes().empty());
+
+    App.LastFolder = tmp.path();
+    QTimer::singleShot(200, [path] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    Client()->Command(id::CmdOpenZipfile);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(App.ArchivePath, path);
+    EXPECT_EQ(Names(), std::vector<std::string>{"c.txt"});
 }

@@ -1,0 +1,126 @@
+#include "unzip/encryption.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "mainwin/comparators.h"
+#include "mainwin/container.h"
+#include "platform/files.h"
+#include "shell/app_state.h"
+#include "support/test_support.h"
+#include "unzip/listing.h"
+
+using shell::App;
+
+namespace {
+
+class Encryption : public ts::WindowTest {
+  protected:
+    void SetUp() override {
+        ts::WindowTest::SetUp();
+        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
+            << "unzip and zip must be installed";
+    }
+    // Members added one zip run at a time, in order; `encrypted` ones with a password.
+    std::string Zip(const std::string& name,
+                    const std::vector<std::pair<std::string, bool>>& members) {
+        const std::string archive = tmp / name;
+        int n = 0;
+        for (const auto& [member, encrypted] : members)
+            ts::MakeZip(archive, tmp / (name + "-" + std::to_string(++n)), {{member, member}},
+                        encrypted ? "-P secret" : "");
+        return archive;
+    }
+    void Open(const std::string& archive) {
+        App.ArchivePath = archive;
+        unzip::ListZip(archive);
+        ASSERT_TRUE(WaitIdle());
+    }
+    std::string ListFile() const { return App.WorkDir + "passwd.lst"; }
+};
+
+TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, bool>> members;
+        bool before;  // as listed
+        bool after;   // after the sort by name
+    };
+    const Case cases[] = {
+        {"first.zip", {{"b.txt", true}, {"a.txt", false}}, true, false},
+        {"later.zip", {{"z.txt", false}, {"c.txt", true}}, false, true},
+        {"all.zip", {{"b.txt", true}, {"a.txt", true}}, true, true},
+        {"none.zip", {{"b.txt", false}, {"a.txt", false}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Zip(c.name, c.members));
+        EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.before);
+        mainwin::SortRecords(mainwin::CompareByName);
+        EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.after);
+        EXPECT_EQ(App.PasswordListFile, ListFile());
+        EXPECT_FALSE(platform::IsRegularFile(ListFile()));
+        EXPECT_TRUE(rec.Boxes().empty());
+        EXPECT_EQ(App.BusyFlag, 0);
+        EXPECT_TRUE(App.FileContainer->isEnabled());
+    }
+}
+
+TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
+    // The folder entry comes first; only the file inside it is encrypted.
+    const std::string dir = tmp / "src-folder";
+    ts::MakeDirs(dir + "/sub");
+    ts::WriteFile(dir + "/sub/x.txt", "secret");
+    ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q -P secret " +
+                        ts::ShellQuote(tmp / "folder.zip") + " sub/ sub/x.txt"),
+              0);
+    Open(tmp / "folder.zip");
+    const auto records = mainwin::AllRecords();
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_TRUE(records[0].filtered);
+    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
+    EXPECT_TRUE(unzip::CheckMemberEncrypted(App.ClientWindow, "sub/x.txt"));
+}
+
+TEST_F(Encryption, AMemberWithWildcardsIsAskedAsItself) {
+    // "[ab].txt" as a pattern would also match the encrypted "a.txt".
+    Open(Zip("wild.zip", {{"[ab].txt", false}, {"a.txt", true}}));
+    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
+    EXPECT_TRUE(unzip::CheckMemberEncrypted(App.ClientWindow, "a.txt"));
+}
+
+TEST_F(Encryption, AnEmptyContainerIsNotRefusedAndRunsNothing) {
+    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
+    EXPECT_TRUE(rec.Events().empty());
+    EXPECT_TRUE(App.PasswordListFile.empty());
+}
+
+TEST_F(Encryption, AListFileThatCannotBeOpenedIsReportedAndCountsAsNotEncrypted) {
+    const std::string encryptedLine =
+        "-rw-r--r--  3.0 unx        6 TX       18 stor 26-Dec-22 05:15 a.txt\n";
+    // Missing, and a symlink to a file that shows encryption (never followed).
+    const std::string target = tmp / "elsewhere.lst";
+    ts::WriteFile(target, encryptedLine);
+    const std::string link = App.WorkDir + "linked.lst";
+    ASSERT_EQ(platform::MakeSymlink(target, link), 0);
+    for (const std::string& path : {App.WorkDir + "missing.lst", link}) {
+        SCOPED_TRACE(path);
+        rec.Clear();
+        EXPECT_FALSE(unzip::ScanPasswdList(App.ClientWindow, path));
+        ASSERT_EQ(rec.Boxes().size(), 1u);
+        EXPECT_EQ(rec.Boxes()[0].text, "Error: Opening \"" + path + "\"");
+        EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+        EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
+    }
+    EXPECT_FALSE(platform::IsSymlink(link));
+    EXPECT_EQ(ts::ReadFile(target), encryptedLine);
+
+    // Any line may show it, also after a very long one; the file goes afterwards.
+    const std::string list = App.WorkDir + "some.lst";
+    ts::WriteFile(list, std::string(5000, 'x') + " a b c D\nshort\n" + encryptedLine);
+    EXPECT_TRUE(unzip::ScanPasswdList(App.ClientWindow, list));
+    EXPECT_FALSE(platform::IsRegularFile(list));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "unzip/view.h"
+
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+#include <QWidget>
+#include <set>
+#include <sstream>
+
+#include "mainwin/container.h"
+#include "mainwin/file_container.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/app_state.h"
+#include "support/test_support.h"
+#include "unzip/exit_messages.h"
+#include "unzip/listing.h"
+
+using shell::App;
+
+namespace {
+
+class View : public ts::WindowTest {
+  protected:
+    void SetUp() override {
+        ts::WindowTest::SetUp();
+        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
+            << "unzip and zip must be installed";
+        editorLog_ = tmp / "editor.log";
+        App.EditorPath = ts::MakeRecordingScript(tmp.path(), editorLog_);
+        const std::string archive = tmp / "view me.zip";
+        ts::MakeZip(archive, tmp / "src",
+                    {{"a.txt", "first"},
+                     {"doc/readme.txt", "in a folder"},
+                     {"readme.txt", "at the top"},
+                     {"my notes.txt", "with blanks"}});
+        App.ArchivePath = archive;
+        unzip::ListZip(archive);
+        ASSERT_TRUE(WaitIdle());
+    }
+    mainwin::FileContainer* Container() {
+        return static_cast<mainwin::FileContainer*>(App.FileContainer);
+    }
+    void Select(const std::set<std::string>& members) {
+        Container()->Selection()->clearSelection();
+        auto* model = Container()->Model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (members.count(model->RecordAtRow(row).MemberPath()))
+                Container()->SelectRow(row, true);
+        ASSERT_EQ(mainwin::CountSelected(), members.size());
+    }
+    // The argument lists the editor script was started with, one list per start.
+    std::vector<std::vector<std::string>> EditorStarts(size_t expected) {
+        std::vector<std::vector<std::string>> starts;
+        ts::WaitUntil([&] {
+            starts.assign(1, {});
+            std::istringstream in(ts::ReadFile(editorLog_));
+            for (std::string line; std::getline(in, line);) {
+                if (line == "---")
+                    starts.emplace_back();
+                else
+                    starts.back().push_back(line);
+            }
+            starts.pop_back();
+            return starts.size() >= expected;
+        });
+        return starts;
+    }
+    void ExpectIdle() {
+        EXPECT_EQ(App.BusyFlag, 0);
+        EXPECT_TRUE(App.FileContainer->isEnabled());
+    }
+
+    std::string editorLog_;
+};
+
+TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
+    struct Case {
+        std::set<std::string> selected;
+        std::string copy;
+        std::string content;
+    };
+    const Case cases[] = {
+        {{"doc/readme.txt", "my notes.txt"}, "readme.txt", "in a folder"},
+        {{"my notes.txt"}, "my notes.txt", "with blanks"},
+    };
+    size_t starts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        Select(c.selected);
+        rec.Clear();
+        EXPECT_NE(unzip::ViewSelectedMember(App.ClientWindow), 0);
+        const std::string copy = App.WorkDir + c.copy;
+        EXPECT_EQ(App.ViewCopyPath, copy);
+        EXPECT_EQ(ts::ReadFile(copy), c.content);
+        EXPECT_TRUE(rec.Boxes().empty());
+        const auto editors = rec.OfKind(platform::EventKind::Editor);
+        ASSERT_EQ(editors.size(), 1u);
+        EXPECT_EQ(editors[0].text, App.EditorPath);
+        EXPECT_EQ(editors[0].args, std::vector<std::string>{copy});
+        // What the started program itself received.
+        const auto started = EditorStarts(++starts);
+        ASSERT_EQ(started.size(), starts);
+        EXPECT_EQ(started.back(), std::vector<std::string>{copy});
+        ExpectIdle();
+    }
+}
+
+TEST_F(View, WithoutASelectionNothingHappens) {
+    EXPECT_EQ(unzip::ViewSelectedMember(App.ClientWindow), 0);
+    EXPECT_TRUE(rec.Events().empty());
+    EXPECT_TRUE(App.ViewCopyPath.empty());
+}
+
+TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
+    unzip::ViewMember(App.ClientWindow, "a.txt");
+    const std::string first = App.WorkDir + "a.txt";
+    ASSERT_TRUE(platform::IsRegularFile(first));
+    unzip::ViewMember(App.ClientWindow, "my notes.txt");
+    EXPECT_FALSE(platform::IsRegularFile(first));
+    EXPECT_TRUE(platform::IsRegularFile(App.WorkDir + "my notes.txt"));
+
+    // The same name from two folders: one copy path, the later member's content.
+    unzip::ViewMember(App.ClientWindow, "doc/readme.txt");
+    EXPECT_FALSE(platform::IsRegularFile(App.WorkDir + "my notes.txt"));
+    unzip::ViewMember(App.ClientWindow, "readme.txt");
+    EXPECT_EQ(App.ViewCopyPath, App.WorkDir + "readme.txt");
+    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
+
+    // Viewing the same member again: the old copy is gone when UnZip starts.
+    std::string real;
+    ASSERT_TRUE(platform::FindOnPath("unzip", &real));
+    ts::MakeDirs(tmp / "bin");
+    const std::string seen = tmp / "seen.log";
+    ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\nif [ -e " + ts::ShellQuote(App.ViewCopyPath) +
+                                         " ]; then echo present; else echo absent; fi >> " +
+                                         ts::ShellQuote(seen) + "\nexec " + ts::ShellQuote(real) +
+                                         " \"$@\"\n");
+    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
+    const std::string path = platform::GetEnv("PATH");
+    setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
+    ts::WriteFile(App.ViewCopyPath, "changed in the editor");
+    unzip::ViewMember(App.ClientWindow, "readme.txt");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(ts::ReadFile(seen), "absent\n");
+    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
+    EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
+    unzip::ViewMember(App.ClientWindow, "doc/missing.txt");
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
+    const std::string copy = App.WorkDir + "missing.txt";
+    EXPECT_EQ(App.ViewCopyPath, copy);
+    EXPECT_FALSE(platform::IsRegularFile(copy));
+    const auto editors = rec.OfKind(platform::EventKind::Editor);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{copy});
+    ExpectIdle();
+}
+
+}  // namespace

@@ -2,12 +2,81 @@
 // the extraction thread.
 #pragma once
 
+#include <QDialog>
 #include <string>
+#include <vector>
 
 class QWidget;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QCheckBox;
+class QPushButton;
 
 namespace dialogs {
 
 void ShowExtractDialog(QWidget* owner, const std::string& startFolder);
+
+// Opens `path` in the desktop's file manager; removes its trailing separators in place
+// (it is ExtractTarget itself). A missing folder is reported, owned by the client window.
+void CheckOutFolder(std::string& path);
+
+class ExtractDialog : public QDialog {
+    Q_OBJECT
+  public:
+    ExtractDialog(QWidget* owner, const std::string& startFolder);
+
+    // The buttons' commands: 160 (Extract), 173 (Source folder), 268 (New folder), 2.
+    void Command(int commandId);
+    // The Extract-to history entry at `index` chosen from the drop-down list.
+    void ChooseHistoryEntry(int index);
+    // Switches the browser to `folder`; false when it names no folder.
+    bool GoToFolder(const std::string& folder);
+    // Goes into the folder of row `row` of the folder list ("..": one up).
+    void EnterFolderRow(int row);
+
+    // The Extract-to history (combo box 161).
+    void AddExtractFolder(std::string& path);
+    void LoadExtractFolders();
+    void SaveExtractFolders();
+    std::vector<std::string> HistoryItems() const;
+
+    // What the Extract-to field holds, as bytes.
+    std::string FieldText() const;
+    void SetFieldText(const std::string& text);
+    // The folder the browser shows (the holder 171), with a trailing '/'.
+    const std::string& CurrentFolder() const { return current_; }
+    // The names the folder list shows, in order.
+    std::vector<std::string> FolderRows() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Extract();
+    void NewFolder();
+    void SyncFromFolderList();
+    void FillFolderList();
+    void FillPlaces();
+
+    QComboBox* field_ = nullptr;
+    QLabel* holder_ = nullptr;
+    QListWidget* folders_ = nullptr;
+    QComboBox* places_ = nullptr;
+    QRadioButton* selected_ = nullptr;
+    QRadioButton* all_ = nullptr;
+    QCheckBox* overwrite_ = nullptr;
+    QCheckBox* folderNames_ = nullptr;
+    QCheckBox* checkOut_ = nullptr;
+
+    std::string current_;
+    // The bytes the program last put into the field and the text the field then showed,
+    // so a path that is not valid UTF-8, or longer than the field, is read back whole.
+    std::string fieldBytes_;
+    QString fieldShown_;
+    bool placed_ = false;
+};
 
 }  // namespace dialogs

@@ -1,0 +1,411 @@
+#include "dialogs/extract_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+#include "controls/dialog_look.h"
+#include "dialogs/new_folder_dialog.h"
+#include "mainwin/container.h"
+#include "platform/display_text.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+#include "unzip/extract.h"
+#include "util/paths.h"
+
+namespace dialogs {
+
+namespace {
+
+using shell::App;
+
+constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
+constexpr int kHistorySize = 9;
+constexpr size_t kPathBuffer = 260;
+constexpr int kBytesRole = Qt::UserRole;
+
+QString ObjectId(int controlId) {
+    return QStringLiteral("id%1").arg(controlId);
+}
+
+template <typename W>
+W* Named(W* widget, int controlId, const QString& accessibleName) {
+    widget->setObjectName(ObjectId(controlId));
+    widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string BytesOfItem(const QVariant& data) {
+    const QByteArray b = data.toByteArray();
+    return std::string(b.constData(), static_cast<size_t>(b.size()));
+}
+
+void Box(QWidget* owner, const std::string& text, bool beep) {
+    if (beep) platform::Beep(1750, 100);
+    shell::MessageText = text;
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+}
+
+// The folders inside `folder`, by name (bytes), links to folders included.
+std::vector<std::string> SubFolders(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) names.push_back(it->path().filename().native());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char kUp[] = "..";
+
+}  // namespace
+
+void ShowExtractDialog(QWidget* owner, const std::string& startFolder) {
+    ExtractDialog dialog(owner, startFolder);
+    dialog.exec();
+}
+
+void CheckOutFolder(std::string& path) {
+    util::StripTrailingSeparators(path);
+    if (util::DirectoryExists(path)) {
+        platform::OpenFolder(path);
+        return;
+    }
+    Box(App.ClientWindow, shell::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
+}
+
+ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : QDialog(owner) {
+    setObjectName(ObjectId(id::ExtractDialog));
+    setWindowTitle(QStringLiteral("Corvane - Extract Zipfile"));
+    setAccessibleName(windowTitle());
+    controls::ApplyDialogFont(this);
+
+    auto* label = Named(new QLabel(QStringLiteral("Extract to:"), this), id::ExtractToLabel,
+                        QStringLiteral("Extract to:"));
+    field_ = Named(new QComboBox(this), id::ExtractToCombo, QStringLiteral("Extract to"));
+    field_->setEditable(true);
+    field_->setInsertPolicy(QComboBox::NoInsert);
+    field_->setMaxCount(kHistorySize);
+    field_->lineEdit()->setMaxLength(static_cast<int>(shell::kFieldLimit));
+    field_->lineEdit()->setAccessibleName(QStringLiteral("Extract to"));
+    field_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    field_->setMinimumContentsLength(40);
+    label->setBuddy(field_);
+
+    auto* group = Named(new QGroupBox(QStringLiteral("Extract Options"), this),
+                        id::ExtractOptionsGroup, QStringLiteral("Extract Options"));
+    selected_ = Named(new QRadioButton(QStringLiteral("&Selected files"), group),
+                      id::SelectedFilesRadio, QStringLiteral("Selected files"));
+    all_ = Named(new QRadioButton(QStringLiteral("&All files"), group), id::AllFilesRadio,
+                 QStringLiteral("All files"));
+    overwrite_ = Named(new QCheckBox(QStringLiteral("&Overwrite"), group), id::OverwriteCheck,
+                       QStringLiteral("Overwrite"));
+    folderNames_ = Named(new QCheckBox(QStringLiteral("&Folder names"), group),
+                         id::FolderNamesCheck, QStringLiteral("Folder names"));
+    checkOut_ = Named(new QCheckBox(QStringLiteral("&Check out"), group), id::CheckOutCheck,
+                      QStringLiteral("Check out"));
+    auto* newFolder = Named(new QPushButton(QStringLiteral("&New folder"), group),
+                            id::NewFolderButton, QStringLiteral("New folder"));
+    auto* source = Named(new QPushButton(QStringLiteral("S&ource folder"), group),
+                         id::SourceFolderButton, QStringLiteral("Source folder"));
+    auto* groupLayout = new QVBoxLayout(group);
+    for (QWidget* w : std::initializer_list<QWidget*>{selected_, all_, overwrite_, folderNames_,
+                                                      checkOut_, newFolder, source})
+        groupLayout->addWidget(w);
+    groupLayout->addStretch(1);
+
+    auto* heading = Named(new QLabel(QStringLiteral("Folder         Drive"), this),
+                          id::FolderDriveHeading, QStringLiteral("Folder and drive"));
+    folders_ = Named(new QListWidget(this), id::FdFolderList, QStringLiteral("Folders"));
+    places_ = Named(new QComboBox(this), id::FdDriveList, QStringLiteral("Drives"));
+    holder_ = Named(new QLabel(this), id::CurrentFolderHolder, QStringLiteral("Current folder"));
+    holder_->hide();
+
+    auto* extract = Named(new QPushButton(QStringLiteral("E&xtract"), this), id::ExtractButton,
+                          QStringLiteral("Extract"));
+    extract->setDefault(true);
+    auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), id::DidCancel,
+                         QStringLiteral("Cancel"));
+    for (QPushButton* b : {newFolder, source, cancel}) b->setAutoDefault(false);
+
+    auto* browser = new QHBoxLayout;
+    browser->addWidget(folders_, 1);
+    browser->addWidget(places_, 0, Qt::AlignTop);
+    auto* right = new QVBoxLayout;
+    right->addWidget(heading);
+    right->addLayout(browser, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(field_, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(group);
+    middle->addLayout(right, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(extract);
+    bottom->addWidget(cancel);
+    bottom->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+    layout->addWidget(holder_);
+
+    connect(extract, &QPushButton::clicked, this, [this] { Command(id::ExtractButton); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Command(id::DidCancel); });
+    connect(source, &QPushButton::clicked, this, [this] { Command(id::SourceFolderButton); });
+    connect(newFolder, &QPushButton::clicked, this, [this] { Command(id::NewFolderButton); });
+    connect(field_, &QComboBox::activated, this, &ExtractDialog::ChooseHistoryEntry);
+    connect(folders_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { EnterFolderRow(folders_->row(item)); });
+    // Any use of the folder list shows the browser's folder in the field and the holder.
+    connect(folders_, &QListWidget::currentRowChanged, this, [this] { SyncFromFolderList(); });
+    connect(places_, &QComboBox::activated, this,
+            [this](int index) { GoToFolder(BytesOfItem(places_->itemData(index, kBytesRole))); });
+    folders_->installEventFilter(this);
+
+    const std::array<QAbstractButton*, 5> checks = {selected_, all_, overwrite_, folderNames_,
+                                                    checkOut_};
+    for (size_t i = 0; i < checks.size(); ++i)
+        if (App.ExtractOptions[i] != 0) checks[i]->setChecked(true);
+
+    std::string first = App.ExtractFolder;
+    util::AppendSeparator(first, 256);
+    SetFieldText(first);
+    LoadExtractFolders();
+    FillPlaces();
+    // Without a usable start folder the browser starts in the home folder: the program
+    // never relies on its current folder.
+    if (!GoToFolder(startFolder)) GoToFolder(platform::HomeFolder());
+}
+
+void ExtractDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    controls::SubclassTitleBar(controls::TitleBarOf(this));
+    controls::CenterOnOwner(this);
+}
+
+bool ExtractDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on the folder list goes into the folder; it must not reach the default button.
+    if (watched == folders_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EnterFolderRow(folders_->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ExtractDialog::Command(int commandId) {
+    switch (commandId) {
+        case id::ExtractButton:
+            Extract();
+            break;
+        case id::SourceFolderButton:
+            GoToFolder(util::PathFolder(App.ArchivePath));
+            break;
+        case id::NewFolderButton:
+            NewFolder();
+            break;
+        case id::DidCancel:
+            reject();
+            break;
+        default:
+            break;
+    }
+}
+
+void ExtractDialog::Extract() {
+    App.ExtractTarget = FieldText();
+    if (!util::DirectoryExists(App.ExtractTarget)) {
+        Box(this, shell::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
+        return;
+    }
+    App.ExtractFolder = App.ExtractTarget;
+    util::StripTrailingSeparators(App.ExtractFolder);
+    const std::array<QAbstractButton*, 5> checks = {selected_, all_, overwrite_, folderNames_,
+                                                    checkOut_};
+    for (size_t i = 0; i < checks.size(); ++i) App.ExtractOptions[i] = checks[i]->isChecked();
+    const bool selectedOnly = App.ExtractOptions[shell::kSelectedFiles] != 0;
+    if (selectedOnly && mainwin::CountSelected() == 0) {
+        Box(this, "\nNo files selected.", true);
+        return;
+    }
+    util::AppendSeparator(App.ExtractTarget, kPathBuffer);
+    AddExtractFolder(App.ExtractTarget);
+    SaveExtractFolders();
+    const std::string options = unzip::BuildExtractOptions(App.ExtractOptions[shell::kOverwrite],
+                                                           App.ExtractOptions[shell::kFolderNames]);
+    try {
+        unzip::ExtractJob job{options, App.ArchivePath, App.ExtractTarget};
+        if (!unzip::StartExtraction(std::move(job), selectedOnly))
+            Box(this, selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!",
+                true);
+    } catch (const std::bad_alloc&) {
+        Box(this, selectedOnly ? "\nOut of Memory !\n " : "\nOut of Memory !", true);
+    }
+    reject();
+    if (checkOut_->isChecked()) CheckOutFolder(App.ExtractTarget);
+}
+
+void ExtractDialog::NewFolder() {
+    std::string folder = current_;
+    if (folder.empty()) return;
+    if (RunNewFolderDialog(this, folder) != id::NewFolderCreated) return;
+    GoToFolder(folder);
+    SetFieldText(folder);
+}
+
+void ExtractDialog::ChooseHistoryEntry(int index) {
+    if (index < 0 || index >= field_->count()) return;
+    const std::string text = BytesOfItem(field_->itemData(index, kBytesRole));
+    const std::string folder = util::PathFolder(text);
+    if (util::DirectoryExists(folder)) {
+        GoToFolder(folder);
+        return;
+    }
+    SyncFromFolderList();
+    Box(this, shell::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
+}
+
+bool ExtractDialog::GoToFolder(const std::string& folder) {
+    if (!util::DirectoryExists(folder)) return false;
+    current_ = folder;
+    util::StripTrailingSeparators(current_);
+    util::AppendSeparator(current_);
+    FillFolderList();
+    SyncFromFolderList();
+    return true;
+}
+
+void ExtractDialog::EnterFolderRow(int row) {
+    if (row < 0 || row >= folders_->count()) return;
+    const std::string name = BytesOfItem(folders_->item(row)->data(kBytesRole));
+    std::string target;
+    if (name == kUp) {
+        target = current_;
+        util::StripTrailingSeparators(target);
+        target = util::PathFolder(target);
+    } else {
+        target = current_ + name;
+    }
+    GoToFolder(target);
+}
+
+void ExtractDialog::SyncFromFolderList() {
+    SetFieldText(current_);
+    holder_->setText(platform::DisplayText(current_));
+}
+
+void ExtractDialog::FillFolderList() {
+    const QSignalBlocker block(folders_);
+    folders_->clear();
+    std::vector<std::string> names;
+    if (current_ != util::BootDriveRoot()) names.push_back(kUp);
+    for (std::string& name : SubFolders(current_)) names.push_back(std::move(name));
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(platform::DisplayText(name), folders_);
+        item->setData(kBytesRole, Bytes(name));
+    }
+}
+
+void ExtractDialog::FillPlaces() {
+    std::vector<std::string> places = {util::BootDriveRoot(), platform::HomeFolder()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            places.push_back(QFile::encodeName(volume.rootPath()).toStdString());
+    std::vector<std::string> seen;
+    for (const std::string& place : places) {
+        if (place.empty() || std::find(seen.begin(), seen.end(), place) != seen.end()) continue;
+        seen.push_back(place);
+        places_->addItem(platform::DisplayText(place), Bytes(place));
+    }
+}
+
+void ExtractDialog::AddExtractFolder(std::string& path) {
+    if (path.empty()) return;
+    const QByteArray bytes = Bytes(path);
+    for (int i = field_->count() - 1; i >= 0; --i)
+        if (field_->itemData(i, kBytesRole).toByteArray() == bytes) field_->removeItem(i);
+    // The list changes under the field: keep what the field shows.
+    const QString shown = field_->currentText();
+    field_->setMaxCount(kHistorySize + 1);
+    field_->insertItem(0, platform::DisplayText(path), bytes);
+    while (field_->count() > kHistorySize) field_->removeItem(kHistorySize);
+    field_->setMaxCount(kHistorySize);
+    field_->setEditText(shown);
+}
+
+void ExtractDialog::LoadExtractFolders() {
+    for (int i = kHistorySize - 1; i >= 0; --i) {
+        std::string slot = App.ExtractHistory[static_cast<size_t>(i)];
+        AddExtractFolder(slot);
+    }
+}
+
+void ExtractDialog::SaveExtractFolders() {
+    for (int i = 0; i < kHistorySize; ++i)
+        App.ExtractHistory[static_cast<size_t>(i)] =
+            i < field_->count() ? BytesOfItem(field_->itemData(i, kBytesRole)) : std::string();
+}
+
+std::vector<std::string> ExtractDialog::HistoryItems() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < field_->count(); ++i)
+        items.push_back(BytesOfItem(field_->itemData(i, kBytesRole)));
+    return items;
+}
+
+std::string ExtractDialog::FieldText() const {
+    const QString text = field_->currentText();
+    if (text == fieldShown_) return fieldBytes_;
+    const int limit = field_->lineEdit()->maxLength();
+    for (int i = 0; i < field_->count(); ++i) {
+        const QString item = field_->itemText(i);
+        if (text == item || text == item.left(limit))
+            return BytesOfItem(field_->itemData(i, kBytesRole));
+    }
+    return platform::BytesOf(text);
+}
+
+void ExtractDialog::SetFieldText(const std::string& text) {
+    field_->setEditText(platform::DisplayText(text));
+    fieldBytes_ = text;
+    fieldShown_ = field_->currentText();
+}
+
+std::vector<std::string> ExtractDialog::FolderRows() const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < folders_->count(); ++i)
+        rows.push_back(BytesOfItem(folders_->item(i)->data(kBytesRole)));
+    return rows;
+}
+
+}  // namespace dialogs

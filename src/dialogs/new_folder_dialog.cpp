@@ -1,0 +1,152 @@
+#include "dialogs/new_folder_dialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/dialog_look.h"
+#include "controls/edit_menu.h"
+#include "platform/display_text.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+#include "util/paths.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
+constexpr int kButtonNameLimit = 22;
+const char kZipFileName[] = "Zip File Name";
+
+QString ObjectId(int controlId) {
+    return QStringLiteral("id%1").arg(controlId);
+}
+
+// A literal '&' in a button text, not a mnemonic.
+QString ButtonText(const std::string& bytes) {
+    return platform::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void Refuse(QWidget* owner, const char* format, const std::string& path) {
+    platform::Beep(1750, 100);
+    shell::MessageText = shell::Format(format, path.c_str());
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+}
+
+}  // namespace
+
+NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder)
+    : QDialog(owner), parent_(parentFolder) {
+    setObjectName(ObjectId(id::NewFolderDialog));
+    setWindowTitle(platform::DisplayText(parent_));
+    setAccessibleName(QStringLiteral("New Folder"));
+    setSizeGripEnabled(true);
+    controls::ApplyDialogFont(this);
+
+    auto* group = new QGroupBox(QStringLiteral("New Folder Name"), this);
+    group->setObjectName(ObjectId(id::NewFolderGroup));
+    group->setAccessibleName(QStringLiteral("New Folder Name"));
+    name_ = new QLineEdit(group);
+    name_->setObjectName(ObjectId(id::NewFolderName));
+    name_->setAccessibleName(QStringLiteral("New Folder Name"));
+    name_->setMaxLength(static_cast<int>(shell::kFieldLimit));
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(name_);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(ObjectId(id::DidOk));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(ObjectId(id::DidCancel));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    // The archive's base name when it fits the button, else the button's own text.
+    const std::string base = util::PathBaseName(shell::App.ArchivePath);
+    const QString shown = platform::DisplayText(base);
+    zipName_ = new QPushButton(
+        !base.empty() && shown.size() < kButtonNameLimit ? ButtonText(base) : kZipFileName, this);
+    zipName_->setObjectName(ObjectId(id::ZipFileNameButton));
+    zipName_->setAccessibleName(QStringLiteral("Zip File Name"));
+    zipName_->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addWidget(zipName_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    connect(ok, &QPushButton::clicked, this, [this] { Command(id::DidOk); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Command(id::DidCancel); });
+    connect(zipName_, &QPushButton::clicked, this, [this] { Command(id::ZipFileNameButton); });
+
+    controls::TrimSystemMenu(this);
+    controls::AttachEditMenu(name_);
+}
+
+void NewFolderDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    controls::SubclassTitleBar(controls::TitleBarOf(this));
+    controls::CenterOnOwner(this);
+}
+
+void NewFolderDialog::Command(int commandId) {
+    switch (commandId) {
+        case id::ZipFileNameButton:
+            name_->setText(platform::DisplayText(util::PathBaseName(shell::App.ArchivePath)));
+            break;
+        case id::DidOk:
+            MakeFolder();
+            break;
+        case id::DidCancel:
+            done(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void NewFolderDialog::reject() {
+    done(1);
+}
+
+void NewFolderDialog::MakeFolder() {
+    std::string name = platform::BytesOf(name_->text());
+    if (name.empty()) return;
+    util::TrimBlanks(name);
+    std::string path = parent_;
+    util::AppendSeparator(path);
+    path += name;
+    util::StripTrailingSeparators(path);
+    if (util::DirectoryExists(path)) {
+        Refuse(this, "Directory:\n\"%s\"\n already exists.\n ", path);
+        return;
+    }
+    // One level only: the parent must exist.
+    if (platform::MakeDirectory(path) != 0) {
+        Refuse(this, "Directory:\n\"%s\"\n was not created.\n ", path);
+        return;
+    }
+    util::AppendSeparator(path);
+    newFolder_ = path;
+    done(id::NewFolderCreated);
+}
+
+int RunNewFolderDialog(QWidget* owner, std::string& folder) {
+    NewFolderDialog dialog(owner, folder);
+    const int result = dialog.exec();
+    if (result == id::NewFolderCreated) folder = dialog.NewFolder();
+    return result == id::NewFolderCreated ? result : 1;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,47 @@
+// The New Folder dialog: makes one folder inside the folder the Extract dialog shows and
+// hands its path back.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+
+namespace dialogs {
+
+class NewFolderDialog : public QDialog {
+    Q_OBJECT
+  public:
+    // `parentFolder` is where the folder is made; it is also the dialog's title.
+    NewFolderDialog(QWidget* owner, const std::string& parentFolder);
+
+    // The buttons' commands: 172 (archive name), 1 (OK), 2 (Cancel).
+    void Command(int commandId);
+    // After the result 174: the new folder with a trailing '/'.
+    const std::string& NewFolder() const { return newFolder_; }
+
+    QLineEdit* NameField() const { return name_; }
+    QPushButton* ZipNameButton() const { return zipName_; }
+
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void MakeFolder();
+
+    std::string parent_;
+    std::string newFolder_;
+    QLineEdit* name_ = nullptr;
+    QPushButton* zipName_ = nullptr;
+    bool placed_ = false;
+};
+
+// Runs the dialog modally over `owner`. Returns 174 with the new folder (trailing '/') in
+// `folder`, else 1 and `folder` unchanged.
+int RunNewFolderDialog(QWidget* owner, std::string& folder);
+
+}  // namespace dialogs

@@ -14,7 +14,6 @@
 
 #include "dialogs/extract_dialog.h"
 #include "dialogs/open_dialog.h"
-#include "dialogs/open_dialog.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
@@ -160,7 +159,11 @@ void ClientWindow::Command(int commandId) {
             break;  // PENDING extract
             break;
         case id::CmdView:
-            break;  // PENDING view
+            if (unzip::EncryptionCheck(this))
+                EncryptionRefusal();
+            else
+                unzip::ViewSelectedMember(this);
+            break;
         case id::CmdSortName:
         case id::CmdSortLength:
         case id::CmdSortDateTime:
@@ -249,7 +252,10 @@ void ClientWindow::Drop(const QMimeData* data) {
 }
 
 void ClientWindow::Enter() {
-    // PENDING view
+    if (unzip::EncryptionCheck(this))
+        EncryptionRefusal();
+    else
+        unzip::ViewSelectedMember(this);
 }
 
 QWidget* CreateMainWindow() {

@@ -334,3 +334,38 @@ TEST_F(MainWindow, OpenZipfileCommandOpensTheChosenArchive) {
     EXPECT_EQ(App.ArchivePath, path);
     EXPECT_EQ(Names(), std::vector<std::string>{"c.txt"});
 }
+
+TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewAndEnter) {
+    const std::string dir = tmp / "enc";
+    ts::MakeDirs(dir);
+    ts::WriteFile(dir + "/secret.txt", "s");
+    ts::WriteFile(dir + "/plain.txt", "p");
+    const std::string path = tmp / "locked.zip";
+    ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q -P pw " + ts::ShellQuote(path) +
+                        " secret.txt && zip -q " + ts::ShellQuote(path) + " plain.txt"),
+              0);
+    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    Open(path);
+    Container()->SelectRow(1, true);
+    const std::string refusal = "\"" + path +
+                                "\" \n is a password encrypted file!\n Encryption is not supported "
+                                "in this version.\n ";
+    for (int round = 0; round < 2; ++round) {
+        rec.Clear();
+        if (round == 0)
+            Client()->Command(id::CmdView);
+        else
+            Client()->Enter();
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
+        EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+        EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
+    }
+    // With the plain member first the same commands go on to the viewer.
+    Client()->Command(id::CmdSortName);
+    rec.Clear();
+    Client()->Command(id::CmdView);
+    EXPECT_TRUE(rec.Boxes().empty());
+    auto editors = rec.OfKind(platform::EventKind::Editor);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "plain.txt"});
+}

@@ -1,0 +1,67 @@
+#include "options/about_page.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+#include "options/notebook.h"
+#include "platform/program_icon.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+
+namespace options {
+
+namespace {
+
+constexpr int kPageHeight = 71;
+
+void DarkBlue(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x9b));
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+QWidget* AboutPage(QWidget* notebook) {
+    auto* page = new QWidget(notebook);
+    const QFont helv(QStringLiteral("Helv"), 8);
+
+    auto* frame = new QGroupBox(page);
+    NameControl(frame, id::AboutGroup, QStringLiteral("About Corvane"));
+    frame->setFont(helv);
+    DarkBlue(frame);
+    PlaceInUnits(frame, 4, 4, 200, 60, kPageHeight);
+
+    auto* name = new QLabel(QString::fromLatin1(shell::ProgramName), page);
+    NameControl(name, id::AboutName, QString::fromLatin1(shell::ProgramName));
+    // "24.Tms Rmn Bold", requested by name; the host substitutes where it is absent.
+    name->setFont(QFont(QStringLiteral("Tms Rmn"), 24, QFont::Bold));
+    name->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    DarkBlue(name);
+    PlaceInUnits(name, 37, 26, 136, 28, kPageHeight);
+
+    auto* icon = new QLabel(page);
+    NameControl(icon, id::ProgramIcon, QStringLiteral("Corvane icon"));
+    PlaceInUnits(icon, 16, 34, 20, 16, kPageHeight);
+    const int side = std::min(icon->width(), icon->height());
+    icon->setPixmap(platform::ProgramIcon().pixmap(side, side));
+    icon->setAlignment(Qt::AlignCenter);
+
+    auto* contact = new QLabel(page);
+    NameControl(contact, id::AboutContact, QStringLiteral("Contact"));
+    contact->setFont(helv);
+    PlaceInUnits(contact, 11, 11, 110, 8, kPageHeight);
+
+    auto* version = new QLabel(page);
+    NameControl(version, id::AboutVersion, QStringLiteral("Version"));
+    version->setFont(helv);
+    version->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    DarkBlue(version);
+    PlaceInUnits(version, 124, 11, 71, 8, kPageHeight);
+    version->setText(QString::fromLatin1(shell::VersionText));
+    return page;
+}
+
+}  // namespace options

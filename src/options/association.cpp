@@ -1,0 +1,107 @@
+#include "options/association.h"
+
+#include <algorithm>
+#include <new>
+
+#include "platform/desktop.h"
+#include "platform/message_box.h"
+#include "shell/app_state.h"
+
+using shell::App;
+
+namespace options {
+
+namespace {
+
+constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
+
+void Complain(QWidget* owner, const std::string& text) {
+    platform::Beep(1750, 100);
+    shell::MessageText = text;
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+}
+
+}  // namespace
+
+ProfileData ReadProfileData(QWidget* owner, const std::string& application, const std::string& key,
+                            const std::string& profile) {
+    ProfileData result;
+    // The association entries of the shell are the default applications of a MIME type.
+    if (application != kAssocApplication) return result;
+    const std::string mimeType = platform::MimeTypeOfPattern(key);
+    if (mimeType.empty()) return result;
+    try {
+        const platform::AssociationEntry entry = platform::QueryAssociation(profile, mimeType);
+        if (entry.state == platform::EntryState::Unreadable) {
+            Complain(owner, "\nQuery profile data.\n");
+            result.failed = true;
+        } else if (entry.state == platform::EntryState::Found && !entry.value.empty()) {
+            result.data = entry.value;
+        }
+    } catch (const std::bad_alloc&) {
+        Complain(owner, "\nNot enough memory.\n");
+        result.failed = true;
+    }
+    return result;
+}
+
+std::vector<std::string> HandleList(const std::string& value) {
+    std::vector<std::string> handles;
+    size_t pos = 0;
+    while (pos < value.size()) {
+        size_t end = value.find(';', pos);
+        if (end == std::string::npos) end = value.size();
+        std::string handle = value.substr(pos, end - pos);
+        while (!handle.empty() && (handle.front() == ' ' || handle.front() == '\t'))
+            handle.erase(handle.begin());
+        while (!handle.empty() && (handle.back() == ' ' || handle.back() == '\t'))
+            handle.pop_back();
+        if (!handle.empty()) handles.push_back(handle);
+        pos = end + 1;
+    }
+    return handles;
+}
+
+std::string HandleValue(const std::vector<std::string>& handles, bool trailingSeparator) {
+    std::string value;
+    for (size_t i = 0; i < handles.size(); ++i) {
+        if (i > 0) value += ';';
+        value += handles[i];
+    }
+    if (trailingSeparator && !value.empty()) value += ';';
+    return value;
+}
+
+void PutFirst(std::vector<std::string>& handles, const std::string& handle) {
+    auto at = std::find(handles.begin(), handles.end(), handle);
+    if (at == handles.end()) {
+        handles.insert(handles.begin(), handle);
+    } else {
+        std::rotate(handles.begin(), at, at + 1);
+    }
+}
+
+void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
+    const std::string profile = platform::MimeAppsPath();
+    const ProfileData entry = ReadProfileData(owner, kAssocApplication, filter, profile);
+    // An entry that exists but could not be read is left as it is: writing only our
+    // handle would drop every other program associated with the pattern.
+    if (entry.failed) return;
+    std::vector<std::string> handles =
+        entry.data ? HandleList(*entry.data) : std::vector<std::string>{};
+
+    const std::string handle = platform::QueryObject(kObjectId);
+    if (handle.empty()) {
+        Complain(owner, shell::Format("Desktop object \"%s\" not found.\n ", kObjectId));
+        return;
+    }
+    PutFirst(handles, handle);
+    // Written back in the form it had ("a;b" stays without the closing ';').
+    const bool trailing = !entry.data || entry.data->back() == ';';
+    const std::string mimeType = platform::MimeTypeOfPattern(filter);
+    if (mimeType.empty() ||
+        platform::WriteAssociation(profile, mimeType, HandleValue(handles, trailing)) != 0)
+        Complain(owner, "\nError writing zip association data.\n ");
+}
+
+}  // namespace options

@@ -1,0 +1,92 @@
+#include "options/mode_page.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwin/client_window.h"
+#include "mainwin/columns.h"
+#include "options/notebook.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+
+using shell::App;
+
+namespace options {
+
+namespace {
+
+constexpr int kPageHeight = 71;
+
+struct Box {
+    int id, x, y;
+    const char* text;
+};
+// In ColumnVisible's order: Method, Size, Ratio, Date, Time, CRC-32, EAs, ACLs.
+constexpr Box kBoxes[8] = {
+    {id::CheckMethod, 70, 45, "&Method"}, {id::CheckSize, 70, 35, "&Size"},
+    {id::CheckRatio, 117, 45, "&Ratio"},  {id::CheckDate, 7, 18, "&Date"},
+    {id::CheckTime, 64, 18, "&Time"},     {id::CheckCrc32, 117, 35, "&CRC-32"},
+    {id::CheckEAs, 13, 45, "&EAs"},       {id::CheckACLs, 13, 35, "&ACLs"},
+};
+
+template <typename T>
+T* Control(QWidget* page, int controlId) {
+    return page->findChild<T*>(QStringLiteral("id%1").arg(controlId));
+}
+
+}  // namespace
+
+QWidget* ModePage(QWidget* notebook) {
+    auto* page = new QWidget(notebook);
+    auto* mode1 = new QGroupBox(QStringLiteral("Mode 1"), page);
+    NameControl(mode1, id::Mode1Group, QStringLiteral("Mode 1"));
+    PlaceInUnits(mode1, 7, 31, 50, 34, kPageHeight);
+    auto* mode2 = new QGroupBox(QStringLiteral("Mode 2"), page);
+    NameControl(mode2, id::Mode2Group, QStringLiteral("Mode 2"));
+    PlaceInUnits(mode2, 64, 31, 99, 34, kPageHeight);
+
+    for (size_t i = 0; i < 8; ++i) {
+        const Box& b = kBoxes[i];
+        auto* box = new QCheckBox(QString::fromLatin1(b.text), page);
+        NameControl(box, b.id, QString::fromLatin1(b.text));
+        PlaceInUnits(box, b.x, b.y, 0, 0, kPageHeight);
+        box->raise();
+        box->setChecked((App.ColumnVisible[i] & 0xffff) != 0);
+    }
+    auto* radio1 = new QRadioButton(QStringLiteral("Mode&1"), page);
+    NameControl(radio1, id::Mode1Radio, QStringLiteral("Mode1"));
+    PlaceInUnits(radio1, 117, 18, 0, 0, kPageHeight);
+    auto* radio2 = new QRadioButton(QStringLiteral("Mode&2"), page);
+    NameControl(radio2, id::Mode2Radio, QStringLiteral("Mode2"));
+    PlaceInUnits(radio2, 117, 8, 0, 0, kPageHeight);
+    (App.ListingMode != 0 ? radio1 : radio2)->setChecked(true);
+
+    auto* change = new QPushButton(QStringLiteral("C&hange"), page);
+    NameControl(change, id::ModeChange, QStringLiteral("Change"));
+    change->setAutoDefault(false);
+    PlaceInUnits(change, 7, 3, 38, 12, kPageHeight);
+    QObject::connect(change, &QPushButton::clicked, page, [page] { ChangeMode(page); });
+    return page;
+}
+
+void ChangeMode(QWidget* page) {
+    const bool wasMode1 = App.ListingMode != 0;
+    for (size_t i = 0; i < 8; ++i) {
+        auto* box = Control<QCheckBox>(page, kBoxes[i].id);
+        App.ColumnVisible[i] = box && box->isChecked() ? 1 : 0;
+    }
+    auto* radio1 = Control<QRadioButton>(page, id::Mode1Radio);
+    App.ListingMode = radio1 && radio1->isChecked() ? 1 : 0;
+    mainwin::ApplyColumnSettings();
+    // Another mode lists the shown archive again, on the main window's own turn.
+    if (wasMode1 != (App.ListingMode != 0) && App.EntryCount != 0) {
+        App.CommentOnOpen = 0;
+        App.PendingOpenPath = App.ArchivePath;
+        if (auto* client = static_cast<mainwin::ClientWindow*>(App.ClientWindow))
+            client->PostOpenRequest();
+    }
+}
+
+}  // namespace options

@@ -1,0 +1,57 @@
+#include "options/notebook.h"
+
+#include <QFontMetrics>
+#include <QTabWidget>
+
+namespace options {
+
+Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dialog)) {
+    control_->setTabPosition(QTabWidget::North);
+    control_->setFocusPolicy(Qt::TabFocus);
+    NameControl(control_, controlId, QStringLiteral("Options notebook"));
+}
+
+int Notebook::insertMajorPage(int dialogId, const QString& tabText, PageProcedure pageProcedure,
+                              const QString& statusText) {
+    return insertPage(BkaMajor, dialogId, tabText, pageProcedure, statusText);
+}
+
+int Notebook::insertPage(int style, int dialogId, const QString& tabText,
+                         PageProcedure pageProcedure, const QString& statusText) {
+    (void)style;  // every page here is a major tab at the end, sized by the notebook
+    QWidget* page = pageProcedure(control_);
+    if (page == nullptr) return 0;
+    NameControl(page, dialogId, tabText + QStringLiteral(" page"));
+    page->setStatusTip(statusText);
+    const int index = control_->addTab(page, tabText);
+    return index + 1;
+}
+
+int UnitsToPixelsX(const QWidget* w, int units) {
+    return units * QFontMetrics(w->font()).averageCharWidth() / 4;
+}
+
+int UnitsToPixelsY(const QWidget* w, int units) {
+    return units * QFontMetrics(w->font()).height() / 8;
+}
+
+void PlaceInUnits(QWidget* w, int x, int y, int cx, int cy, int parentHeight) {
+    const QWidget* ref = w->parentWidget() ? w->parentWidget() : w;
+    if (cx <= 0 || cy <= 0) {
+        w->adjustSize();
+        const int top = UnitsToPixelsY(ref, parentHeight - y) - w->height();
+        w->move(UnitsToPixelsX(ref, x), top);
+        return;
+    }
+    w->setGeometry(UnitsToPixelsX(ref, x), UnitsToPixelsY(ref, parentHeight - y - cy),
+                   UnitsToPixelsX(ref, cx), UnitsToPixelsY(ref, cy));
+}
+
+void NameControl(QWidget* w, int id, const QString& accessibleName) {
+    w->setObjectName(QStringLiteral("id%1").arg(id));
+    QString name = accessibleName;
+    name.remove(QLatin1Char('&'));
+    w->setAccessibleName(name);
+}
+
+}  // namespace options

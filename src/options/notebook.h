@@ -1,0 +1,46 @@
+// The notebook of the Options dialog: a tab control with its pages on top, and the
+// small helpers the pages share for placing and naming their controls.
+#pragma once
+
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+
+namespace options {
+
+inline constexpr int BkaStatusTextOn = 0x0001;
+inline constexpr int BkaMajor = 0x0040;
+inline constexpr int BkaAutoPageSize = 0x0100;
+inline constexpr int BkaLast = 2;
+
+// Builds one page, a child of `notebook` until the notebook takes it.
+using PageProcedure = QWidget* (*)(QWidget* notebook);
+
+class Notebook {
+  public:
+    // The notebook control `controlId` of `dialog`, made here.
+    Notebook(QWidget* dialog, int controlId);
+
+    // insertPage with the major-tab style; returns the page id.
+    int insertMajorPage(int dialogId, const QString& tabText, PageProcedure pageProcedure,
+                        const QString& statusText);
+    int insertPage(int style, int dialogId, const QString& tabText, PageProcedure pageProcedure,
+                   const QString& statusText);
+
+    QTabWidget* control() const { return control_; }
+
+  private:
+    QTabWidget* control_;
+};
+
+// Places `w` at x, y (lower-left origin) in dialog units of its font inside a parent
+// `parentHeight` units high; a size of 0 lets the control size itself to its text.
+void PlaceInUnits(QWidget* w, int x, int y, int cx, int cy, int parentHeight);
+// Pixels of dialog units in the font of `w`.
+int UnitsToPixelsX(const QWidget* w, int units);
+int UnitsToPixelsY(const QWidget* w, int units);
+// objectName "id<n>" and an accessible name, so screen readers and tests find it.
+void NameControl(QWidget* w, int id, const QString& accessibleName);
+
+}  // namespace options

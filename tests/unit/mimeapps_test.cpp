@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "options/association.h"
+#include "options/desktop_object.h"
+#include "platform/desktop.h"
+
+namespace {
+constexpr char kSection[] = "Default Applications";
+}
+
+TEST(MimeApps, PutFirstKeepsTheOthersInOrder) {
+    using V = std::vector<std::string>;
+    const struct {
+        std::string value;
+        V want;
+    } cases[] = {
+        {"a.desktop;b.desktop;", {"corvane.desktop", "a.desktop", "b.desktop"}},
+        {"a.desktop;corvane.desktop;b.desktop", {"corvane.desktop", "a.desktop", "b.desktop"}},
+        {"corvane.desktop;a.desktop;", {"corvane.desktop", "a.desktop"}},
+        {"", {"corvane.desktop"}},
+        {" ;a.desktop;;b.desktop ;", {"corvane.desktop", "a.desktop", "b.desktop"}},
+        {"a;b;c;corvane.desktop", {"corvane.desktop", "a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        V handles = options::HandleList(c.value);
+        options::PutFirst(handles, "corvane.desktop");
+        EXPECT_EQ(handles, c.want) << c.value;
+    }
+    EXPECT_EQ(options::HandleValue({"x", "y"}), "x;y;");
+    EXPECT_EQ(options::HandleValue({"x", "y"}, false), "x;y");
+}
+
+TEST(MimeApps, ReplacingOneEntryKeepsEveryOtherLine) {
+    const struct {
+        const char* what;
+        std::string before, after;
+    } cases[] = {
+        {"key replaced in place",
+         "# mine\n[Added Associations]\napplication/zip=x.desktop;\n\n[Default Applications]\n"
+         "text/plain=ed.desktop;\napplication/zip = a.desktop;\nimage/png=v.desktop;\n",
+         "# mine\n[Added Associations]\napplication/zip=x.desktop;\n\n[Default Applications]\n"
+         "text/plain=ed.desktop;\napplication/zip=NEW\nimage/png=v.desktop;\n"},
+        {"key added after the section's last key",
+         "[Default Applications]\ntext/plain=ed.desktop;\n# trailing comment\n\n[Other]\nk=v",
+         "[Default Applications]\ntext/plain=ed.desktop;\napplication/zip=NEW\n"
+         "# trailing comment\n\n[Other]\nk=v"},
+        {"section added, no trailing newline", "[Added Associations]\nimage/png=v.desktop;",
+         "[Added Associations]\nimage/png=v.desktop;\n\n[Default Applications]\n"
+         "application/zip=NEW\n"},
+        {"empty file", "", "[Default Applications]\napplication/zip=NEW\n"},
+        {"section last without newline", "[Default Applications]\nx/y=z",
+         "[Default Applications]\nx/y=z\napplication/zip=NEW\n"},
+        {"CRLF lines and odd bytes kept", "\xff\xfe junk\r\n[Default Applications]\r\n",
+         "\xff\xfe junk\r\n[Default Applications]\r\napplication/zip=NEW\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            platform::WithMimeAppsValue(c.before, kSection, "application/zip", "NEW");
+        EXPECT_EQ(out, c.after) << c.what;
+        EXPECT_EQ(platform::MimeAppsValue(out, kSection, "application/zip"), "NEW") << c.what;
+    }
+    // Only the entry of [Default Applications] is read, not the same key elsewhere.
+    EXPECT_FALSE(platform::MimeAppsValue("[Added Associations]\napplication/zip=a;\n", kSection,
+                                         "application/zip"));
+    EXPECT_EQ(platform::MimeAppsValue("[Default Applications]\n# application/zip=no\n"
+                                      "application/zip=a;b;\n",
+                                      kSection, "application/zip"),
+              "a;b;");
+}
+
+TEST(DesktopEntry, SetupStringAndEntryText) {
+    const std::vector<std::string> filters = {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip",
+                                              "*.*.*.*.*.zip"};
+    const std::string setup = options::SetupString("/opt/apps/corvane", "<CORVANE>", filters);
+    EXPECT_EQ(setup,
+              "PROGTYPE=PM;EXENAME=/opt/apps/corvane;OBJECTID=<CORVANE>;NORENAME= YES;"
+              "ASSOCFILTER=*.zip,*.*.zip,*.*.*.zip,*.*.*.*.zip,*.*.*.*.*.zip;STARTUPDIR=/");
+    EXPECT_EQ(platform::DesktopIdOf("<CORVANE>"), "corvane.desktop");
+    EXPECT_EQ(platform::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
+
+    const std::string text = platform::DesktopEntryText("Corvane", setup);
+    EXPECT_NE(text.find("\nName=Corvane\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nExec=/opt/apps/corvane %f\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPath=/\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nMimeType=application/zip;\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\n", 0), 0u);
+}
+
+TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/bin/corvane", "/usr/bin/corvane"},
+        {"/opt/My Apps/corvane", "\"/opt/My Apps/corvane\""},
+        {"/a\"b$c`d\\e", "\"/a\\\"b\\$c\\`d\\\\e\""},
+        {"/100%/x", "/100%%/x"},
+        {"/x;y&z", "\"/x;y&z\""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(platform::ExecArgument(in), want) << in;
+    // The string escape comes after: a quoted backslash is four in the file.
+    EXPECT_EQ(platform::EntryString(platform::ExecArgument("/a\\b")), "\"/a\\\\\\\\b\"");
+}

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
 #include <QWidget>
 
+#include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/file_container.h"
 #include "platform/files.h"
+#include "resources/maindef.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
 #include "unzip/listing.h"
@@ -121,6 +125,42 @@ TEST_F(Encryption, AListFileThatCannotBeOpenedIsReportedAndCountsAsNotEncrypted)
     ts::WriteFile(list, std::string(5000, 'x') + " a b c D\nshort\n" + encryptedLine);
     EXPECT_TRUE(unzip::ScanPasswdList(App.ClientWindow, list));
     EXPECT_FALSE(platform::IsRegularFile(list));
+}
+
+TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted) {
+    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    auto* client = static_cast<mainwin::ClientWindow*>(App.ClientWindow);
+    auto* container = static_cast<mainwin::FileContainer*>(App.FileContainer);
+    for (bool encryptedFirst : {true, false}) {
+        SCOPED_TRACE(encryptedFirst);
+        const std::string archive =
+            Zip(encryptedFirst ? "locked.zip" : "open.zip",
+                {{"first.txt", encryptedFirst}, {"second.txt", !encryptedFirst}});
+        Open(archive);
+        container->SelectRow(0, true);
+        for (bool enter : {false, true}) {
+            rec.Clear();
+            if (enter)
+                client->Enter();
+            else
+                client->Command(id::CmdView);
+            const auto editors = rec.OfKind(platform::EventKind::Editor);
+            if (encryptedFirst) {
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                                          "\"" + archive +
+                                          "\" \n is a password encrypted file!\n Encryption is not "
+                                          "supported in this version.\n "});
+                EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+                EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
+                EXPECT_TRUE(editors.empty());
+            } else {
+                EXPECT_TRUE(rec.Boxes().empty());
+                ASSERT_EQ(editors.size(), 1u);
+                EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "first.txt"});
+            }
+        }
+        container->Selection()->clearSelection();
+    }
 }
 
 }  // namespace

@@ -154,9 +154,14 @@ void ClientWindow::Command(int commandId) {
             break;
         }
         case id::CmdOptions:
-            break;  // PENDING options
+            options::ShowOptionsDialog(this);
+            break;
         case id::CmdExtract:
-            break;  // PENDING extract
+            if (unzip::EncryptionCheck(this))
+                EncryptionRefusal();
+            else
+                dialogs::ShowExtractDialog(this, App.ExtractFolder);
+            break;
             break;
         case id::CmdView:
             if (unzip::EncryptionCheck(this))

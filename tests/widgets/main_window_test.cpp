@@ -335,7 +335,7 @@ TEST_F(MainWindow, OpenZipfileCommandOpensTheChosenArchive) {
     EXPECT_EQ(Names(), std::vector<std::string>{"c.txt"});
 }
 
-TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewAndEnter) {
+TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
     const std::string dir = tmp / "enc";
     ts::MakeDirs(dir);
     ts::WriteFile(dir + "/secret.txt", "s");
@@ -350,10 +350,12 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewAndEnter) {
     const std::string refusal = "\"" + path +
                                 "\" \n is a password encrypted file!\n Encryption is not supported "
                                 "in this version.\n ";
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         rec.Clear();
         if (round == 0)
             Client()->Command(id::CmdView);
+        else if (round == 1)
+            Client()->Command(id::CmdExtract);
         else
             Client()->Enter();
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
@@ -368,4 +370,21 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewAndEnter) {
     auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
     EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "plain.txt"});
+}
+
+TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
+    Open(Zip("plain.zip", {{"p.txt", "p"}}));
+    for (int command : {id::CmdExtract, id::CmdOptions}) {
+        std::string title;
+        QTimer::singleShot(300, [&title] {
+            QWidget* d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            title = d->windowTitle().toStdString();
+            d->close();
+        });
+        Client()->Command(command);
+        EXPECT_EQ(title,
+                  command == id::CmdExtract ? "Corvane - Extract Zipfile" : "Corvane - Options");
+    }
+    EXPECT_TRUE(rec.Boxes().empty());
 }

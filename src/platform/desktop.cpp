@@ -214,7 +214,7 @@ std::string DesktopEntryText(const std::string& title, const std::string& setup)
         if (!type.empty() && seen.insert(type).second) mimeTypes += type + ";";
         pos = end + 1;
     }
-    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.5\n";
+    std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + EntryString(title) + "\n";
     text += "Exec=" + EntryString(ExecArgument(exe)) + " %f\n";
     text += "Path=" + EntryString(startDir) + "\n";

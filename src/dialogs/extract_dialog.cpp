@@ -12,10 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 #include <new>
 
 #include "controls/dialog_look.h"
@@ -65,20 +63,6 @@ void Box(QWidget* owner, const std::string& text, bool beep) {
     if (beep) platform::Beep(1750, 100);
     shell::MessageText = text;
     platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
-}
-
-// The folders inside `folder`, by name (bytes), links to folders included.
-std::vector<std::string> SubFolders(const std::string& folder) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    std::error_code ec;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError)) names.push_back(it->path().filename().native());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 const char kUp[] = "..";
@@ -329,7 +313,7 @@ void ExtractDialog::FillFolderList() {
     folders_->clear();
     std::vector<std::string> names;
     if (current_ != util::BootDriveRoot()) names.push_back(kUp);
-    for (std::string& name : SubFolders(current_)) names.push_back(std::move(name));
+    for (std::string& name : platform::SubFolders(current_)) names.push_back(std::move(name));
     for (const std::string& name : names) {
         auto* item = new QListWidgetItem(platform::DisplayText(name), folders_);
         item->setData(kBytesRole, Bytes(name));
@@ -338,9 +322,7 @@ void ExtractDialog::FillFolderList() {
 
 void ExtractDialog::FillPlaces() {
     std::vector<std::string> places = {util::BootDriveRoot(), platform::HomeFolder()};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady())
-            places.push_back(QFile::encodeName(volume.rootPath()).toStdString());
+    for (std::string& volume : platform::MountedVolumes()) places.push_back(std::move(volume));
     std::vector<std::string> seen;
     for (const std::string& place : places) {
         if (place.empty() || std::find(seen.begin(), seen.end(), place) != seen.end()) continue;

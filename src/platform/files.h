@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +50,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes `data` to `path` through a temporary file and a rename, so a crash never
 // leaves a half-written file. Returns errno or 0.
 int WriteFileAtomically(const std::string& path, const std::string& data);
+
+// The folders inside `folder` by name (bytes), sorted; links to folders included.
+std::vector<std::string> SubFolders(const std::string& folder);
+
+// The root folders of the mounted, ready volumes (what stands for a drive list).
+std::vector<std::string> MountedVolumes();
 
 std::string GetEnv(const char* name);  // empty when unset
 std::string HomeFolder();

@@ -21,11 +21,6 @@ namespace {
 
 class Encryption : public ts::WindowTest {
   protected:
-    void SetUp() override {
-        ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
-    }
     // Members added one zip run at a time, in order; `encrypted` ones with a password.
     std::string Zip(const std::string& name,
                     const std::vector<std::pair<std::string, bool>>& members) {

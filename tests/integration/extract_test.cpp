@@ -87,8 +87,6 @@ class Extraction : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
         oldPath_ = platform::GetEnv("PATH");
     }
     void TearDown() override {

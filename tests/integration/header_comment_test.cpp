@@ -17,8 +17,6 @@ class HeaderComment : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
         // A stand-in editor that notes its arguments, so no real viewer opens.
         shell::App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     }

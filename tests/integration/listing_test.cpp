@@ -18,12 +18,6 @@ namespace {
 
 class Listing : public ts::WindowTest {
   protected:
-    void SetUp() override {
-        ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
-    }
-
     // `files` zipped into `archive`, then the folder entries `folders` added.
     void Zip(const std::string& archive,
              const std::vector<std::pair<std::string, std::string>>& files,

@@ -29,11 +29,6 @@ class PathGuard {
 
 class Runner : public ts::AppTest {
   protected:
-    void SetUp() override {
-        ts::AppTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
-    }
     std::string ListFile() const { return shell::App.WorkDir + "unzip.lst"; }
 };
 

@@ -24,8 +24,6 @@ class View : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
         editorLog_ = tmp / "editor.log";
         App.EditorPath = ts::MakeRecordingScript(tmp.path(), editorLog_);
         const std::string archive = tmp / "view me.zip";

@@ -110,6 +110,9 @@ std::string MakeRecordingScript(const std::string& dir, const std::string& logFi
 }
 
 void AppTest::SetUp() {
+    // The program's tests drive the real tools; without them they fail loudly.
+    ASSERT_EQ(Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
+        << "unzip and zip must be installed (scripts/deps installs them)";
     shell::ResetAppState();
     platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");

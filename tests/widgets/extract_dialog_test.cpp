@@ -33,8 +33,6 @@ class ExtractDialogTest : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        ASSERT_EQ(ts::Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
-            << "unzip and zip must be installed";
         zips_ = tmp / "zips";
         ts::MakeDirs(zips_);
         App.ArchivePath = zips_ + "/pack.zip";

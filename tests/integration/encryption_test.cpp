@@ -31,11 +31,6 @@ class Encryption : public ts::WindowTest {
                         encrypted ? "-P secret" : "");
         return archive;
     }
-    void Open(const std::string& archive) {
-        App.ArchivePath = archive;
-        unzip::ListZip(archive);
-        ASSERT_TRUE(WaitIdle());
-    }
     std::string ListFile() const { return App.WorkDir + "passwd.lst"; }
 };
 
@@ -54,7 +49,7 @@ TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(Zip(c.name, c.members));
+        List(Zip(c.name, c.members));
         EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.before);
         mainwin::SortRecords(mainwin::CompareByName);
         EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.after);
@@ -74,7 +69,7 @@ TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
     ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q -P secret " +
                         ts::ShellQuote(tmp / "folder.zip") + " sub/ sub/x.txt"),
               0);
-    Open(tmp / "folder.zip");
+    List(tmp / "folder.zip");
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 2u);
     ASSERT_TRUE(records[0].filtered);
@@ -84,7 +79,7 @@ TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
 
 TEST_F(Encryption, AMemberWithWildcardsIsAskedAsItself) {
     // "[ab].txt" as a pattern would also match the encrypted "a.txt".
-    Open(Zip("wild.zip", {{"[ab].txt", false}, {"a.txt", true}}));
+    List(Zip("wild.zip", {{"[ab].txt", false}, {"a.txt", true}}));
     EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
     EXPECT_TRUE(unzip::CheckMemberEncrypted(App.ClientWindow, "a.txt"));
 }
@@ -131,7 +126,7 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
         const std::string archive =
             Zip(encryptedFirst ? "locked.zip" : "open.zip",
                 {{"first.txt", encryptedFirst}, {"second.txt", !encryptedFirst}});
-        Open(archive);
+        List(archive);
         container->SelectRow(0, true);
         for (bool enter : {false, true}) {
             rec.Clear();

@@ -101,21 +101,6 @@ class Extraction : public ts::WindowTest {
         return path;
     }
     // Lists the archive into the container, as opening it would.
-    void Open(const std::string& archive) {
-        App.ArchivePath = archive;
-        unzip::ListZip(archive);
-        ASSERT_TRUE(WaitIdle());
-    }
-    mainwin::FileContainer* Container() {
-        return static_cast<mainwin::FileContainer*>(App.FileContainer);
-    }
-    void Select(const std::set<std::string>& members) {
-        auto* model = Container()->Model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (members.count(model->RecordAtRow(row).MemberPath()))
-                Container()->SelectRow(row, true);
-        ASSERT_EQ(mainwin::CountSelected(), members.size());
-    }
     // A destination folder of its own, with ExtractTarget set as the dialog leaves it.
     std::string Destination(const std::string& name) {
         const std::string dest = tmp / name;
@@ -199,8 +184,8 @@ TEST_F(Extraction, SelectedAndAllMembersMatchTheOriginalsByteForByte) {
          {{"docs/deep/b.bin", kTree[2].second}, {"c d.txt", kTree[3].second}}},
         {"selected-flat", false, 0, {{"b.bin", kTree[2].second}, {"c d.txt", kTree[3].second}}},
     };
-    Open(archive);
-    Select({"docs/deep/b.bin", "c d.txt"});
+    List(archive);
+    SelectMembers({"docs/deep/b.bin", "c d.txt"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dest = Destination(c.name);
@@ -216,7 +201,7 @@ TEST_F(Extraction, SelectedAndAllMembersMatchTheOriginalsByteForByte) {
 }
 
 TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
-    Open(Zip("one.zip", {{"docs/readme.txt", "from the archive"}, {"new.txt", "new"}}));
+    List(Zip("one.zip", {{"docs/readme.txt", "from the archive"}, {"new.txt", "new"}}));
     for (int overwrite : {0, 1}) {
         SCOPED_TRACE(overwrite);
         const std::string dest = Destination("over" + std::to_string(overwrite));
@@ -231,7 +216,7 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
 }
 
 TEST_F(Extraction, OneRunPerSelectedMemberAndTheCountInTheStatusLine) {
-    Open(Zip("five.zip",
+    List(Zip("five.zip",
              {{"a.txt", "a"}, {"b.txt", "b"}, {"sub/c.txt", "c"}, {"d.txt", "d"}, {"e.txt", "e"}}));
     LogUnzipRuns();
     struct Case {
@@ -247,7 +232,7 @@ TEST_F(Extraction, OneRunPerSelectedMemberAndTheCountInTheStatusLine) {
     };
     for (const Case& c : cases) {
         Container()->Selection()->clearSelection();
-        Select(c.selected);
+        SelectMembers(c.selected);
         ts::WriteFile(log_, "");
         const std::string dest = Destination("runs" + std::to_string(c.selected.size()));
         ASSERT_TRUE(unzip::StartExtraction(Job("-qqn", dest), true));
@@ -268,7 +253,7 @@ TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
     ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q -r " +
                         ts::ShellQuote(tmp / "folders.zip") + " empty"),
               0);
-    Open(tmp / "folders.zip");
+    List(tmp / "folders.zip");
     LogUnzipRuns();
     const std::string dest = Destination("folders");
     unzip::ExtractAll(Job("-qqn", dest));
@@ -299,11 +284,11 @@ TEST_F(Extraction, DestinationLosesItsTrailingSeparatorsButTheRootStaysRoot) {
 TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
     const Files files = {{"p[1].txt", "brackets"}, {"p1.txt", "plain p1"},       {"*.txt", "star"},
                          {"-d", "dash d"},         {"10:30 notes.txt", "colon"}, {"x.txt", "x"}};
-    Open(Zip("odd.zip", files));
+    List(Zip("odd.zip", files));
     for (const char* member : {"p[1].txt", "*.txt", "-d", "10:30 notes.txt"}) {
         SCOPED_TRACE(member);
         Container()->Selection()->clearSelection();
-        Select({member});
+        SelectMembers({member});
         const std::string dest =
             Destination(std::string("odd-") + std::to_string(rec.Events().size()) +
                         std::to_string(std::hash<std::string>{}(member)));
@@ -317,7 +302,7 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
 }
 
 TEST_F(Extraction, AFailingMemberShowsItsExitTextAndTheWalkGoesOn) {
-    Open(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
+    List(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
     // A record whose member is not in the archive: UnZip answers 11.
     auto records = mainwin::AllRecords();
     mainwin::RemoveAllRecords();
@@ -335,7 +320,7 @@ TEST_F(Extraction, AFailingMemberShowsItsExitTextAndTheWalkGoesOn) {
 }
 
 TEST_F(Extraction, ARecordThatLeftTheContainerEndsTheWalkWithItsMessage) {
-    Open(Zip("gone.zip", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}}));
+    List(Zip("gone.zip", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}}));
     // The first run waits until the test has replaced the records (new identities).
     LogUnzipRuns(true, "[ -e " + ts::ShellQuote(tmp / "started") + " ] || { touch " +
                            ts::ShellQuote(tmp / "started") + "; while [ ! -e " +
@@ -347,7 +332,7 @@ TEST_F(Extraction, ARecordThatLeftTheContainerEndsTheWalkWithItsMessage) {
         platform::DeleteFile(tmp / "go");
         ts::WriteFile(log_, "");
         Container()->Selection()->clearSelection();
-        Select({"a.txt", "b.txt", "c.txt"});
+        SelectMembers({"a.txt", "b.txt", "c.txt"});
         const std::string dest = Destination(selected ? "gone-selected" : "gone-all");
         ASSERT_TRUE(unzip::StartExtraction(Job("-qqn", dest), selected));
         ASSERT_TRUE(ts::WaitUntil([&] { return platform::IsRegularFile(tmp / "started"); }));
@@ -392,7 +377,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                         ts::ShellQuote(archive) + " link"),
               0);
     ts::MakeZip(archive, tmp / "l2", {{"link/evil.txt", "evil"}, {"safe.txt", "safe"}});
-    Open(archive);
+    List(archive);
     for (bool selectedOnly : {false, true}) {
         for (const char* options : {"-qqo", "-qqn"}) {
             SCOPED_TRACE(std::string(options) + (selectedOnly ? " selected" : " all"));
@@ -403,7 +388,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                 // The link from an earlier extraction is already there.
                 ASSERT_EQ(platform::MakeSymlink(outside, dest + "/link"), 0);
                 Container()->Selection()->clearSelection();
-                Select({"link/evil.txt", "safe.txt"});
+                SelectMembers({"link/evil.txt", "safe.txt"});
                 unzip::ExtractSelected(Job(options, dest));
             } else {
                 unzip::ExtractAll(Job(options, dest));
@@ -430,7 +415,7 @@ TEST_F(EscapingArchive, WithoutFolderNamesALinkInPlaceOfTheTargetIsRefused) {
                         ts::ShellQuote(archive) + " t.txt"),
               0);
     ts::MakeZip(archive, tmp / "f2", {{"d/t.txt", "overwritten"}});
-    Open(archive);
+    List(archive);
     const std::string dest = Destination("flat");
     unzip::ExtractAll(Job("-qqoj", dest));
     EXPECT_EQ(ts::ReadFile(outside + "/target"), "original");
@@ -467,7 +452,7 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);
         rec.Clear();
-        Open(c.archive);
+        List(c.archive);
         const std::string parent = tmp / ("p" + std::to_string(++n));
         ts::MakeDirs(parent);
         const std::string dest = parent + "/dest";

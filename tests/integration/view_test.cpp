@@ -36,17 +36,6 @@ class View : public ts::WindowTest {
         unzip::ListZip(archive);
         ASSERT_TRUE(WaitIdle());
     }
-    mainwin::FileContainer* Container() {
-        return static_cast<mainwin::FileContainer*>(App.FileContainer);
-    }
-    void Select(const std::set<std::string>& members) {
-        Container()->Selection()->clearSelection();
-        auto* model = Container()->Model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (members.count(model->RecordAtRow(row).MemberPath()))
-                Container()->SelectRow(row, true);
-        ASSERT_EQ(mainwin::CountSelected(), members.size());
-    }
     // The argument lists the editor script was started with, one list per start.
     std::vector<std::vector<std::string>> EditorStarts(size_t expected) {
         std::vector<std::vector<std::string>> starts;
@@ -85,7 +74,7 @@ TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
     size_t starts = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copy);
-        Select(c.selected);
+        SelectMembers(c.selected);
         rec.Clear();
         EXPECT_NE(unzip::ViewSelectedMember(App.ClientWindow), 0);
         const std::string copy = App.WorkDir + c.copy;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QThread>
 #include <QWidget>
 #include <cstdlib>
@@ -9,10 +10,13 @@
 #include <sstream>
 
 #include "mainwin/client_window.h"
+#include "mainwin/container.h"
+#include "mainwin/file_container.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
 #include "shell/workers.h"
+#include "unzip/listing.h"
 
 namespace ts {
 
@@ -154,6 +158,28 @@ void WindowTest::TearDown() {
     shell::App.StatusLine = nullptr;
     shell::App.PopupMenu = nullptr;
     AppTest::TearDown();
+}
+
+mainwin::ClientWindow* WindowTest::Client() const {
+    return static_cast<mainwin::ClientWindow*>(shell::App.ClientWindow);
+}
+
+mainwin::FileContainer* WindowTest::Container() const {
+    return static_cast<mainwin::FileContainer*>(shell::App.FileContainer);
+}
+
+void WindowTest::List(const std::string& archive) {
+    shell::App.ArchivePath = archive;
+    unzip::ListZip(archive);
+    ASSERT_TRUE(WaitIdle());
+}
+
+void WindowTest::SelectMembers(const std::set<std::string>& members) {
+    Container()->Selection()->clearSelection();
+    auto* model = Container()->Model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (members.count(model->RecordAtRow(row).MemberPath())) Container()->SelectRow(row, true);
+    ASSERT_EQ(mainwin::CountSelected(), members.size());
 }
 
 bool WindowTest::WaitIdle(int timeoutMs) {

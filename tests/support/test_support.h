@@ -6,10 +6,16 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/recorder.h"
+
+namespace mainwin {
+class ClientWindow;
+class FileContainer;
+}  // namespace mainwin
 
 namespace ts {
 
@@ -63,6 +69,13 @@ class WindowTest : public AppTest {
     void TearDown() override;
     // Waits until no listing or extraction runs.
     bool WaitIdle(int timeoutMs = 20000);
+
+    mainwin::ClientWindow* Client() const;
+    mainwin::FileContainer* Container() const;
+    // Lists the archive into the container as the listing thread does, and waits.
+    void List(const std::string& archive);
+    // Selects exactly the records with these member paths.
+    void SelectMembers(const std::set<std::string>& members);
 };
 
 }  // namespace ts

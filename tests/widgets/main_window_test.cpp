@@ -28,13 +28,6 @@ namespace {
 
 class MainWindow : public ts::WindowTest {
   protected:
-    mainwin::ClientWindow* Client() {
-        return static_cast<mainwin::ClientWindow*>(App.ClientWindow);
-    }
-    mainwin::FileContainer* Container() {
-        return static_cast<mainwin::FileContainer*>(App.FileContainer);
-    }
-
     std::string Zip(const std::string& name,
                     const std::vector<std::pair<std::string, std::string>>& files) {
         const std::string path = tmp / name;

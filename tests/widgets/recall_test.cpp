@@ -15,9 +15,6 @@ namespace {
 
 class Recall : public ts::WindowTest {
   protected:
-    mainwin::ClientWindow* Client() {
-        return static_cast<mainwin::ClientWindow*>(App.ClientWindow);
-    }
     std::string Item(int i) {
         return Client()->MenuItem(id::CmdRecallFirst + i)->text().toStdString();
     }

@@ -37,3 +37,12 @@ void CenterOnOwner(QWidget* dialog) {
 }
 
 }  // namespace controls
+
+namespace controls {
+
+void PlaceDialog(QWidget* dialog) {
+    SubclassTitleBar(TitleBarOf(dialog));
+    CenterOnOwner(dialog);
+}
+
+}  // namespace controls

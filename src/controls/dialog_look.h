@@ -15,6 +15,8 @@ void SubclassTitleBar(QWidget* titleBar);
 QWidget* TitleBarOf(QWidget* window);
 // Centres a dialog over its owner within the screen, then shows and activates it.
 void CenterOnOwner(QWidget* dialog);
+// What every dialog does as it first shows: the title-bar pointers, then the centring.
+void PlaceDialog(QWidget* dialog);
 void ApplyDialogFont(QWidget* window);
 int WarpSansAvailable();
 // Only Move and Close stay (no restore, size, minimize, maximize, hide).

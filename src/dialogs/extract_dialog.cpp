@@ -190,8 +190,7 @@ void ExtractDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    controls::SubclassTitleBar(controls::TitleBarOf(this));
-    controls::CenterOnOwner(this);
+    controls::PlaceDialog(this);
 }
 
 bool ExtractDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -96,8 +96,7 @@ void NewFolderDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    controls::SubclassTitleBar(controls::TitleBarOf(this));
-    controls::CenterOnOwner(this);
+    controls::PlaceDialog(this);
 }
 
 void NewFolderDialog::Command(int commandId) {

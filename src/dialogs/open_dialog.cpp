@@ -99,8 +99,7 @@ class OpenZipfileDialog : public QFileDialog {
         QFileDialog::showEvent(event);
         if (initialised_ || event->spontaneous()) return;
         initialised_ = true;
-        controls::SubclassTitleBar(controls::TitleBarOf(this));
-        controls::CenterOnOwner(this);
+        controls::PlaceDialog(this);
         if (typeList_) typeList_->setFocus(Qt::OtherFocusReason);
     }
 

@@ -52,8 +52,7 @@ class OptionsDialog : public QDialog {
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this](int index) { data_->currentPage = index + 1; });
 
-        controls::SubclassTitleBar(controls::TitleBarOf(this));
-        controls::CenterOnOwner(this);
+        controls::PlaceDialog(this);
         controls::TrimSystemMenu(this);
     }
     ~OptionsDialog() override { FreeData(); }

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "controls/dialog_look.h"
@@ -18,13 +19,16 @@
 #include "shell/app_state.h"
 #include "shell/settings.h"
 #include "shell/workdir.h"
+#include "shell/workers.h"
 #include "util/paths.h"
 
 namespace shell {
 
 namespace {
 bool g_ended = false;
-}
+// Set when the run owns the process (not when a test drives the start-up in its own).
+bool g_ownProcess = false;
+}  // namespace
 
 void StyleMainWindow() {
     if (App.StatusLine) {
@@ -61,6 +65,7 @@ int RunCorvane(int argc, char** argv) {
     platform::CloseOnTerminateSignal([] {
         if (App.FrameWindow) App.FrameWindow->close();
     });
+    g_ownProcess = true;
     return StartCorvane(argc, argv);
 }
 
@@ -108,6 +113,11 @@ int StartCorvane(int argc, char** argv) {
 
     // The orderly end, then 16: the frame goes and the container frees its records.
     EndOfApplication();
+    // A worker still running is not waited for; it must not outlive the windows it uses.
+    if (g_ownProcess && WorkersRunning()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     delete frame;
     App.FrameWindow = nullptr;
     App.ClientWindow = nullptr;

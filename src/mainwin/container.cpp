@@ -42,7 +42,7 @@ WalkStep StepAfter(uint64_t afterId, bool selectedOnly) {
         for (size_t i = start; i < records.size(); ++i) {
             const EntryRecord& r = records[i];
             if (selectedOnly) {
-                int row = fc.Model()->RowOfId(r.id);
+                const int row = fc.Model()->RowOfRecord(i);
                 if (row < 0 || !fc.Selection()->isRowSelected(row)) continue;
             }
             step.status = WalkStatus::Found;

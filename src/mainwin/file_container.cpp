@@ -75,14 +75,11 @@ void EntryModel::Append(std::vector<EntryRecord> records) {
     if (shown > 0) endInsertRows();
 }
 
-int EntryModel::RowOfId(uint64_t id) const {
-    for (size_t row = 0; row < rows_.size(); ++row)
-        if (records_[rows_[row]].id == id) return static_cast<int>(row);
-    return -1;
-}
-
-bool EntryModel::HasId(uint64_t id) const {
-    return std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r.id == id; });
+int EntryModel::RowOfRecord(size_t index) const {
+    // rows_ holds the shown records' indices in ascending order.
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), static_cast<int>(index));
+    if (it == rows_.end() || *it != static_cast<int>(index)) return -1;
+    return static_cast<int>(it - rows_.begin());
 }
 
 void EntryModel::RebuildRows() {

@@ -32,8 +32,8 @@ class EntryModel : public QAbstractTableModel {
     const std::vector<EntryRecord>& Records() const { return records_; }
     // The record shown in a visible row.
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
-    int RowOfId(uint64_t id) const;  // -1 when hidden or absent
-    bool HasId(uint64_t id) const;
+    // The row showing records()[index], -1 when that record is hidden.
+    int RowOfRecord(size_t index) const;
     template <typename Less>
     void Reorder(Less less);
 

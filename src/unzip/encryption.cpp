@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/workdir.h"
 #include "unzip/args.h"
+#include "unzip/list_file.h"
 #include "unzip/runner.h"
 
 namespace unzip {
@@ -58,20 +59,11 @@ bool CheckMemberEncrypted(platform::Window* owner, const std::string& memberPath
 
 bool ScanPasswdList(platform::Window* owner, const std::string& listPath) {
     bool result = false;
-    if (FILE* file = platform::OpenForReadNoFollow(listPath)) {
-        // Lines are read whole: a long member name never splits one line into two tests.
-        std::string line;
-        for (int c; !result && (c = std::fgetc(file)) != EOF;) {
-            if (c != '\n') {
-                line.push_back(static_cast<char>(c));
-                continue;
-            }
+    // Lines are read whole: a long member name never splits one line into two tests.
+    if (!ReadListLines(listPath, [&](const std::string& line) {
             result = LineShowsEncrypted(line);
-            line.clear();
-        }
-        if (!result && !line.empty()) result = LineShowsEncrypted(line);
-        std::fclose(file);
-    } else {
+            return !result;
+        })) {
         shell::MessageText = shell::Format("Error: Opening \"%s\"", listPath.c_str());
         platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
     }

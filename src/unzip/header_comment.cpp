@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "unzip/args.h"
 #include "unzip/editor.h"
+#include "unzip/list_file.h"
 #include "unzip/listing_parser.h"
 #include "unzip/runner.h"
 #include "util/numbers.h"
@@ -50,23 +51,16 @@ void ReadHeader(platform::Window* owner, const std::string& archivePath) {
 }
 
 void ReadHeaderList(platform::Window* owner, const std::string& listFile) {
-    FILE* file = platform::OpenForReadNoFollow(listFile);
-    if (file == nullptr) {
+    // Every line is taken for a totals line: the last one decides what is shown.
+    if (!ReadListLines(listFile, [](const std::string& line) {
+            ShowTotals(line);
+            return true;
+        })) {
         shell::MessageText = "\nOpening list file.\n ";
         platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
                              platform::MbOk | platform::MbError | platform::MbMoveable);
         return;
     }
-    // Every line is taken for a totals line: the last one decides what is shown.
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    for (ssize_t n; (n = getline(&buffer, &capacity, file)) >= 0;) {
-        std::string line(buffer, static_cast<size_t>(n));
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        ShowTotals(line);
-    }
-    std::free(buffer);
-    std::fclose(file);
     platform::DeleteFile(listFile);
 }
 

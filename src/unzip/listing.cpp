@@ -13,6 +13,7 @@
 #include "unzip/args.h"
 #include "unzip/exit_messages.h"
 #include "unzip/header_comment.h"
+#include "unzip/list_file.h"
 #include "unzip/runner.h"
 #include "util/numbers.h"
 
@@ -63,30 +64,26 @@ bool StartListZip(const std::string& archivePath) {
 }
 
 void ReadListFile(platform::Window* owner, const std::string& listPath) {
-    FILE* file = platform::OpenForReadNoFollow(listPath);
-    if (file == nullptr) {
+    const bool mode1 = shell::App.ListingMode != 0;
+    std::vector<mainwin::EntryRecord> batch;
+    batch.reserve(kBatch);
+    const bool read = ReadListLines(
+        listPath,
+        [&](const std::string& line) {
+            mainwin::EntryRecord record = mode1 ? ParseMode1Line(line) : ParseMode2Line(line);
+            if (!record.filtered) ++shell::App.EntryCount;
+            batch.push_back(std::move(record));
+            if (batch.size() >= kBatch) InsertBatch(batch);
+            return true;
+        },
+        // The old records go only once the list file could be opened.
+        [] { mainwin::RemoveAllRecords(); });
+    if (!read) {
         shell::MessageText = "Opening list file.";
         platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
                              platform::MbOk | platform::MbError | platform::MbMoveable);
         return;
     }
-    mainwin::RemoveAllRecords();
-    const bool mode1 = shell::App.ListingMode != 0;
-    std::vector<mainwin::EntryRecord> batch;
-    batch.reserve(kBatch);
-    // Lines are read whole, whatever their length: a member path is never cut.
-    char* buffer = nullptr;
-    size_t capacity = 0;
-    for (ssize_t n; (n = getline(&buffer, &capacity, file)) >= 0;) {
-        std::string line(buffer, static_cast<size_t>(n));
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        mainwin::EntryRecord record = mode1 ? ParseMode1Line(line) : ParseMode2Line(line);
-        if (!record.filtered) ++shell::App.EntryCount;
-        batch.push_back(std::move(record));
-        if (batch.size() >= kBatch) InsertBatch(batch);
-    }
-    std::free(buffer);
-    std::fclose(file);
     InsertBatch(batch);
     mainwin::InvalidateDetails();
     mainwin::ClearFirstSelection();

@@ -17,14 +17,12 @@
 
 #include "controls/dialog_look.h"
 #include "dialogs/new_folder_dialog.h"
-#include "mainwin/container.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
-#include "unzip/extract.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -33,7 +31,6 @@ namespace {
 
 using shell::App;
 
-constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
 constexpr int kHistorySize = 9;
 constexpr size_t kPathBuffer = 260;
 constexpr int kBytesRole = Qt::UserRole;
@@ -61,16 +58,19 @@ std::string BytesOfItem(const QVariant& data) {
 void Box(QWidget* owner, const std::string& text, bool beep) {
     if (beep) platform::Beep(1750, 100);
     shell::MessageText = text;
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
 }
 
 const char kUp[] = "..";
 
 }  // namespace
 
-void ShowExtractDialog(QWidget* owner, const std::string& startFolder) {
+ExtractChoice ShowExtractDialog(QWidget* owner, const std::string& startFolder,
+                                unsigned selectedCount) {
     ExtractDialog dialog(owner, startFolder);
+    dialog.SetSelectedCount(selectedCount);
     dialog.exec();
+    return dialog.Choice();
 }
 
 void CheckOutFolder(std::string& path) {
@@ -236,25 +236,15 @@ void ExtractDialog::Extract() {
                                                     checkOut_};
     for (size_t i = 0; i < checks.size(); ++i) App.ExtractOptions[i] = checks[i]->isChecked();
     const bool selectedOnly = App.ExtractOptions[shell::kSelectedFiles] != 0;
-    if (selectedOnly && mainwin::CountSelected() == 0) {
+    if (selectedOnly && selectedCount_ == 0) {
         Box(this, "\nNo files selected.", true);
         return;
     }
     util::AppendSeparator(App.ExtractTarget, kPathBuffer);
     AddExtractFolder(App.ExtractTarget);
     SaveExtractFolders();
-    const std::string options = unzip::BuildExtractOptions(App.ExtractOptions[shell::kOverwrite],
-                                                           App.ExtractOptions[shell::kFolderNames]);
-    try {
-        unzip::ExtractJob job{options, App.ArchivePath, App.ExtractTarget};
-        if (!unzip::StartExtraction(std::move(job), selectedOnly))
-            Box(this, selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!",
-                true);
-    } catch (const std::bad_alloc&) {
-        Box(this, selectedOnly ? "\nOut of Memory !\n " : "\nOut of Memory !", true);
-    }
+    choice_ = {true, selectedOnly, checkOut_->isChecked()};
     reject();
-    if (checkOut_->isChecked()) CheckOutFolder(App.ExtractTarget);
 }
 
 void ExtractDialog::NewFolder() {

@@ -1,5 +1,5 @@
-// The Extract dialog: target folder, its history of nine, the options, and the start of
-// the extraction thread.
+// The Extract dialog: target folder, its history of nine and the options. It returns what
+// the user chose (ExtractTarget, ExtractOptions); the window starts the extraction.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,15 @@ class QPushButton;
 
 namespace dialogs {
 
-void ShowExtractDialog(QWidget* owner, const std::string& startFolder);
+struct ExtractChoice {
+    bool accepted = false;  // Extract was pressed with a usable folder
+    bool selectedOnly = false;
+    bool checkOut = false;  // open the folder in the file manager
+};
+
+// `selectedCount`: how many members are selected (none: "No files selected").
+ExtractChoice ShowExtractDialog(QWidget* owner, const std::string& startFolder,
+                                unsigned selectedCount);
 
 // Opens `path` in the desktop's file manager; removes its trailing separators in place
 // (it is ExtractTarget itself). A missing folder is reported, owned by the client window.
@@ -26,6 +34,9 @@ class ExtractDialog : public QDialog {
     Q_OBJECT
   public:
     ExtractDialog(QWidget* owner, const std::string& startFolder);
+
+    void SetSelectedCount(unsigned count) { selectedCount_ = count; }
+    const ExtractChoice& Choice() const { return choice_; }
 
     // The buttons' commands: 160 (Extract), 173 (Source folder), 268 (New folder), 2.
     void Command(int commandId);
@@ -77,6 +88,8 @@ class ExtractDialog : public QDialog {
     std::string fieldBytes_;
     QString fieldShown_;
     bool placed_ = false;
+    unsigned selectedCount_ = 0;
+    ExtractChoice choice_;
 };
 
 }  // namespace dialogs

@@ -20,7 +20,6 @@ namespace dialogs {
 
 namespace {
 
-constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
 constexpr int kButtonNameLimit = 22;
 const char kZipFileName[] = "Zip File Name";
 
@@ -36,7 +35,7 @@ QString ButtonText(const std::string& bytes) {
 void Refuse(QWidget* owner, const char* format, const std::string& path) {
     platform::Beep(1750, 100);
     shell::MessageText = shell::Format(format, path.c_str());
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& resu
     platform::Beep(1750, 100);
     shell::MessageText = shell::Format("Error accessing: \n\"%s\".\n ", path.c_str());
     platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
-                         platform::MbOk | platform::MbError | platform::MbMoveable);
+                         platform::MbErrorBox);
     return false;
 }
 

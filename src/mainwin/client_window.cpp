@@ -8,25 +8,26 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QThread>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "dialogs/extract_dialog.h"
+#include "engine/run_owner.h"
 #include "dialogs/open_dialog.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
+#include "mainwin/window_jobs.h"
+#include "options/mode_page.h"
 #include "options/options_dialog.h"
 #include "platform/display_text.h"
 #include "platform/message_box.h"
 #include "platform/program_icon.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
-#include "unzip/encryption.h"
-#include "unzip/view.h"
 #include "util/paths.h"
 
 using shell::App;
@@ -37,8 +38,6 @@ using shell::ProgramName;
 namespace mainwin {
 
 namespace {
-
-constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
 
 // The frame: a top-level window whose close goes through the client's question.
 class Frame : public QWidget {
@@ -93,6 +92,23 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     container->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
     BuildMenu();
     SetupColumns();
+    runs_ = new engine::RunOwner(this);
+    SetRuns(runs_);
+    // Escape stops a running listing or extraction; the window stays.
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stop->setContext(Qt::WindowShortcut);
+    connect(stop, &QShortcut::activated, this, [] { StopJob(); });
+    options::SetModeChangeHandler([](bool modeChanged) {
+        ApplyColumnSettings();
+        if (modeChanged) RelistInNewMode();
+    });
+}
+
+ClientWindow::~ClientWindow() {
+    options::SetModeChangeHandler({});
+    runs_->onBusyChanged = nullptr;
+    runs_->Shutdown();
+    SetRuns(nullptr);
 }
 
 void ClientWindow::BuildMenu() {
@@ -147,9 +163,7 @@ void ClientWindow::Command(int commandId) {
             std::string chosen;
             if (dialogs::ShowOpenDialog(this, App.LastFolder, chosen)) {
                 if (App.FileContainer) App.FileContainer->update();
-                WaitPointer wait;
                 OpenArchive(this, chosen);
-                QThread::msleep(500);
             }
             break;
         }
@@ -157,17 +171,15 @@ void ClientWindow::Command(int commandId) {
             options::ShowOptionsDialog(this);
             break;
         case id::CmdExtract:
-            if (unzip::EncryptionCheck(this))
-                EncryptionRefusal();
-            else
-                dialogs::ShowExtractDialog(this, App.ExtractFolder);
-            break;
+            StartEncryptionCheck([this](bool encrypted) {
+                if (encrypted)
+                    EncryptionRefusal();
+                else
+                    Extract();
+            });
             break;
         case id::CmdView:
-            if (unzip::EncryptionCheck(this))
-                EncryptionRefusal();
-            else
-                unzip::ViewSelectedMember(this);
+            Enter();
             break;
         case id::CmdSortName:
         case id::CmdSortLength:
@@ -185,25 +197,34 @@ void ClientWindow::EncryptionRefusal() {
     MessageText =
         Format("\"%s\" %s\n ", App.ArchivePath.c_str(),
                "\n is a password encrypted file!\n Encryption is not supported in this version.");
-    platform::MessageBox(this, ProgramName, MessageText, kErrorBox);
+    platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
+}
+
+void ClientWindow::Extract() {
+    const dialogs::ExtractChoice choice =
+        dialogs::ShowExtractDialog(this, App.ExtractFolder, CountSelected());
+    FocusMemberList();
+    if (!choice.accepted) return;
+    if (!StartExtraction(choice.selectedOnly)) {
+        MessageText = choice.selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!";
+        platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
+    }
+    if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
 }
 
 void ClientWindow::Sort(int commandId) {
     Comparator compare = commandId == id::CmdSortName     ? CompareByName
                          : commandId == id::CmdSortLength ? CompareByLength
                                                           : CompareByDateTime;
-    EnableContainer(false);
-    App.BusyFlag = 1;
     {
         WaitPointer wait;
         SortRecords(compare);
     }
-    EnableContainer(true);
-    App.BusyFlag = 0;
+    FocusMemberList();
 }
 
 bool ClientWindow::CloseRequested() {
-    if (App.BusyFlag != 1) return true;
+    if (!JobRunning()) return true;
     MessageText = Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
     int answer = platform::MessageBox(this, ProgramName, MessageText,
                                       platform::MbYesNo | platform::MbQuery | platform::MbMoveable);
@@ -221,7 +242,7 @@ void ClientWindow::OpenRequest() {
         return;
     }
     MessageText = Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str());
-    platform::MessageBox(this, ProgramName, MessageText, kErrorBox);
+    platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
 }
 
 void ClientWindow::PrepareMenu() {
@@ -238,7 +259,7 @@ void ClientWindow::ShowPopup(const QPoint& globalPos) {
 }
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {
-    if (App.BusyFlag == 1) return DragAnswer::NeverDrop;
+    if (JobRunning()) return DragAnswer::NeverDrop;
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;
@@ -257,10 +278,12 @@ void ClientWindow::Drop(const QMimeData* data) {
 }
 
 void ClientWindow::Enter() {
-    if (unzip::EncryptionCheck(this))
-        EncryptionRefusal();
-    else
-        unzip::ViewSelectedMember(this);
+    StartEncryptionCheck([this](bool encrypted) {
+        if (encrypted)
+            EncryptionRefusal();
+        else
+            StartView();
+    });
 }
 
 QWidget* CreateMainWindow() {

@@ -12,12 +12,17 @@ class QLabel;
 class QMenu;
 class QAction;
 
+namespace engine {
+class RunOwner;
+}
+
 namespace mainwin {
 
 class ClientWindow : public QWidget {
     Q_OBJECT
   public:
     explicit ClientWindow(QWidget* parent = nullptr);
+    ~ClientWindow() override;
 
     // A command id of the popup menu (101, 102, 103, 24, 155 to 157, 600 to 608).
     void Command(int commandId);
@@ -44,9 +49,11 @@ class ClientWindow : public QWidget {
   private:
     void BuildMenu();
     void Sort(int commandId);
+    void Extract();
     void EncryptionRefusal();
 
     QMenu* popup_ = nullptr;
+    engine::RunOwner* runs_ = nullptr;
 };
 
 // The frame window with its client (what start-up steps 4 to 6 create).

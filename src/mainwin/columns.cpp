@@ -5,7 +5,6 @@
 #include <QTableView>
 
 #include "mainwin/file_container.h"
-#include "platform/gui_thread.h"
 #include "shell/app_state.h"
 
 namespace mainwin {
@@ -44,12 +43,10 @@ void SetupColumns() {
 }
 
 void SetColumnVisible(const std::string& title, int visible) {
-    platform::RunOnGuiThread([&] {
-        FileContainer* fc = Container();
-        if (fc == nullptr) return;
-        for (int c = 0; c < kColumnCount; ++c)
-            if (title == kTitles[c]) fc->SetColumnHidden(c, visible == 0);
-    });
+    FileContainer* fc = Container();
+    if (fc == nullptr) return;
+    for (int c = 0; c < kColumnCount; ++c)
+        if (title == kTitles[c]) fc->SetColumnHidden(c, visible == 0);
 }
 
 void ApplyColumnSettings() {

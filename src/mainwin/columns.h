@@ -3,9 +3,13 @@
 
 #include <string>
 
-#include "mainwin/entry_record.h"
+#include "unzip/entry_record.h"
 
 namespace mainwin {
+
+using unzip::Column;
+using unzip::EntryRecord;
+using unzip::kColumnCount;
 
 const char* ColumnTitle(Column c);
 // Right-aligned data with a centred title, or left-aligned both.

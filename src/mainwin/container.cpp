@@ -2,10 +2,10 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QTableView>
 
 #include "mainwin/file_container.h"
 #include "platform/display_text.h"
-#include "platform/gui_thread.h"
 #include "shell/app_state.h"
 
 namespace mainwin {
@@ -16,112 +16,86 @@ FileContainer* Container() {
     return static_cast<FileContainer*>(shell::App.FileContainer);
 }
 
-// Runs `fn` with the container on the GUI thread; nothing when there is no container.
-template <typename Fn>
-void WithContainer(Fn fn) {
-    platform::RunOnGuiThread([&] {
-        if (FileContainer* fc = Container()) fn(*fc);
-    });
-}
-
-// Where the selection walk stands among all records (hidden ones included).
-WalkStep StepAfter(uint64_t afterId, bool selectedOnly) {
-    WalkStep step;
-    WithContainer([&](FileContainer& fc) {
-        const auto& records = fc.Model()->Records();
-        size_t start = 0;
-        if (afterId != 0) {
-            size_t i = 0;
-            while (i < records.size() && records[i].id != afterId) ++i;
-            if (i == records.size()) {
-                step.status = WalkStatus::Gone;
-                return;
-            }
-            start = i + 1;
-        }
-        for (size_t i = start; i < records.size(); ++i) {
-            const EntryRecord& r = records[i];
-            if (selectedOnly) {
-                const int row = fc.Model()->RowOfRecord(i);
-                if (row < 0 || !fc.Selection()->isRowSelected(row)) continue;
-            }
-            step.status = WalkStatus::Found;
-            step.record = r;
-            return;
-        }
-    });
-    return step;
-}
-
 }  // namespace
 
 void EnableContainer(bool enabled) {
-    WithContainer([&](FileContainer& fc) { fc.setEnabled(enabled); });
+    if (FileContainer* fc = Container()) fc->setEnabled(enabled);
 }
 
 void RemoveAllRecords() {
-    WithContainer([](FileContainer& fc) { fc.Model()->RemoveAll(); });
+    if (FileContainer* fc = Container()) fc->Model()->RemoveAll();
 }
 
 void InsertRecords(std::vector<EntryRecord> records) {
-    WithContainer([&](FileContainer& fc) { fc.Model()->Append(std::move(records)); });
+    if (FileContainer* fc = Container()) fc->Model()->Append(std::move(records));
 }
 
 void InvalidateDetails() {
-    WithContainer([](FileContainer& fc) { fc.update(); });
+    if (FileContainer* fc = Container()) fc->update();
 }
 
 void ClearFirstSelection() {
-    WithContainer([](FileContainer& fc) {
-        auto rows = fc.SelectedRows();
-        if (!rows.empty()) fc.SelectRow(rows.front(), false);
-    });
+    FileContainer* fc = Container();
+    if (fc == nullptr) return;
+    auto rows = fc->SelectedRows();
+    if (!rows.empty()) fc->SelectRow(rows.front(), false);
 }
 
 unsigned CountSelected() {
-    unsigned count = 0;
-    WithContainer(
-        [&](FileContainer& fc) { count = static_cast<unsigned>(fc.SelectedRows().size()); });
-    return count;
+    FileContainer* fc = Container();
+    return fc ? static_cast<unsigned>(fc->SelectedRows().size()) : 0;
 }
 
 std::vector<EntryRecord> AllRecords() {
-    std::vector<EntryRecord> out;
-    WithContainer([&](FileContainer& fc) { out = fc.Model()->Records(); });
-    return out;
+    FileContainer* fc = Container();
+    return fc ? fc->Model()->Records() : std::vector<EntryRecord>{};
 }
 
 std::vector<EntryRecord> SelectedRecords() {
     std::vector<EntryRecord> out;
-    WithContainer([&](FileContainer& fc) {
-        for (int row : fc.SelectedRows()) out.push_back(fc.Model()->RecordAtRow(row));
-    });
+    if (FileContainer* fc = Container())
+        for (int row : fc->SelectedRows()) out.push_back(fc->Model()->RecordAtRow(row));
     return out;
 }
 
-WalkStep NextSelectedRecord(uint64_t afterId) {
-    return StepAfter(afterId, true);
-}
-WalkStep NextRecord(uint64_t afterId) {
-    return StepAfter(afterId, false);
+std::vector<std::string> MemberPaths(bool selectedOnly) {
+    std::vector<std::string> out;
+    FileContainer* fc = Container();
+    if (fc == nullptr) return out;
+    const auto& records = fc->Model()->Records();
+    // One pass over the selection, one over the records: no lookup per record.
+    std::vector<bool> rowSelected;
+    if (selectedOnly) {
+        rowSelected.assign(static_cast<size_t>(fc->Model()->rowCount()), false);
+        for (int row : fc->SelectedRows()) rowSelected[static_cast<size_t>(row)] = true;
+    }
+    int row = -1;
+    for (const EntryRecord& r : records) {
+        if (!r.filtered) ++row;
+        if (selectedOnly && (r.filtered || !rowSelected[static_cast<size_t>(row)])) continue;
+        out.push_back(r.MemberPath());
+    }
+    return out;
 }
 
 void SortRecords(Comparator compare) {
-    WithContainer([&](FileContainer& fc) { fc.Sort(compare); });
+    if (FileContainer* fc = Container()) fc->Sort(compare);
 }
 
 void SetStatusText(const std::string& text) {
-    platform::RunOnGuiThread([&] {
-        if (shell::App.StatusLine) shell::App.StatusLine->setText(platform::DisplayText(text));
-    });
+    if (shell::App.StatusLine) shell::App.StatusLine->setText(platform::DisplayText(text));
 }
 
 std::string StatusText() {
-    std::string text;
-    platform::RunOnGuiThread([&] {
-        if (shell::App.StatusLine) text = platform::BytesOf(shell::App.StatusLine->text());
-    });
-    return text;
+    return shell::App.StatusLine ? platform::BytesOf(shell::App.StatusLine->text()) : std::string();
+}
+
+void FocusMemberList() {
+    FileContainer* fc = Container();
+    if (fc == nullptr || !fc->isEnabled()) return;
+    fc->NameView()->setFocus(Qt::OtherFocusReason);
+    if (!fc->NameView()->currentIndex().isValid() && fc->Model()->rowCount() > 0)
+        fc->Selection()->setCurrentIndex(fc->Model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 }  // namespace mainwin

@@ -1,18 +1,17 @@
-// The container's records as the other parts see them. Every call may come from a worker
-// thread; it is carried out on the GUI thread.
+// The container's records as the rest of the window sees them (GUI thread only).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <string>
 #include <vector>
 
-#include "mainwin/entry_record.h"
+#include "unzip/entry_record.h"
 
 namespace mainwin {
 
-// A record asked for after one that is no longer in the container (the -1 answer).
-struct Gone {};
+using unzip::Column;
+using unzip::EntryRecord;
+using unzip::kColumnCount;
 
 void EnableContainer(bool enabled);
 void RemoveAllRecords();
@@ -23,16 +22,9 @@ void ClearFirstSelection();
 unsigned CountSelected();
 std::vector<EntryRecord> AllRecords();       // item order, hidden records included
 std::vector<EntryRecord> SelectedRecords();  // container order
-
-// The walk of the extraction threads: the record after `afterId` (0 for the first), or
-// nothing at the end, or Gone when `afterId` has left the container.
-enum class WalkStatus { Found, End, Gone };
-struct WalkStep {
-    WalkStatus status = WalkStatus::End;
-    EntryRecord record;
-};
-WalkStep NextSelectedRecord(uint64_t afterId);
-WalkStep NextRecord(uint64_t afterId);
+// The member paths of the selected records (or of all records, hidden ones included), in
+// the container's order.
+std::vector<std::string> MemberPaths(bool selectedOnly);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(Comparator compare);
@@ -40,5 +32,9 @@ void SortRecords(Comparator compare);
 // The status line's text (shown exactly as given).
 void SetStatusText(const std::string& text);
 std::string StatusText();
+
+// The member list takes the keyboard focus, so the next key (Shift+F10, the Menu key)
+// reaches it.
+void FocusMemberList();
 
 }  // namespace mainwin

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "mainwin/entry_record.h"
+#include "unzip/entry_record.h"
 
 class QTableView;
 class QSplitter;
@@ -15,6 +15,10 @@ class QItemSelectionModel;
 class QMimeData;
 
 namespace mainwin {
+
+using unzip::Column;
+using unzip::EntryRecord;
+using unzip::kColumnCount;
 
 class EntryModel : public QAbstractTableModel {
     Q_OBJECT

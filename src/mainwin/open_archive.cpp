@@ -1,13 +1,10 @@
 #include "mainwin/open_archive.h"
 
 #include "archive/identify.h"
-#include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/message_box.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "unzip/header_comment.h"
-#include "unzip/listing.h"
-#include "unzip/runner.h"
 #include "util/paths.h"
 
 using shell::App;
@@ -17,7 +14,6 @@ using shell::MessageText;
 namespace mainwin {
 
 namespace {
-constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
 // The type text of a file that cannot be read at all (it has no name in the type table).
 constexpr char kUnreadableType[] = "unreadable file";
 }  // namespace
@@ -28,26 +24,24 @@ bool IsListableArchive(const std::string& path) {
 }
 
 void OpenArchive(QWidget* owner, const std::string& path) {
+    // One job at a time: the container is disabled and drops are refused meanwhile.
+    if (JobRunning()) return;
     if (!IsListableArchive(path)) {
         const char* name = archive::ArchiveTypeName(App.ArchiveType);
         platform::Beep(1750, 100);
         MessageText = Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
                              name ? name : kUnreadableType);
-        platform::MessageBox(owner, shell::ProgramName, MessageText, kErrorBox);
+        platform::MessageBox(owner, shell::ProgramName, MessageText, platform::MbErrorBox);
         return;
     }
     if (!shell::EnsureWorkDir()) return;
     // The folder moves even when UnZip then refuses the archive.
     App.LastFolder = util::PathFolder(path);
     util::StripTrailingSeparators(App.LastFolder);
-    if (!unzip::ProbeArchive(path)) return;
-    App.ArchivePath = path;
-    SetStatusText(Format("  Accessing - \"%s\"", App.ArchivePath.c_str()));
-    if (App.CommentOnOpen != 0) unzip::ReadComment(owner, App.ArchivePath);
-    if (!unzip::StartListZip(App.ArchivePath)) {
+    if (!StartOpenJob(path, App.CommentOnOpen != 0)) {
         platform::Beep(1750, 100);
         platform::MessageBox(owner, shell::ProgramName, "\nError starting ListZip thread.",
-                             kErrorBox);
+                             platform::MbErrorBox);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "mainwin/client_window.h"
 #include "mainwin/open_archive.h"
 #include "platform/display_text.h"
-#include "platform/gui_thread.h"
 #include "platform/message_box.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
@@ -36,13 +35,8 @@ void UpdateRecallMenu() {
 }
 
 void AddRecall(const std::string& path) {
-    platform::RunOnGuiThread([&] {
-        auto& list = App.RecallList;
-        list.erase(std::remove(list.begin(), list.end(), path), list.end());
-        list.insert(list.begin(), path);
-        if (list.size() > kRecallSize) list.resize(kRecallSize);
-        UpdateRecallMenu();
-    });
+    shell::PutOnRecall(App.RecallList, path);
+    UpdateRecallMenu();
 }
 
 void RecallCommand(QWidget* owner, int commandId) {
@@ -55,7 +49,7 @@ void RecallCommand(QWidget* owner, int commandId) {
     }
     shell::MessageText = shell::Format("\nCannot locate:\n \"%s\"\n ", path.c_str());
     platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
-                         platform::MbOk | platform::MbError | platform::MbMoveable);
+                         platform::MbErrorBox);
 }
 
 }  // namespace mainwin

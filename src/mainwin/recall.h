@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "shell/app_state.h"
+
 class QWidget;
 
 namespace mainwin {
 
-inline constexpr size_t kRecallSize = 9;
+using shell::kRecallSize;
 
 // Puts `path` on top (every equal entry goes first) and rewrites the nine menu items.
 void AddRecall(const std::string& path);

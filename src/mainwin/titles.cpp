@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "platform/display_text.h"
-#include "platform/gui_thread.h"
 #include "shell/app_state.h"
 #include "util/paths.h"
 
@@ -11,10 +10,7 @@ namespace mainwin {
 
 void SetArchiveTitle(const std::string& archivePath) {
     const std::string title = std::string(shell::ProgramName) + " - " + archivePath;
-    platform::RunOnGuiThread([&] {
-        if (shell::App.FrameWindow)
-            shell::App.FrameWindow->setWindowTitle(platform::DisplayText(title));
-    });
+    if (shell::App.FrameWindow) shell::App.FrameWindow->setWindowTitle(platform::DisplayText(title));
     SetSwitchTitle(std::string(shell::ProgramName) + " - " + util::PathFileName(archivePath));
 }
 
@@ -24,10 +20,8 @@ void SetSwitchTitle(const std::string& text) {
     if (cut.size() < text.size())
         while (!cut.empty() && (static_cast<unsigned char>(text[cut.size()]) & 0xC0) == 0x80)
             cut.pop_back();
-    platform::RunOnGuiThread([&] {
-        if (shell::App.FrameWindow)
-            shell::App.FrameWindow->setWindowIconText(platform::DisplayText(cut));
-    });
+    if (shell::App.FrameWindow)
+        shell::App.FrameWindow->setWindowIconText(platform::DisplayText(cut));
 }
 
 }  // namespace mainwin

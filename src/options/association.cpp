@@ -13,12 +13,11 @@ namespace options {
 
 namespace {
 
-constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::MbMoveable;
 
 void Complain(QWidget* owner, const std::string& text) {
     platform::Beep(1750, 100);
     shell::MessageText = text;
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, kErrorBox);
+    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "mainwin/client_window.h"
-#include "mainwin/columns.h"
 #include "options/notebook.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
@@ -17,6 +15,7 @@ namespace options {
 
 namespace {
 
+ModeChangeHandler g_onChange;
 constexpr int kPageHeight = 71;
 
 struct Box {
@@ -79,14 +78,11 @@ void ChangeMode(QWidget* page) {
     }
     auto* radio1 = Control<QRadioButton>(page, id::Mode1Radio);
     App.ListingMode = radio1 && radio1->isChecked() ? 1 : 0;
-    mainwin::ApplyColumnSettings();
-    // Another mode lists the shown archive again, on the main window's own turn.
-    if (wasMode1 != (App.ListingMode != 0) && App.EntryCount != 0) {
-        App.CommentOnOpen = 0;
-        App.PendingOpenPath = App.ArchivePath;
-        if (auto* client = static_cast<mainwin::ClientWindow*>(App.ClientWindow))
-            client->PostOpenRequest();
-    }
+    if (g_onChange) g_onChange(wasMode1 != (App.ListingMode != 0));
+}
+
+void SetModeChangeHandler(ModeChangeHandler handler) {
+    g_onChange = std::move(handler);
 }
 
 }  // namespace options

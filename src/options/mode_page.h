@@ -1,13 +1,19 @@
 // The Mode page of the Options notebook: the listing mode and the optional columns.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace options {
 
 QWidget* ModePage(QWidget* notebook);
-// "C~hange": the page's boxes become ColumnVisible and ListingMode; a new mode lists the
-// archive shown again, without its comment.
+// "Change": the page's boxes become ColumnVisible and ListingMode.
 void ChangeMode(QWidget* page);
+
+// What the window does after a Change: shows the columns anew and, when the mode changed,
+// lists the shown archive again.
+using ModeChangeHandler = std::function<void(bool modeChanged)>;
+void SetModeChangeHandler(ModeChangeHandler handler);
 
 }  // namespace options

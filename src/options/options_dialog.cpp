@@ -37,7 +37,7 @@ class OptionsDialog : public QDialog {
         data_ = new (std::nothrow) OptionsData;
         if (data_ == nullptr) {
             platform::MessageBox(this, shell::ProgramName, "\nError NB1.\n ",
-                                 platform::MbOk | platform::MbError | platform::MbMoveable);
+                                 platform::MbErrorBox);
             std::exit(1);
         }
         // The dialog font first, so the pages are laid out in its units.

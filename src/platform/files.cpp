@@ -142,7 +142,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 int WriteFileAtomically(const std::string& path, const std::string& data) {
     std::string tmp = path + ".tmp-XXXXXX";
-    int fd = mkstemp(tmp.data());
+    int fd = mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return errno;
     int rc = WriteHandle(fd, data.data(), data.size());
     if (rc == 0 && fsync(fd) != 0) rc = errno;
@@ -155,6 +155,21 @@ int WriteFileAtomically(const std::string& path, const std::string& data) {
     if (rc == 0 && rename(tmp.c_str(), path.c_str()) != 0) rc = errno;
     if (rc != 0) unlink(tmp.c_str());
     return rc;
+}
+
+int RemoveTree(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return ec.value();
+}
+
+std::vector<std::string> RegularFilesBelow(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files.push_back(it->path().string());
+    return files;
 }
 
 std::vector<std::string> SubFolders(const std::string& folder) {

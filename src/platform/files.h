@@ -51,6 +51,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // leaves a half-written file. Returns errno or 0.
 int WriteFileAtomically(const std::string& path, const std::string& data);
 
+// Removes `path` and, for a folder, everything below it, never following a link.
+int RemoveTree(const std::string& path);
+// The regular files anywhere below `folder` (links are not followed).
+std::vector<std::string> RegularFilesBelow(const std::string& folder);
+
 // The folders inside `folder` by name (bytes), sorted; links to folders included.
 std::vector<std::string> SubFolders(const std::string& folder);
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "platform/display_text.h"
-#include "platform/gui_thread.h"
 #include "platform/recorder.h"
 
 namespace platform {
@@ -61,9 +60,7 @@ int ShowBox(Window* owner, const std::string& caption, const std::string& text, 
 
 int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
     if (auto* rec = ActiveRecorder()) return rec->RecordBox(caption, text, style);
-    int answer = MbidOk;
-    RunOnGuiThread([&] { answer = ShowBox(owner, caption, text, style); });
-    return answer;
+    return ShowBox(owner, caption, text, style);
 }
 
 void Beep(int hz, int ms) {
@@ -74,7 +71,7 @@ void Beep(int hz, int ms) {
         rec->Record(e);
         return;
     }
-    RunOnGuiThread([] { QApplication::beep(); });
+    QApplication::beep();
 }
 
 void WarningAlarm() {
@@ -85,7 +82,7 @@ void WarningAlarm() {
         rec->Record(e);
         return;
     }
-    RunOnGuiThread([] { QApplication::beep(); });
+    QApplication::beep();
 }
 
 }  // namespace platform

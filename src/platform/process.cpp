@@ -1,11 +1,14 @@
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 
 #include "platform/files.h"
 #include "platform/recorder.h"
@@ -14,38 +17,10 @@ extern char** environ;
 
 namespace platform {
 
-StartResult StartProcess(const std::string& program, const std::vector<std::string>& args,
-                         int stdoutFd) {
-    StartResult result;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+namespace {
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-    pid_t pid = -1;
-    int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        result.error = rc;
-        return result;
-    }
-    result.pid = pid;
-    return result;
-}
-
-WaitResult WaitProcess(pid_t pid) {
+WaitResult FromStatus(int status) {
     WaitResult result;
-    int status = 0;
-    for (;;) {
-        pid_t r = waitpid(pid, &status, 0);
-        if (r == pid) break;
-        if (r < 0 && errno == EINTR) continue;
-        result.error = errno;
-        return result;
-    }
     if (WIFEXITED(status)) {
         result.exitCode = static_cast<unsigned>(WEXITSTATUS(status));
     } else if (WIFSIGNALED(status)) {
@@ -56,15 +31,147 @@ WaitResult WaitProcess(pid_t pid) {
     return result;
 }
 
+// Blocks until `pid` has ended without reaping it, so its id stays ours meanwhile.
+int AwaitEnd(pid_t pid, bool block) {
+    for (;;) {
+        siginfo_t info{};
+        const int r = waitid(P_PID, static_cast<id_t>(pid), &info,
+                             WEXITED | WNOWAIT | (block ? 0 : WNOHANG));
+        if (r == 0) return info.si_pid == pid ? 0 : EAGAIN;
+        if (errno != EINTR) return errno;
+    }
+}
+
+WaitResult Reap(pid_t pid) {
+    int status = 0;
+    for (;;) {
+        const pid_t r = waitpid(pid, &status, 0);
+        if (r == pid) return FromStatus(status);
+        if (r < 0 && errno == EINTR) continue;
+        WaitResult result;
+        result.error = errno;
+        return result;
+    }
+}
+
+}  // namespace
+
+StartResult StartProcess(const std::string& program, const std::vector<std::string>& args,
+                         const StartOptions& options) {
+    StartResult result;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (options.stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, options.stdoutFd, 1);
+    if (options.stderrFd >= 0) posix_spawn_file_actions_adddup2(&actions, options.stderrFd, 2);
+    if (options.workDirFd >= 0) posix_spawn_file_actions_addfchdir_np(&actions, options.workDirFd);
+    // Whatever a library opened without close-on-exec stays with us.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
+                                        POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        result.error = rc;
+        return result;
+    }
+    result.pid = pid;
+    return result;
+}
+
+WaitResult WaitProcess(pid_t pid) {
+    return Reap(pid);
+}
+
+StartResult ChildSet::Start(const std::string& program, const std::vector<std::string>& args,
+                            const StartOptions& options) {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return {ECANCELED, -1};
+    StartResult r = StartProcess(program, args, options);
+    if (r.error == 0) live_.push_back(r.pid);
+    return r;
+}
+
+WaitResult ChildSet::Wait(pid_t pid) {
+    if (int rc = AwaitEnd(pid, true); rc != 0) {
+        WaitResult result;
+        result.error = rc;
+        return result;
+    }
+    std::lock_guard lock(mutex_);
+    std::erase(live_, pid);
+    changed_.notify_all();
+    return Reap(pid);
+}
+
+bool ChildSet::Poll(pid_t pid, WaitResult& result) {
+    const int rc = AwaitEnd(pid, false);
+    if (rc == EAGAIN) return false;
+    if (rc != 0) {
+        result = {};
+        result.error = rc;
+        return true;
+    }
+    std::lock_guard lock(mutex_);
+    std::erase(live_, pid);
+    changed_.notify_all();
+    result = Reap(pid);
+    return true;
+}
+
+void ChildSet::Signal(int sig) {
+    // Each child leads its own session, so its id is its process group's.
+    for (pid_t pid : live_) kill(-pid, sig);
+}
+
+void ChildSet::Stop() {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    Signal(SIGTERM);
+    changed_.notify_all();
+}
+
+bool ChildSet::Stopping() const {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+}
+
+bool ChildSet::AnyAlive() const {
+    std::lock_guard lock(mutex_);
+    return !live_.empty();
+}
+
+void ChildSet::KillAfter(int graceMs) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, std::chrono::milliseconds(graceMs),
+                           [this] { return live_.empty(); }))
+        Signal(SIGKILL);
+}
+
 bool FindOnPath(const std::string& name, std::string* found) {
     std::string path = GetEnv("PATH");
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find(':', start);
         if (end == std::string::npos) end = path.size();
-        std::string dir = path.substr(start, end - start);
-        if (dir.empty()) dir = ".";
-        std::string candidate = dir + "/" + name;
+        const std::string dir = end > start ? path.substr(start, end - start) : std::string(1, '.');
+        const std::string candidate = dir + "/" + name;
         struct stat st {};
         if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             access(candidate.c_str(), X_OK) == 0) {
@@ -76,16 +183,11 @@ bool FindOnPath(const std::string& name, std::string* found) {
     return false;
 }
 
-bool StartDetached(const std::string& program, const std::vector<std::string>& args) {
-    if (auto* rec = ActiveRecorder()) {
-        Event e;
-        e.kind = EventKind::Editor;
-        e.text = program;
-        e.args = args;
-        rec->Record(e);
-    }
-    // A shell starts the program in the background and ends at once: the program is
-    // nobody's child of ours, and its arguments pass as bytes, one argv element each.
+namespace {
+
+// A shell starts the program in the background and ends at once: the program is nobody's
+// child of ours, and its arguments pass as bytes, one argv element each.
+bool StartInBackground(const std::string& program, const std::vector<std::string>& args) {
     std::vector<std::string> shArgs = {"-c", "\"$0\" \"$@\" &", program};
     shArgs.insert(shArgs.end(), args.begin(), args.end());
     StartResult start = StartProcess("/bin/sh", shArgs);
@@ -94,9 +196,18 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
     return wait.error == 0 && wait.termCode == 0 && wait.exitCode == 0;
 }
 
-}  // namespace platform
+}  // namespace
 
-namespace platform {
+bool StartDetached(const std::string& program, const std::vector<std::string>& args) {
+    if (auto* rec = ActiveRecorder()) {
+        Event e;
+        e.kind = EventKind::Editor;
+        e.text = program;
+        e.args = args;
+        rec->Record(e);
+    }
+    return StartInBackground(program, args);
+}
 
 bool OpenFolder(const std::string& path) {
     if (auto* rec = ActiveRecorder()) {
@@ -106,9 +217,14 @@ bool OpenFolder(const std::string& path) {
         rec->Record(e);
         return true;
     }
-    std::vector<std::string> shArgs = {"-c", "\"$0\" \"$@\" &", "xdg-open", path};
-    StartResult start = StartProcess("/bin/sh", shArgs);
-    return start.error == 0 && WaitProcess(start.pid).error == 0;
+    return StartInBackground("xdg-open", {path});
+}
+
+void RestoreChildSignal() {
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGCHLD, &sa, nullptr);
 }
 
 }  // namespace platform

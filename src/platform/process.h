@@ -1,9 +1,16 @@
-// Child processes: the one owner of process starts and waits (DosExecPgm, DosWaitChild).
-// Nobody else forks, and nobody changes the program's working directory.
+// Child processes: the one owner of process starts and waits. Nobody else forks, and
+// nobody changes the program's working directory.
+//
+// Every child starts in a session of its own (no controlling terminal, its own process
+// group), with standard input from /dev/null, no descriptor of ours but the ones it is
+// given, default signal dispositions and an empty signal mask: a child that wants a
+// password or a confirmation fails at once instead of waiting on the terminal.
 #pragma once
 
 #include <sys/types.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,11 +21,15 @@ struct StartResult {
     pid_t pid = -1;
 };
 
+struct StartOptions {
+    int stdoutFd = -1;   // the child's standard output from its start; -1 keeps ours
+    int stderrFd = -1;   // likewise for standard error
+    int workDirFd = -1;  // the child's working folder (an open folder), -1 keeps ours
+};
+
 // Starts `program` (looked up on PATH when it holds no '/') with `args` as argv[1..].
-// With `stdoutFd` >= 0 the child's standard output is that handle from its start; the
-// program's own handle 1 is never touched.
 StartResult StartProcess(const std::string& program, const std::vector<std::string>& args,
-                         int stdoutFd = -1);
+                         const StartOptions& options = {});
 
 struct WaitResult {
     int error = 0;          // errno of the wait
@@ -27,17 +38,44 @@ struct WaitResult {
 };
 WaitResult WaitProcess(pid_t pid);
 
+// The children of one piece of work. Stop() ends them all: their process groups get
+// SIGTERM, and SIGKILL when they outlive `graceMs`. A child is killed only while it has
+// not been reaped, so a signal never reaches a process that reused its id.
+class ChildSet {
+  public:
+    StartResult Start(const std::string& program, const std::vector<std::string>& args,
+                      const StartOptions& options = {});
+    // Waits for the child's end and reaps it.
+    WaitResult Wait(pid_t pid);
+    // True (and `result` set) when the child has ended; reaps it then.
+    bool Poll(pid_t pid, WaitResult& result);
+
+    // Asks the work to stop and terminates every live child. Safe from any thread.
+    void Stop();
+    bool Stopping() const;
+    // After Stop: SIGKILL to the groups still alive after `graceMs`. Returns at once when
+    // none is left.
+    void KillAfter(int graceMs);
+    bool AnyAlive() const;
+
+  private:
+    void Signal(int sig);
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<pid_t> live_;  // started and not yet reaped
+    bool stopping_ = false;
+};
+
 // An executable regular file named `name` in one of the PATH folders.
 bool FindOnPath(const std::string& name, std::string* found = nullptr);
 
 // Starts a detached program that nobody waits for (the editor, the file manager).
 bool StartDetached(const std::string& program, const std::vector<std::string>& args);
 
-}  // namespace platform
-
-namespace platform {
-
 // Opens a folder in the desktop's file manager (recorded, and not opened, under a Recorder).
 bool OpenFolder(const std::string& path);
+
+// A parent that inherited SIGCHLD ignored could never wait for its children.
+void RestoreChildSignal();
 
 }  // namespace platform

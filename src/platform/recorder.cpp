@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/message_box.h"
+#include "platform/box_style.h"
 
 namespace platform {
 

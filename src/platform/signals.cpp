@@ -19,7 +19,7 @@ void Handler(int) {
 }
 }  // namespace
 
-void CloseOnTerminateSignal(std::function<void()> onSignal) {
+void OnTerminateSignal(std::function<void()> onSignal) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0) return;
     auto* notifier =
         new QSocketNotifier(g_fds[1], QSocketNotifier::Read, QCoreApplication::instance());
@@ -35,6 +35,7 @@ void CloseOnTerminateSignal(std::function<void()> onSignal) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 }  // namespace platform

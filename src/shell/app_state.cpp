@@ -1,7 +1,6 @@
 #include "shell/app_state.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include <algorithm>
 
 #include "platform/files.h"
 
@@ -15,21 +14,11 @@ void ResetAppState() {
     App.ExtractFolder = platform::HomeFolder();
 }
 
-std::string Format(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string out;
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, args);
-        out.resize(static_cast<size_t>(n));
-    }
-    va_end(args);
-    return out;
+void PutOnRecall(std::vector<std::string>& list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > kRecallSize) list.resize(kRecallSize);
 }
+
 
 }  // namespace shell

@@ -1,11 +1,13 @@
-// The program's global state: process-wide variables read and written by every part.
+// The window's state: settings, paths and counters, read and written on the GUI thread only.
+// Jobs get copies of what they need when they start.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "util/text.h"
 
 class QWidget;
 class QLabel;
@@ -13,32 +15,16 @@ class QMenu;
 
 namespace shell {
 
-inline constexpr char ProgramName[] = "Corvane";
+using util::ProgramName;
+using util::Format;
 inline constexpr char VersionText[] = "Ver 1.0";
 inline constexpr char BigOoopsCaption[] = "Corvane Big Oooops";
 
+// The recall list holds the last nine archives listed.
+inline constexpr size_t kRecallSize = 9;
+
 // The longest text a user may type into a path field.
 inline constexpr size_t kFieldLimit = 259;
-
-// A counter shared by the main thread and the workers.
-class SharedInt {
-  public:
-    SharedInt(int32_t v = 0) : v_(v) {}
-    SharedInt(const SharedInt& o) : v_(o.v_.load()) {}
-    SharedInt& operator=(const SharedInt& o) {
-        v_.store(o.v_.load());
-        return *this;
-    }
-    SharedInt& operator=(int32_t v) {
-        v_.store(v);
-        return *this;
-    }
-    operator int32_t() const { return v_.load(); }
-    int32_t operator++() { return ++v_; }
-
-  private:
-    std::atomic<int32_t> v_;
-};
 
 enum ExtractOption { kSelectedFiles = 0, kAllFiles, kOverwrite, kFolderNames, kCheckOut };
 enum OptionalColumn {
@@ -86,23 +72,24 @@ struct AppState {
     int32_t ListingMode = 1;
     std::array<uint16_t, 6> SavedFrameWords{};
 
-    // Counters and flags.
-    SharedInt BusyFlag = 0;
-    SharedInt EntryCount = 0;
-    SharedInt ExtractCount = 0;
+    // Counters and flags. BusyFlag mirrors the run owner: 1 while a job runs.
+    int32_t BusyFlag = 0;
+    int32_t EntryCount = 0;
+    int32_t ExtractCount = 0;
     int32_t CommentOnOpen = 1;
     int32_t ArchiveType = 0;
 };
 
 extern AppState App;
 
-// One message buffer per thread: workers and the main thread never format into the same one.
+// The text of the box being shown.
 extern thread_local std::string MessageText;
+
+// Puts `path` on top of the recall list (every equal entry goes first), at most nine.
+void PutOnRecall(std::vector<std::string>& list, const std::string& path);
 
 // Back to the initial values (tests start each case from here).
 void ResetAppState();
 
-// printf-style formatting into a std::string, whatever the length.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace shell

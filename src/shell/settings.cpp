@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "mainwin/columns.h"
-#include "mainwin/recall.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
@@ -58,11 +56,10 @@ void LoadSettings() {
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.
     for (int i = 8; i >= 0; --i)
-        mainwin::AddRecall(profile.Text(kGroup, std::to_string(i)).value_or(""));
+        PutOnRecall(App.RecallList, profile.Text(kGroup, std::to_string(i)).value_or(""));
 
     if (auto v = profile.Bytes(kGroup, "Options")) DecodeOptions(*v, App);
     if (auto v = profile.Bytes(kGroup, "ColVis")) DecodeColumns(*v, App);
-    mainwin::ApplyColumnSettings();
 
     QWidget* frame = App.FrameWindow;
     if (frame == nullptr) return;
@@ -92,7 +89,7 @@ void SaveSettings() {
         profile = ProfileFile::Parse(*text);
     }
 
-    for (size_t i = 0; i < mainwin::kRecallSize; ++i)
+    for (size_t i = 0; i < kRecallSize; ++i)
         profile.SetText(kGroup, std::to_string(i),
                         i < App.RecallList.size() ? App.RecallList[i] : std::string());
     profile.SetBytes(kGroup, "Options", EncodeOptions(App));

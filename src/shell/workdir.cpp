@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
+#include "engine/view_job.h"
 #include "unzip/archive_link.h"
 #include "util/paths.h"
 
@@ -42,6 +43,7 @@ bool PrepareWorkDir() {
     App.WorkDir = App.TempBase + folder;
     if (MakePrivateFolder(App.WorkDir)) {
         util::AppendSeparator(App.WorkDir);
+        unzip::SetArchiveLinkFolder(App.WorkDir);
         return true;
     }
     MessageText = Format("Error creating temp working directory.\n\"%s\"\n ", App.WorkDir.c_str());
@@ -60,7 +62,7 @@ bool EnsureWorkDir() {
     platform::Beep(1750, 100);
     MessageText = Format("Error accessing: \n\"%s\"\n ", App.WorkDir.c_str());
     platform::MessageBox(App.ClientWindow, ProgramName, MessageText,
-                         platform::MbOk | platform::MbError | platform::MbMoveable);
+                         platform::MbErrorBox);
     return false;
 }
 
@@ -71,6 +73,7 @@ bool FindUnzip() {
 void RemoveTemporaryFiles() {
     for (const std::string* path : {&App.ViewCopyPath, &App.CommentFile, &App.PasswordListFile})
         if (!path->empty()) platform::DeleteFile(*path);
+    if (!App.WorkDir.empty()) engine::RemoveViewFolder(App.WorkDir + "view/");
     unzip::RemoveArchiveLinks();
     std::string dir = App.WorkDir;
     util::StripTrailingSeparators(dir);

@@ -5,25 +5,30 @@
 #include <set>
 
 #include "platform/files.h"
-#include "shell/app_state.h"
 
 namespace unzip {
 
 namespace {
 std::mutex g_mutex;
 std::set<std::string> g_links;
+std::string g_folder;
 }  // namespace
 
 std::string ArchiveArgument(const std::string& archivePath) {
     if (archivePath.find_first_of("*?[") == std::string::npos) return archivePath;
-    // One link per archive path, so a run for one archive never reads another's link.
-    std::string link = shell::App.WorkDir + "archive-" +
-                       std::to_string(std::hash<std::string>{}(archivePath)) + ".zip";
     std::lock_guard lock(g_mutex);
+    // One link per archive path, so a run for one archive never reads another's link.
+    std::string link = g_folder + "archive-" +
+                       std::to_string(std::hash<std::string>{}(archivePath)) + ".zip";
     platform::DeleteFile(link);
     platform::MakeSymlink(archivePath, link);
     g_links.insert(link);
     return link;
+}
+
+void SetArchiveLinkFolder(const std::string& folder) {
+    std::lock_guard lock(g_mutex);
+    g_folder = folder;
 }
 
 void RemoveArchiveLinks() {

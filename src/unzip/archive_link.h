@@ -9,6 +9,8 @@ namespace unzip {
 
 // The path to hand to UnZip for `archivePath`.
 std::string ArchiveArgument(const std::string& archivePath);
+// The folder of the links (the working folder, ending in '/'), set before any run.
+void SetArchiveLinkFolder(const std::string& folder);
 // Removes the links made by ArchiveArgument (at the end of the program).
 void RemoveArchiveLinks();
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "unzip/runner.h"
+#include "unzip/line_splitter.h"
 
 namespace unzip {
 

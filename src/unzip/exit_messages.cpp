@@ -1,10 +1,6 @@
 #include "unzip/exit_messages.h"
 
-#include <cstdarg>
-#include <cstdio>
-
-#include "platform/message_box.h"
-#include "shell/app_state.h"
+#include "util/text.h"
 
 namespace unzip {
 
@@ -58,33 +54,10 @@ const char* Explanation(unsigned code) {
 
 std::string UnzipExitText(const std::string& archivePath, unsigned exitCode) {
     if (const char* text = Explanation(exitCode))
-        return shell::Format("UnZip Error: \n%s\n\nZip File:\n\"%s\"\n\n", text,
+        return util::Format("UnZip Error: \n%s\n\nZip File:\n\"%s\"\n\n", text,
                              archivePath.c_str());
-    return shell::Format("UnZip Error: \nUnknown error: Error code = %u\n\nZip File:\n\"%s\"\n\n",
+    return util::Format("UnZip Error: \nUnknown error: Error code = %u\n\nZip File:\n\"%s\"\n\n",
                          exitCode, archivePath.c_str());
-}
-
-void UnzipExitMessage(const std::string& archivePath, unsigned exitCode) {
-    AlarmBox("%s", UnzipExitText(archivePath, exitCode).c_str());
-}
-
-void AlarmBox(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-    va_end(args);
-
-    platform::Beep(1750, 100);
-    std::fprintf(stderr, "\n%s", text.c_str());
-    std::fflush(stderr);
-    platform::WarningAlarm();
-    platform::MessageBox(shell::App.ClientWindow, shell::ProgramName, text,
-                         platform::MbMoveable | platform::MbOk);
 }
 
 }  // namespace unzip

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
+#include "util/text.h"
 
 namespace unzip {
 
@@ -62,12 +61,9 @@ bool MemberLeavesDestination(const std::string& memberPath, const std::string& d
     return false;
 }
 
-void ShowExtractRefusal(const std::string& memberPath, const std::string& destination) {
-    shell::MessageText =
-        shell::Format("\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
-                      memberPath.c_str(), destination.c_str());
-    platform::MessageBox(shell::App.ClientWindow, shell::ProgramName, shell::MessageText,
-                         platform::MbOk | platform::MbError | platform::MbMoveable);
+std::string ExtractRefusalText(const std::string& memberPath, const std::string& destination) {
+    return util::Format("\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
+                        memberPath.c_str(), destination.c_str());
 }
 
 }  // namespace unzip

@@ -1,6 +1,6 @@
-// Keeps every member of an extraction inside its destination. One UnZip run per member
-// means a symlink that an earlier run created (or one already in the destination) is
-// followed by a later run; UnZip would then write through it, outside the destination.
+// Keeps every member of an extraction inside its destination: a symlink that an earlier
+// run created (or one already in the destination) would be followed by a later run, and
+// UnZip would write through it, outside the destination.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace unzip {
 bool MemberLeavesDestination(const std::string& memberPath, const std::string& destination,
                              bool folderNames);
 
-// "Refused to extract" naming the member and the destination (owner ClientWindow).
-void ShowExtractRefusal(const std::string& memberPath, const std::string& destination);
+// "Refused to extract" naming the member and the destination.
+std::string ExtractRefusalText(const std::string& memberPath, const std::string& destination);
 
 }  // namespace unzip

@@ -1,6 +1,5 @@
 #include "unzip/listing_parser.h"
 
-#include "unzip/listing.h"
 #include "util/numbers.h"
 #include "util/paths.h"
 
@@ -41,7 +40,7 @@ Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset,
     return s;
 }
 
-void SetNameAndFolder(mainwin::EntryRecord& r, const std::string& path) {
+void SetNameAndFolder(EntryRecord& r, const std::string& path) {
     r.pszName = util::PathFileName(path);
     util::TrimBlanks(r.pszName);
     r.pszFolder = util::PathFolder(path);
@@ -77,9 +76,9 @@ long TimeColon(const std::string& line, size_t timeWord) {
     return last == std::string::npos ? -1 : static_cast<long>(last);
 }
 
-mainwin::EntryRecord ParseMode1Line(const std::string& line) {
+EntryRecord ParseMode1Line(const std::string& line) {
     Split s = SplitMemberLine(line, kMode1TimeWord, kMode1PathOffset, kMode1Words);
-    mainwin::EntryRecord r;
+    EntryRecord r;
     SetNameAndFolder(r, s.path);
     r.pszLength = s.words[0];
     util::GroupDigits(r.pszLength);
@@ -90,9 +89,9 @@ mainwin::EntryRecord ParseMode1Line(const std::string& line) {
     return r;
 }
 
-mainwin::EntryRecord ParseMode2Line(const std::string& line) {
+EntryRecord ParseMode2Line(const std::string& line) {
     Split s = SplitMemberLine(line, kMode2TimeWord, kMode2PathOffset, kMode2Words);
-    mainwin::EntryRecord r;
+    EntryRecord r;
     SetNameAndFolder(r, s.path);
     r.pszLength = s.words[0];
     util::GroupDigits(r.pszLength);

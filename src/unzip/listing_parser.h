@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwin/entry_record.h"
+#include "unzip/entry_record.h"
 
 namespace unzip {
 
@@ -22,5 +22,9 @@ std::vector<Word> SplitWords(const std::string& line, size_t maxWords = static_c
 // The position of the colon that ends the time: the ':' inside word `timeWord` (0-based),
 // else the line's last ':', else -1.
 long TimeColon(const std::string& line, size_t timeWord);
+
+// One line of the short (Mode 1) or verbose (Mode 2) listing as a record.
+EntryRecord ParseMode1Line(const std::string& line);
+EntryRecord ParseMode2Line(const std::string& line);
 
 }  // namespace unzip

@@ -1,41 +1,57 @@
-// The one way UnZip is run: argv lists, optional capture of the child's standard output
-// into a list file in the working directory, and the platform-error texts with the call
-// site's tags. Every failing call shows "\n<Call> <tag>: rc = %u\n " (errno values).
+// The one way UnZip is run: argv lists, the child's standard output into a list file, into
+// a line callback, or left as ours, and the texts for failing platform calls with the call
+// site's tags ("\n<call> <tag>: rc = N\n ", errno values).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/process.h"
+#include "unzip/line_splitter.h"
 
 namespace unzip {
 
-// The call site's tags: the start message's and the file steps' (DosOpen, DosRead,
-// DosWrite, DosClose of the list file).
+using Args = std::vector<std::string>;
+
+// The call site's tags: the start's and the list file's (its open, read, write, close).
 struct RunTags {
     const char* start;
     const char* file;
 };
 
-// How captured lines are rewritten before they reach the list file: the host's listing
-// layouts become the short (Mode 1) or verbose (Mode 2) layout the parsers read.
-enum class LineDialect { None, ShortListing, VerboseListing };
-
 struct RunResult {
     bool started = false;   // the child was started
     bool waited = false;    // and waited for: termCode and exitCode are valid
-    unsigned termCode = 0;  // 0 for a normal end
+    unsigned termCode = 0;  // 0 for a normal end, else the signal that ended it
     unsigned exitCode = 0;
+    bool Clean() const { return waited && termCode == 0 && exitCode == 0; }
 };
 
-// Runs `unzip` with `args` (argv[1..], no quoting). With a non-empty `listFile` the
-// child's standard output is captured into it; without one it goes to our own standard
-// output. Returns when the child has ended or its start failed.
-RunResult UnzipRun(platform::Window* owner, const std::vector<std::string>& args,
-                   const std::string& listFile, RunTags tags,
-                   LineDialect dialect = LineDialect::None);
+// Where the text of a failing platform call goes (the job shows it).
+using Report = std::function<void(const std::string& text)>;
 
-// True when UnZip could list the archive ("-l", no capture); reports every other outcome.
-bool ProbeArchive(const std::string& archivePath);
+std::string CallFailedText(const char* call, const char* tag, int rc);
+
+struct Started {
+    bool started = false;
+    pid_t pid = -1;
+};
+
+// Starts unzip; its standard output goes into `listFile` (made anew, never through a
+// link), or with an empty name stays ours.
+Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
+                    RunTags tags, const Report& report);
+// Waits for a started child.
+RunResult Finish(platform::ChildSet& children, const Started& started, const Report& report);
+RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
+                    RunTags tags, const Report& report);
+
+// Runs unzip and hands each output line (without its line feed, `dialect` applied) to
+// `line` as it arrives. `idle` runs at least every 50 ms while the child runs.
+RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
+                   LineDialect dialect, const Report& report, const LineSplitter::LineFn& line,
+                   const std::function<void()>& idle = {},
+                   const platform::StartOptions& options = {});
 
 }  // namespace unzip

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,28 +6,32 @@
 #include <QPalette>
 #include <QWidget>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "controls/dialog_look.h"
+#include "engine/run_owner.h"
 #include "mainwin/client_window.h"
+#include "mainwin/columns.h"
+#include "mainwin/recall.h"
+#include "mainwin/window_jobs.h"
 #include "platform/display_text.h"
-#include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "shell/app_state.h"
 #include "shell/settings.h"
 #include "shell/workdir.h"
-#include "shell/workers.h"
 #include "util/paths.h"
 
-namespace shell {
+using shell::App;
+
+namespace app {
 
 namespace {
 bool g_ended = false;
-// Set when the run owns the process (not when a test drives the start-up in its own).
-bool g_ownProcess = false;
+// A child killed for the end gets this long before SIGKILL.
+constexpr int kStopGraceMs = 1000;
 }  // namespace
 
 void StyleMainWindow() {
@@ -47,77 +51,73 @@ void StyleMainWindow() {
 void EndOfApplication() {
     if (g_ended) return;
     g_ended = true;
-    SaveSettings();
-    RemoveTemporaryFiles();
+    if (mainwin::JobRunning()) mainwin::Runs().Shutdown(kStopGraceMs);
+    shell::SaveSettings();
+    shell::RemoveTemporaryFiles();
 }
 
 int RunCorvane(int argc, char** argv) {
-    // 1. Window services for this thread.
+    platform::RestoreChildSignal();
     std::unique_ptr<QApplication> app;
     try {
         app = std::make_unique<QApplication>(argc, argv);
     } catch (...) {
         return 1;
     }
-    QApplication::setApplicationName(ProgramName);
+    QApplication::setApplicationName(shell::ProgramName);
     QApplication::setQuitOnLastWindowClosed(true);
-    // A terminate signal (logout, kill) ends the program in order, like a close.
-    platform::CloseOnTerminateSignal([] {
-        if (App.FrameWindow) App.FrameWindow->close();
+    // A terminate signal (logout, kill) ends the program in order and without a question:
+    // the job's children are stopped now, and every event loop is left, also the one of a
+    // box or dialog that is open.
+    platform::OnTerminateSignal([] {
+        mainwin::StopJob();
+        QCoreApplication::exit(0);
     });
-    g_ownProcess = true;
     return StartCorvane(argc, argv);
 }
 
 int StartCorvane(int argc, char** argv) {
-    ResetAppState();
+    shell::ResetAppState();
     g_ended = false;
 
-    // 2. The working directory; 3. unzip on PATH.
-    if (!PrepareWorkDir()) return 1;
-    if (!FindUnzip()) {
+    if (!shell::PrepareWorkDir()) return 1;
+    if (!shell::FindUnzip()) {
         platform::MessageBox(
-            nullptr, BigOoopsCaption, "\nCannot locate unzip.exe !",
+            nullptr, shell::BigOoopsCaption, "\nCannot locate unzip.exe !",
             platform::MbOk | platform::MbError | platform::MbSystemModal | platform::MbMoveable);
         return 1;
     }
 
-    // 5. The default size is 32 x 12 menu heights; 6. the frame and its client.
+    // The default size is 32 x 12 menu heights.
     App.MenuHeight = platform::MenuBarHeight();
     QWidget* frame = mainwin::CreateMainWindow();
 
-    // 7. The program file and the profile.
     App.ExePath = platform::BytesOf(QCoreApplication::applicationFilePath());
     if (App.ExePath.empty() && argc > 0) App.ExePath = argv[0];
-    App.ProfilePath = ProfilePathForUser();
+    App.ProfilePath = shell::ProfilePathForUser();
 
-    // 8. The hand pointers over the title bar (the window manager draws the frame's own).
+    // The hand pointers over the title bar (the window manager draws the frame's own).
     controls::SubclassTitleBar(controls::TitleBarOf(frame));
 
-    // 9. The default place; 10. the settings; 11. colours and fonts.
     platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
-    LoadSettings();
+    shell::LoadSettings();
+    mainwin::UpdateRecallMenu();
+    mainwin::ApplyColumnSettings();
     StyleMainWindow();
 
-    // 12. The command-line archive: a folder is ignored, further arguments too.
+    // The command-line archive: a folder is ignored, further arguments too.
     if (argc > 1) {
         App.PendingOpenPath = argv[1];
         if (!util::DirectoryExists(App.PendingOpenPath))
             static_cast<mainwin::ClientWindow*>(App.ClientWindow)->PostOpenRequest();
     }
 
-    // 14. Show; 15. the loop.
     frame->show();
     frame->activateWindow();
     QApplication::exec();
 
-    // The orderly end, then 16: the frame goes and the container frees its records.
     EndOfApplication();
-    // A worker still running is not waited for; it must not outlive the windows it uses.
-    if (g_ownProcess && WorkersRunning()) {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
+    // The frame goes, and the container frees its records.
     delete frame;
     App.FrameWindow = nullptr;
     App.ClientWindow = nullptr;
@@ -128,4 +128,4 @@ int StartCorvane(int argc, char** argv) {
     return 0;
 }
 
-}  // namespace shell
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace mainwin {
+namespace unzip {
 
 // Columns in their order from left to right.
 enum class Column : int {
@@ -45,4 +45,4 @@ struct EntryRecord {
     std::string MemberPath() const { return pszFolder + pszName; }
 };
 
-}  // namespace mainwin
+}  // namespace unzip

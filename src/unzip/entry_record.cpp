@@ -1,6 +1,6 @@
-#include "mainwin/entry_record.h"
+#include "unzip/entry_record.h"
 
-namespace mainwin {
+namespace unzip {
 
 const std::string& EntryRecord::Text(Column c) const {
     switch (c) {
@@ -30,4 +30,4 @@ const std::string& EntryRecord::Text(Column c) const {
     return pszFolder;
 }
 
-}  // namespace mainwin
+}  // namespace unzip

@@ -1,0 +1,131 @@
+#include "engine/extract_job.h"
+
+#include <set>
+
+#include "engine/messages.h"
+#include "platform/files.h"
+#include "platform/staging.h"
+#include "unzip/archive_link.h"
+#include "unzip/args.h"
+#include "unzip/extract_guard.h"
+#include "unzip/extract_lines.h"
+#include "unzip/runner.h"
+#include "util/numbers.h"
+#include "util/paths.h"
+#include "util/text.h"
+
+namespace engine {
+
+std::string ExtractedCountText(int count, const std::string& target) {
+    const std::string countText = util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
+    return util::Format(
+        count > 1 ? "  %s files extracted to => \"%s\"" : "  %s file extracted to => \"%s\"",
+        countText.c_str(), target.c_str());
+}
+
+std::string StoppedText(const std::string& statusText) {
+    return "  Stopped:" + statusText.substr(1);
+}
+
+std::string ExtractingText(const std::string& member) {
+    return util::Format("  Extracting - \"%s\"", member.c_str());
+}
+
+std::vector<std::vector<std::string>> SplitIntoRuns(const std::vector<std::string>& members,
+                                                    size_t budget) {
+    std::vector<std::vector<std::string>> runs;
+    size_t used = 0;
+    for (const std::string& m : members) {
+        const size_t size = unzip::EscapeMember(m).size() + 1;
+        if (runs.empty() || (used + size > budget && !runs.back().empty())) {
+            runs.emplace_back();
+            used = 0;
+        }
+        runs.back().push_back(m);
+        used += size;
+    }
+    return runs;
+}
+
+JobResult ExtractJob::Run(JobContext& ctx) {
+    JobResult result;
+    if (!in_.viewCopy.empty()) platform::DeleteFile(in_.viewCopy);
+    std::string destination = in_.destination;
+    util::StripTrailingSeparators(destination);
+    const std::string& target = in_.destination;
+    int count = 0;
+
+    // The guard first, member by member: refusals are shown one by one, in order.
+    std::vector<std::string> accepted;
+    accepted.reserve(in_.members.size());
+    bool anyRefused = false;
+    for (const std::string& member : in_.members) {
+        if (ctx.Stopping()) break;
+        if (unzip::MemberLeavesDestination(member, destination, in_.folderNames)) {
+            anyRefused = true;
+            ctx.Show(ErrorMessage(unzip::ExtractRefusalText(member, destination)));
+            ctx.Status(ExtractedCountText(count, target));
+            continue;
+        }
+        accepted.push_back(member);
+    }
+
+    platform::StagedDestination staged;
+    if (int rc = staged.Open(destination); rc != 0) {
+        ctx.Show(ErrorMessage(util::Format("Error accessing: \n\"%s\"\n ", destination.c_str())));
+        return result;
+    }
+    std::vector<std::vector<std::string>> runs;
+    if (in_.all && !anyRefused)
+        runs.push_back({});  // one run, no member names: every member passed the guard
+    else
+        runs = SplitIntoRuns(accepted, in_.argBudget);
+
+    const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    for (const std::vector<std::string>& run : runs) {
+        if (ctx.Stopping()) break;
+        if (int rc = staged.BeginRun(); rc != 0) {
+            ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
+            break;
+        }
+        // UnZip extracts into its working folder, the staging folder; option -o because
+        // nothing there is the user's: overwriting is decided when the files move.
+        unzip::Args args = {in_.folderNames ? "-o" : "-oj", archiveArg};
+        for (const std::string& m : run) args.push_back(unzip::EscapeMember(m));
+        std::string current;  // the member UnZip is writing
+        bool currentCounted = false;
+        platform::StartOptions options;
+        options.workDirFd = staged.StagingFd();
+        const unzip::RunResult r = unzip::RunLines(
+            ctx.Children(), args, {"2", "2"}, unzip::LineDialect::None,
+            [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+            [&](std::string&& line) {
+                const auto member = unzip::ParseExtractLine(line);
+                if (!member) return;
+                current = member->name;
+                currentCounted = !member->folder;
+                ctx.Status(ExtractingText(member->name));
+                if (member->folder) return;
+                ++count;
+                ctx.Status(ExtractedCountText(count, target));
+            },
+            {}, options);
+        const bool stopped = ctx.Stopping();
+        if (r.waited && r.exitCode != 0 && !stopped)
+            ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
+        // A stopped run's last member may be half written: it never reaches the destination.
+        std::set<std::string> skip;
+        if (stopped && !current.empty()) skip.insert(current);
+        for (const std::string& path : staged.EndRun(in_.overwrite, skip))
+            ctx.Show(ErrorMessage(unzip::ExtractRefusalText(path, destination)));
+        if (stopped && currentCounted) --count;
+    }
+    result.extracted = count;
+    result.stopped = ctx.Stopping();
+    result.ok = !result.stopped;
+    ctx.Status(result.stopped ? StoppedText(ExtractedCountText(count, target))
+                              : ExtractedCountText(count, target));
+    return result;
+}
+
+}  // namespace engine

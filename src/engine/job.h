@@ -1,0 +1,82 @@
+// Work that runs UnZip off the GUI thread. A job copies everything it reads when it is
+// made and reports only through its sink; it never sees a window or the program's state.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "unzip/entry_record.h"
+
+namespace engine {
+
+// A box for the user: caption, text and style exactly as shown.
+struct Message {
+    std::string caption;
+    std::string text;
+    unsigned style = 0;
+    bool tone = false;   // the short alarm tone before the box
+    bool alarm = false;  // UnZip's exit texts: tone, a copy on standard error, warning alarm
+};
+
+// What a job ended with. Fields that a kind of job does not set keep their defaults.
+struct JobResult {
+    bool ok = false;         // the work was done (an open: the probe accepted the archive)
+    bool stopped = false;    // ended early because it was asked to stop
+    int entries = 0;         // listing: members counted (folder entries are not)
+    int extracted = 0;       // extraction: files counted
+    bool encrypted = false;  // encryption check
+    std::string totals;      // listing: the status text of the totals
+    std::string viewCopy;    // view: the copy to open
+};
+
+// Where a job's reports go. A job run by the RunOwner calls it on the owner's (GUI) thread.
+class JobSink {
+  public:
+    virtual ~JobSink() = default;
+    // The old records go: the new listing's first records follow.
+    virtual void Cleared() {}
+    virtual void Records(std::vector<unzip::EntryRecord> batch) { (void)batch; }
+    virtual void Status(const std::string& text) { (void)text; }
+    // Shown to the user; the job goes on once it has been answered.
+    virtual void Show(const Message& message) { (void)message; }
+    // A file for the editor (an archive comment).
+    virtual void OpenInEditor(const std::string& path) { (void)path; }
+    virtual void Done(const JobResult& result) { (void)result; }
+};
+
+// What a running job reports through and is stopped by.
+class JobContext {
+  public:
+    explicit JobContext(JobSink& sink) : sink_(sink) {}
+    virtual ~JobContext() = default;
+
+    virtual void Cleared() { sink_.Cleared(); }
+    virtual void Records(std::vector<unzip::EntryRecord> batch) { sink_.Records(std::move(batch)); }
+    virtual void Status(const std::string& text) { sink_.Status(text); }
+    virtual void Show(const Message& message) { sink_.Show(message); }
+    virtual void OpenInEditor(const std::string& path) { sink_.OpenInEditor(path); }
+
+    platform::ChildSet& Children() { return children_; }
+    bool Stopping() const { return children_.Stopping(); }
+
+  protected:
+    JobSink& sink_;
+    platform::ChildSet children_;
+};
+
+class Job {
+  public:
+    virtual ~Job() = default;
+    // Does the work on the calling thread and returns what Done reports.
+    virtual JobResult Run(JobContext& context) = 0;
+    // A listing job: a change of listing mode waits for it or stops it.
+    virtual bool IsListing() const { return false; }
+};
+
+// Runs `job` on this thread, the sink called directly (tests, and nothing else).
+JobResult RunHere(Job& job, JobSink& sink);
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/run_owner.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr int kKillDelayMs = 1000;
+// A delivery hands the GUI thread back after this long, so no event waits behind it.
+constexpr qint64 kDeliverySliceMs = 20;
+
+// Reports of one job on their way to the owner's thread, in order.
+class Channel : public std::enable_shared_from_this<Channel> {
+  public:
+    Channel(QObject* owner, JobSink* sink) : owner_(owner), sink_(sink) {}
+
+    void Post(std::function<void(JobSink&)> report) {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(report));
+        if (posted_) return;
+        posted_ = true;
+        QMetaObject::invokeMethod(
+            owner_, [self = shared_from_this()] { self->Deliver(); }, Qt::QueuedConnection);
+    }
+
+    void Detach() {
+        std::lock_guard lock(mutex_);
+        detached_ = true;
+        queue_.clear();
+    }
+
+  private:
+    void Deliver() {
+        QElapsedTimer slice;
+        slice.start();
+        for (;;) {
+            std::function<void(JobSink&)> report;
+            {
+                std::lock_guard lock(mutex_);
+                if (queue_.empty() || detached_) {
+                    posted_ = false;
+                    return;
+                }
+                if (slice.elapsed() > kDeliverySliceMs) {
+                    QMetaObject::invokeMethod(
+                        owner_, [self = shared_from_this()] { self->Deliver(); },
+                        Qt::QueuedConnection);
+                    return;
+                }
+                report = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            report(*sink_);
+        }
+    }
+
+    QPointer<QObject> owner_;
+    JobSink* sink_;
+    std::mutex mutex_;
+    std::deque<std::function<void(JobSink&)>> queue_;
+    bool posted_ = false;
+    bool detached_ = false;
+};
+
+// The context of a job run by the owner: every report goes through the channel.
+class RelayContext : public JobContext {
+  public:
+    RelayContext(JobSink& sink, std::shared_ptr<Channel> channel)
+        : JobContext(sink), channel_(std::move(channel)) {}
+
+    void Cleared() override {
+        channel_->Post([](JobSink& s) { s.Cleared(); });
+    }
+    void Records(std::vector<unzip::EntryRecord> batch) override {
+        channel_->Post([b = std::move(batch)](JobSink& s) mutable { s.Records(std::move(b)); });
+    }
+    void Status(const std::string& text) override {
+        channel_->Post([text](JobSink& s) { s.Status(text); });
+    }
+    void OpenInEditor(const std::string& path) override {
+        channel_->Post([path](JobSink& s) { s.OpenInEditor(path); });
+    }
+    // The job waits for the answer, unless it is asked to stop meanwhile.
+    void Show(const Message& message) override {
+        auto answered = std::make_shared<Answer>();
+        channel_->Post([message, answered](JobSink& s) {
+            s.Show(message);
+            std::lock_guard lock(answered->mutex);
+            answered->done = true;
+            answered->cv.notify_all();
+        });
+        std::unique_lock lock(answered->mutex);
+        while (!answered->done && !Stopping())
+            answered->cv.wait_for(lock, std::chrono::milliseconds(50));
+    }
+
+  private:
+    struct Answer {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+    };
+    std::shared_ptr<Channel> channel_;
+};
+
+}  // namespace
+
+struct RunOwner::Running {
+    std::unique_ptr<Job> job;
+    std::unique_ptr<JobSink> sink;
+    std::shared_ptr<Channel> channel;
+    std::unique_ptr<RelayContext> context;
+    std::thread thread;
+};
+
+RunOwner::RunOwner(QObject* parent) : QObject(parent) {}
+
+RunOwner::~RunOwner() {
+    Shutdown();
+}
+
+bool RunOwner::ListingRuns() const {
+    return running_ && running_->job->IsListing();
+}
+
+bool RunOwner::Start(std::unique_ptr<Job> job, std::unique_ptr<JobSink> sink) {
+    if (running_ || !job || !sink) return false;
+    auto run = std::make_unique<Running>();
+    run->job = std::move(job);
+    run->sink = std::move(sink);
+    run->channel = std::make_shared<Channel>(this, run->sink.get());
+    run->context = std::make_unique<RelayContext>(*run->sink, run->channel);
+    Running* r = run.get();
+    try {
+        run->thread = std::thread([this, r] {
+            JobResult result = r->job->Run(*r->context);
+            r->channel->Post([this, result](JobSink&) { Finished(result); });
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    running_ = std::move(run);
+    if (onBusyChanged) onBusyChanged(true);
+    return true;
+}
+
+void RunOwner::Finished(JobResult result) {
+    if (!running_) return;
+    std::unique_ptr<Running> done = std::move(running_);
+    done->thread.join();
+    std::unique_ptr<JobSink> sink = std::move(done->sink);
+    done.reset();
+    if (onBusyChanged) onBusyChanged(false);
+    // Last, so the sink may start the next job from here.
+    sink->Done(result);
+}
+
+void RunOwner::Stop() {
+    if (!running_) return;
+    running_->context->Children().Stop();
+    QPointer<RunOwner> self(this);
+    Running* r = running_.get();
+    QTimer::singleShot(kKillDelayMs, this, [self, r] {
+        if (self && self->running_.get() == r) r->context->Children().KillAfter(0);
+    });
+}
+
+void RunOwner::Shutdown(int graceMs) {
+    if (!running_) return;
+    std::unique_ptr<Running> run = std::move(running_);
+    run->channel->Detach();
+    run->context->Children().Stop();
+    run->context->Children().KillAfter(graceMs);
+    run->thread.join();
+    run->channel->Detach();
+    if (onBusyChanged) onBusyChanged(false);
+}
+
+JobResult RunHere(Job& job, JobSink& sink) {
+    JobContext context(sink);
+    return job.Run(context);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// The one owner of jobs: starts each on a thread of its own, carries its reports to the
+// sink on the owner's thread, stops it, and joins every thread it started.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "engine/job.h"
+
+namespace engine {
+
+class RunOwner : public QObject {
+  public:
+    explicit RunOwner(QObject* parent = nullptr);
+    ~RunOwner() override;
+
+    bool Busy() const { return running_ != nullptr; }
+    bool ListingRuns() const;
+
+    // Starts `job`; its reports reach `sink` on this object's thread, Done last, and the
+    // sink is dropped after Done. False when a job runs already or no thread can start.
+    bool Start(std::unique_ptr<Job> job, std::unique_ptr<JobSink> sink);
+    // Asks the running job to stop: its children's process groups get SIGTERM now and
+    // SIGKILL after a second. The job still ends with Done.
+    void Stop();
+    // The end of the program: stops the job, kills what outlives `graceMs` and joins the
+    // thread. Nothing more reaches the sink.
+    void Shutdown(int graceMs = 1000);
+
+    // Called when a job starts (true) and when it has ended and been joined (false).
+    std::function<void(bool busy)> onBusyChanged;
+
+  private:
+    struct Running;
+    void Finished(JobResult result);
+    std::unique_ptr<Running> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/view_job.h"
+
+#include "engine/messages.h"
+#include "platform/files.h"
+#include "unzip/args.h"
+#include "unzip/runner.h"
+#include "util/paths.h"
+
+namespace engine {
+
+void RemoveViewFolder(const std::string& viewFolder) {
+    std::string dir = viewFolder;
+    util::StripTrailingSeparators(dir);
+    if (!dir.empty()) platform::RemoveTree(dir);
+}
+
+JobResult ViewJob::Run(JobContext& ctx) {
+    JobResult result;
+    // At most one view copy exists; a file still held by the editor is simply unlinked.
+    RemoveViewFolder(in_.viewFolder);
+    std::string dir = in_.viewFolder;
+    util::StripTrailingSeparators(dir);
+    if (int rc = platform::MakeDirectory(dir, 0700); rc != 0) {
+        ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "4", rc)));
+        return result;
+    }
+    const unzip::RunResult run = unzip::RunToFile(
+        ctx.Children(), unzip::ViewArgs(in_.archivePath, in_.memberPath, dir), "", {"4", "4"},
+        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); });
+    if (ctx.Stopping()) {
+        result.stopped = true;
+        return result;
+    }
+    if (run.waited && run.exitCode != 0) ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
+    // The editor is started in every case, also after an UnZip error: it then shows a
+    // missing file.
+    const std::vector<std::string> files = platform::RegularFilesBelow(dir);
+    result.viewCopy = files.size() == 1 ? files.front()
+                                        : in_.viewFolder + util::PathFileName(in_.memberPath);
+    result.ok = true;
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The window's side of a job: records into the container, texts into the status line,
+// boxes and tones through the platform, on the GUI thread.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "engine/job.h"
+
+namespace mainwin {
+
+class WindowSink : public QObject, public engine::JobSink {
+  public:
+    explicit WindowSink(std::function<void(const engine::JobResult&)> onDone)
+        : onDone_(std::move(onDone)) {}
+
+    void Cleared() override;
+    void Records(std::vector<unzip::EntryRecord> batch) override;
+    void Status(const std::string& text) override;
+    void Show(const engine::Message& message) override;
+    void OpenInEditor(const std::string& path) override;
+    void Done(const engine::JobResult& result) override;
+
+  private:
+    // Status texts come faster than anyone reads; the line is redrawn at most every few ms.
+    void FlushStatus();
+    std::function<void(const engine::JobResult&)> onDone_;
+    std::string status_;
+    bool statusPending_ = false;
+};
+
+// Shows a job's message as the user sees it: tones, a copy on standard error, the box.
+void ShowMessage(const engine::Message& message);
+
+}  // namespace mainwin

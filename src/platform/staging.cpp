@@ -1,0 +1,147 @@
+#include "platform/staging.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+std::vector<std::string> Entries(int dirFd) {
+    std::vector<std::string> names;
+    const int copy = dup(dirFd);
+    if (copy < 0) return names;
+    DIR* dir = fdopendir(copy);
+    if (dir == nullptr) {
+        close(copy);
+        return names;
+    }
+    while (dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+// Removes everything below `dirFd`, never following a link.
+void EmptyFolder(int dirFd) {
+    for (const std::string& name : Entries(dirFd)) {
+        struct stat st {};
+        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(dirFd, name.c_str(), kDirFlags);
+            if (sub >= 0) {
+                EmptyFolder(sub);
+                close(sub);
+            }
+            unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+        } else {
+            unlinkat(dirFd, name.c_str(), 0);
+        }
+    }
+}
+
+// Moves the entries of `from` into `to`; `prefix` is their path relative to the staging
+// folder, for `skip` and the refusals.
+void MoveTree(int from, int to, const std::string& prefix, bool overwrite,
+              const std::set<std::string>& skip, std::vector<std::string>& refused) {
+    for (const std::string& name : Entries(from)) {
+        const std::string rel = prefix + name;
+        if (skip.count(rel)) continue;
+        struct stat st {};
+        if (fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (mkdirat(to, name.c_str(), st.st_mode & 07777) != 0 && errno != EEXIST) {
+                refused.push_back(rel + "/");
+                continue;
+            }
+            // A link (or a file) where the folder should be is never followed.
+            const int sub = openat(to, name.c_str(), kDirFlags);
+            if (sub < 0) {
+                refused.push_back(rel + "/");
+                continue;
+            }
+            const int src = openat(from, name.c_str(), kDirFlags);
+            if (src >= 0) {
+                MoveTree(src, sub, rel + "/", overwrite, skip, refused);
+                close(src);
+            }
+            close(sub);
+            continue;
+        }
+        if (overwrite) {
+            renameat(from, name.c_str(), to, name.c_str());
+        } else {
+            // Never replaces what is there (renameat2's RENAME_NOREPLACE).
+            renameat2(from, name.c_str(), to, name.c_str(), RENAME_NOREPLACE);
+        }
+    }
+}
+
+}  // namespace
+
+StagedDestination::~StagedDestination() {
+    Close();
+}
+
+void StagedDestination::Close() {
+    if (stagingFd_ >= 0) {
+        EmptyFolder(stagingFd_);
+        close(stagingFd_);
+        stagingFd_ = -1;
+        unlinkat(destFd_, stagingName_.c_str(), AT_REMOVEDIR);
+    }
+    if (destFd_ >= 0) close(destFd_);
+    destFd_ = -1;
+}
+
+int StagedDestination::Open(const std::string& destination) {
+    Close();
+    destFd_ = open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return destFd_ >= 0 ? 0 : errno;
+}
+
+int StagedDestination::BeginRun() {
+    if (destFd_ < 0) return EBADF;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".corvane-%08x", static_cast<unsigned>(rd()));
+        if (mkdirat(destFd_, name, 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return errno;
+        }
+        stagingFd_ = openat(destFd_, name, kDirFlags);
+        if (stagingFd_ < 0) {
+            const int rc = errno;
+            unlinkat(destFd_, name, AT_REMOVEDIR);
+            return rc;
+        }
+        stagingName_ = name;
+        return 0;
+    }
+    return EEXIST;
+}
+
+std::vector<std::string> StagedDestination::EndRun(bool overwrite,
+                                                   const std::set<std::string>& skip) {
+    std::vector<std::string> refused;
+    if (stagingFd_ < 0) return refused;
+    MoveTree(stagingFd_, destFd_, "", overwrite, skip, refused);
+    EmptyFolder(stagingFd_);
+    close(stagingFd_);
+    stagingFd_ = -1;
+    unlinkat(destFd_, stagingName_.c_str(), AT_REMOVEDIR);
+    return refused;
+}
+
+}  // namespace platform

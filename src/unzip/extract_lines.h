@@ -1,0 +1,18 @@
+// UnZip's per-member lines while it extracts ("  inflating: docs/a.txt", " extracting: b",
+// "    linking: l  -> target"): the name of the member being written.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace unzip {
+
+struct ExtractedLine {
+    std::string name;     // as UnZip printed it, padding removed
+    bool folder = false;  // a "creating:" line
+};
+
+// Nothing for every other line (the archive's name, warnings, errors, deferred links).
+std::optional<ExtractedLine> ParseExtractLine(const std::string& line);
+
+}  // namespace unzip

@@ -1,5 +1,5 @@
-// Extract-all through Corvane (one UnZip run per member, on the extraction thread) against
-// one `unzip -o ARCHIVE -d DIR` run on the same archive. Reports wall times; asserts nothing.
+// Extract-all through Corvane's extraction job against one `unzip -o ARCHIVE -d DIR` run on
+// the same archive. Reports wall times; asserts nothing.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -12,10 +12,8 @@
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "shell/workers.h"
+#include "mainwin/window_jobs.h"
 #include "support/test_support.h"
-#include "unzip/extract.h"
-#include "unzip/listing.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ void RunUntilWorkersEnd(QApplication& app) {
     // The timer only wakes the loop; the worker's calls to the GUI thread arrive as events.
     QTimer wake;
     wake.start(5);
-    while (shell::WorkersRunning())
+    while (mainwin::JobRunning())
         app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -36,8 +34,8 @@ void Measure(QApplication& app, const ts::TempDir& tmp, int members) {
     const std::string archive = tmp / (name + ".zip");
     ts::MakeZip(archive, tmp / (name + "-src"), files);
 
-    shell::App.ArchivePath = archive;
-    unzip::ListZip(archive);
+    mainwin::StartOpenJob(archive, false);
+    RunUntilWorkersEnd(app);
     const std::string ours = tmp / (name + "-corvane");
     const std::string theirs = tmp / (name + "-unzip");
     ts::MakeDirs(ours);
@@ -46,7 +44,8 @@ void Measure(QApplication& app, const ts::TempDir& tmp, int members) {
 
     QElapsedTimer t;
     t.start();
-    unzip::StartExtraction({"-qqo", archive, ours + "/"}, false);
+    shell::App.ExtractOptions[shell::kOverwrite] = 1;
+    mainwin::StartExtraction(false);
     RunUntilWorkersEnd(app);
     const double corvaneMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
 

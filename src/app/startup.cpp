@@ -48,6 +48,12 @@ void StyleMainWindow() {
         if (w) w->setFont(font);
 }
 
+void LoadAndApplySettings() {
+    shell::LoadSettings();
+    mainwin::UpdateRecallMenu();
+    mainwin::ApplyColumnSettings();
+}
+
 void EndOfApplication() {
     if (g_ended) return;
     g_ended = true;
@@ -100,9 +106,7 @@ int StartCorvane(int argc, char** argv) {
     controls::SubclassTitleBar(controls::TitleBarOf(frame));
 
     platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
-    shell::LoadSettings();
-    mainwin::UpdateRecallMenu();
-    mainwin::ApplyColumnSettings();
+    LoadAndApplySettings();
     StyleMainWindow();
 
     // The command-line archive: a folder is ignored, further arguments too.

@@ -7,6 +7,8 @@ int RunCorvane(int argc, char** argv);
 // The run with the application object already made (tests call this in-process).
 int StartCorvane(int argc, char** argv);
 
+// Reads the profile and shows it: the recall items and the columns.
+void LoadAndApplySettings();
 // Colours and fonts of the status line and the container.
 void StyleMainWindow();
 // The orderly end: the running job stopped and joined, the settings written, the

@@ -204,12 +204,7 @@ void ClientWindow::Extract() {
     const dialogs::ExtractChoice choice =
         dialogs::ShowExtractDialog(this, App.ExtractFolder, CountSelected());
     FocusMemberList();
-    if (!choice.accepted) return;
-    if (!StartExtraction(choice.selectedOnly)) {
-        MessageText = choice.selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!";
-        platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
-    }
-    if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
+    StartChosenExtraction(choice);
 }
 
 void ClientWindow::Sort(int commandId) {

@@ -11,6 +11,7 @@
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
+#include "platform/message_box.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
 #include "unzip/editor.h"
@@ -126,6 +127,19 @@ bool StartExtraction(bool selectedOnly) {
                      App.ExtractCount = r.extracted;
                      AfterJob();
                  });
+}
+
+void StartChosenExtraction(const dialogs::ExtractChoice& choice) {
+    if (!choice.accepted) return;
+    // Check-out strips ExtractTarget of its trailing separator; the status line then names
+    // the folder as the file manager shows it.
+    if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
+    if (!StartExtraction(choice.selectedOnly)) {
+        shell::MessageText =
+            choice.selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!";
+        platform::MessageBox(App.ClientWindow, shell::ProgramName, shell::MessageText,
+                             platform::MbErrorBox);
+    }
 }
 
 void StopJob() {

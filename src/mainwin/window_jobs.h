@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/extract_dialog.h"
+
 namespace engine {
 class RunOwner;
 }
@@ -24,6 +26,8 @@ void StartEncryptionCheck(std::function<void(bool encrypted)> then);
 void StartView();
 // The Extract dialog's choice (ExtractTarget, ExtractOptions): false when it cannot start.
 bool StartExtraction(bool selectedOnly);
+// What the Extract dialog chose: the extraction, and the folder opened when asked.
+void StartChosenExtraction(const dialogs::ExtractChoice& choice);
 // Escape: the running listing or extraction stops; what it did stays.
 void StopJob();
 // A new listing mode: lists the shown archive again once no listing runs, stopping one

@@ -1,5 +1,3 @@
-#include "unzip/encryption.h"
-
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
@@ -13,7 +11,9 @@
 #include "resources/maindef.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
-#include "unzip/listing.h"
+#include "engine/encryption_job.h"
+#include "mainwin/window_jobs.h"
+#include "support/engine_support.h"
 
 using shell::App;
 
@@ -32,6 +32,25 @@ class Encryption : public ts::WindowTest {
         return archive;
     }
     std::string ListFile() const { return App.WorkDir + "passwd.lst"; }
+    // The window's check of the container's first record.
+    bool Check() {
+        bool answer = false, answered = false;
+        mainwin::StartEncryptionCheck([&](bool encrypted) {
+            answer = encrypted;
+            answered = true;
+        });
+        EXPECT_TRUE(WaitIdle());
+        EXPECT_TRUE(answered);
+        return answer;
+    }
+    // The job alone, for one member.
+    bool CheckMember(const std::string& member) {
+        engine::EncryptionJob job({App.ArchivePath, member, ListFile()});
+        ts::SinkLog log;
+        const bool encrypted = ts::RunJob(job, log).encrypted;
+        EXPECT_TRUE(log.messages.empty());
+        return encrypted;
+    }
 };
 
 TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
@@ -50,9 +69,9 @@ TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         List(Zip(c.name, c.members));
-        EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.before);
+        EXPECT_EQ(Check(), c.before);
         mainwin::SortRecords(mainwin::CompareByName);
-        EXPECT_EQ(unzip::EncryptionCheck(App.ClientWindow), c.after);
+        EXPECT_EQ(Check(), c.after);
         EXPECT_EQ(App.PasswordListFile, ListFile());
         EXPECT_FALSE(platform::IsRegularFile(ListFile()));
         EXPECT_TRUE(rec.Boxes().empty());
@@ -73,48 +92,49 @@ TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 2u);
     ASSERT_TRUE(records[0].filtered);
-    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
-    EXPECT_TRUE(unzip::CheckMemberEncrypted(App.ClientWindow, "sub/x.txt"));
+    EXPECT_FALSE(Check());
+    EXPECT_TRUE(CheckMember("sub/x.txt"));
 }
 
 TEST_F(Encryption, AMemberWithWildcardsIsAskedAsItself) {
     // "[ab].txt" as a pattern would also match the encrypted "a.txt".
     List(Zip("wild.zip", {{"[ab].txt", false}, {"a.txt", true}}));
-    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
-    EXPECT_TRUE(unzip::CheckMemberEncrypted(App.ClientWindow, "a.txt"));
+    EXPECT_FALSE(Check());
+    EXPECT_TRUE(CheckMember("a.txt"));
 }
 
 TEST_F(Encryption, AnEmptyContainerIsNotRefusedAndRunsNothing) {
-    EXPECT_FALSE(unzip::EncryptionCheck(App.ClientWindow));
+    EXPECT_FALSE(Check());
     EXPECT_TRUE(rec.Events().empty());
     EXPECT_TRUE(App.PasswordListFile.empty());
 }
 
-TEST_F(Encryption, AListFileThatCannotBeOpenedIsReportedAndCountsAsNotEncrypted) {
+TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
+    const std::string archive = Zip("locked.zip", {{"first.txt", true}});
+    List(archive);
+    // A symlink planted at the list file's name, to a file that shows encryption: never
+    // written through, never read.
     const std::string encryptedLine =
         "-rw-r--r--  3.0 unx        6 TX       18 stor 26-Dec-22 05:15 a.txt\n";
-    // Missing, and a symlink to a file that shows encryption (never followed).
     const std::string target = tmp / "elsewhere.lst";
     ts::WriteFile(target, encryptedLine);
-    const std::string link = App.WorkDir + "linked.lst";
-    ASSERT_EQ(platform::MakeSymlink(target, link), 0);
-    for (const std::string& path : {App.WorkDir + "missing.lst", link}) {
-        SCOPED_TRACE(path);
-        rec.Clear();
-        EXPECT_FALSE(unzip::ScanPasswdList(App.ClientWindow, path));
-        ASSERT_EQ(rec.Boxes().size(), 1u);
-        EXPECT_EQ(rec.Boxes()[0].text, "Error: Opening \"" + path + "\"");
-        EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
-        EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
-    }
-    EXPECT_FALSE(platform::IsSymlink(link));
+    ASSERT_EQ(platform::MakeSymlink(target, ListFile()), 0);
+    rec.Clear();
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"\nDosOpen TFP: rc = 40\n ",
+                                                    "Error: Opening \"" + ListFile() + "\""}));
+    for (const auto& b : rec.Boxes()) EXPECT_EQ(b.style, 0x4040u);
+    EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
+    EXPECT_FALSE(platform::IsSymlink(ListFile()));
     EXPECT_EQ(ts::ReadFile(target), encryptedLine);
+}
 
-    // Any line may show it, also after a very long one; the file goes afterwards.
-    const std::string list = App.WorkDir + "some.lst";
-    ts::WriteFile(list, std::string(5000, 'x') + " a b c D\nshort\n" + encryptedLine);
-    EXPECT_TRUE(unzip::ScanPasswdList(App.ClientWindow, list));
-    EXPECT_FALSE(platform::IsRegularFile(list));
+TEST_F(Encryption, AVeryLongMemberNameIsReadAsOneLine) {
+    const std::string member =
+        std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c') + " D.txt";
+    App.ArchivePath = Zip("long.zip", {{member, true}});
+    EXPECT_TRUE(CheckMember(member));
+    EXPECT_FALSE(platform::IsRegularFile(ListFile()));
 }
 
 TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted) {
@@ -134,6 +154,7 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
                 client->Enter();
             else
                 client->Command(id::CmdView);
+            ASSERT_TRUE(WaitIdle());
             const auto editors = rec.OfKind(platform::EventKind::Editor);
             if (encryptedFirst) {
                 EXPECT_EQ(BoxTexts(), std::vector<std::string>{
@@ -146,7 +167,7 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
             } else {
                 EXPECT_TRUE(rec.Boxes().empty());
                 ASSERT_EQ(editors.size(), 1u);
-                EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "first.txt"});
+                EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/first.txt"});
             }
         }
         container->Selection()->clearSelection();

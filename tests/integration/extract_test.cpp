@@ -1,10 +1,16 @@
-#include "unzip/extract.h"
-
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
 #include <QWidget>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,18 +21,20 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
-#include "shell/workers.h"
+#include "engine/extract_job.h"
+#include "engine/run_owner.h"
+#include "mainwin/window_jobs.h"
+#include "support/engine_support.h"
 #include "support/test_support.h"
-#include "unzip/args.h"
+#include "support/zip_bytes.h"
 #include "unzip/exit_messages.h"
-#include "unzip/listing.h"
 
 using shell::App;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
 
-constexpr unsigned kErrorBox = 0x4040;
+constexpr unsigned kErrorBox = 0x4040;  // error icon, movable
 
 // Every regular file and link below `dir`, relative, with its content (a link: "-> target").
 std::map<std::string, std::string> Tree(const std::string& dir) {
@@ -42,45 +50,6 @@ std::map<std::string, std::string> Tree(const std::string& dir) {
             tree[rel] = ts::ReadFile(it->path().string());
     }
     return tree;
-}
-
-// A stored (uncompressed) ZIP archive written byte for byte, for member names that zip
-// itself never writes (absolute paths).
-void WriteStoredZip(const std::string& path, const Files& members) {
-    auto crc32 = [](const std::string& data) {
-        uint32_t crc = 0xFFFFFFFFu;
-        for (unsigned char c : data) {
-            crc ^= c;
-            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
-    };
-    std::string out, central;
-    auto le = [](std::string& s, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    for (const auto& [name, data] : members) {
-        const uint32_t offset = static_cast<uint32_t>(out.size());
-        const uint32_t crc = crc32(data);
-        const auto size = static_cast<uint32_t>(data.size());
-        const auto nameLen = static_cast<uint32_t>(name.size());
-        le(out, 0x04034b50, 4), le(out, 10, 2), le(out, 0, 2), le(out, 0, 2), le(out, 0, 2);
-        le(out, 0x21, 2), le(out, crc, 4), le(out, size, 4), le(out, size, 4);
-        le(out, nameLen, 2), le(out, 0, 2);
-        out += name + data;
-        le(central, 0x02014b50, 4), le(central, 0x031e, 2), le(central, 10, 2);
-        le(central, 0, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0x21, 2);
-        le(central, crc, 4), le(central, size, 4), le(central, size, 4);
-        le(central, nameLen, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2);
-        le(central, 0, 2), le(central, 0100644u << 16, 4), le(central, offset, 4);
-        central += name;
-    }
-    const auto cdOffset = static_cast<uint32_t>(out.size());
-    const auto count = static_cast<uint32_t>(members.size());
-    out += central;
-    le(out, 0x06054b50, 4), le(out, 0, 2), le(out, 0, 2), le(out, count, 2), le(out, count, 2);
-    le(out, static_cast<uint32_t>(central.size()), 4), le(out, cdOffset, 4), le(out, 0, 2);
-    ts::WriteFile(path, out);
 }
 
 class Extraction : public ts::WindowTest {
@@ -108,8 +77,21 @@ class Extraction : public ts::WindowTest {
         App.ExtractTarget = dest + "/";
         return dest;
     }
-    unzip::ExtractJob Job(const std::string& options, const std::string& dest) {
-        return {options, App.ArchivePath, dest + "/"};
+    // The Extract dialog's choice, then the extraction through the window, to its end.
+    void Extract(const std::string& dest, bool selectedOnly, int overwrite = 0,
+                 int folderNames = 1) {
+        App.ExtractTarget = dest + "/";
+        App.ExtractOptions[shell::kOverwrite] = overwrite;
+        App.ExtractOptions[shell::kFolderNames] = folderNames;
+        ASSERT_TRUE(mainwin::StartExtraction(selectedOnly));
+        ASSERT_TRUE(WaitIdle());
+    }
+    engine::ExtractInput Input(const std::string& dest, std::vector<std::string> members) const {
+        engine::ExtractInput in;
+        in.archivePath = App.ArchivePath;
+        in.destination = dest + "/";
+        in.members = std::move(members);
+        return in;
     }
     // Puts an `unzip` first on PATH that logs each run's arguments and then runs the real
     // one (or, with `run` false, nothing).
@@ -138,12 +120,6 @@ class Extraction : public ts::WindowTest {
         runs.pop_back();
         return runs;
     }
-    std::vector<std::string> MemberArgs() const {
-        std::vector<std::string> members;
-        for (const auto& run : Runs()) members.push_back(run.size() > 2 ? run[2] : "");
-        return members;
-    }
-
     std::string oldPath_;
     std::string log_;
 };
@@ -189,9 +165,7 @@ TEST_F(Extraction, SelectedAndAllMembersMatchTheOriginalsByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string dest = Destination(c.name);
-        const unzip::ExtractJob job = Job(unzip::BuildExtractOptions(1, c.folderNames), dest);
-        ASSERT_TRUE(unzip::StartExtraction(job, !c.all));
-        ASSERT_TRUE(WaitIdle());
+        Extract(dest, !c.all, 1, c.folderNames);
         EXPECT_EQ(Tree(dest), c.expected);
         EXPECT_EQ(App.ExtractCount, static_cast<int>(c.expected.size()));
         EXPECT_TRUE(rec.Boxes().empty());
@@ -207,7 +181,7 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
         const std::string dest = Destination("over" + std::to_string(overwrite));
         ts::MakeDirs(dest + "/docs");
         ts::WriteFile(dest + "/docs/readme.txt", "kept by the user");
-        unzip::ExtractAll(Job(unzip::BuildExtractOptions(overwrite, 1), dest));
+        Extract(dest, false, overwrite);
         EXPECT_EQ(ts::ReadFile(dest + "/docs/readme.txt"),
                   overwrite ? "from the archive" : "kept by the user");
         EXPECT_EQ(ts::ReadFile(dest + "/new.txt"), "new");
@@ -215,36 +189,61 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
     }
 }
 
-TEST_F(Extraction, OneRunPerSelectedMemberAndTheCountInTheStatusLine) {
+TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
     List(Zip("five.zip",
              {{"a.txt", "a"}, {"b.txt", "b"}, {"sub/c.txt", "c"}, {"d.txt", "d"}, {"e.txt", "e"}}));
     LogUnzipRuns();
     struct Case {
         std::set<std::string> selected;
-        std::vector<std::string> members;  // the member argument of each run, in order
+        std::vector<std::string> args;  // the one run's arguments
         const char* status;
     };
     const Case cases[] = {
         {{"a.txt", "sub/c.txt", "e.txt"},
-         {"a.txt", "sub/c.txt", "e.txt"},
+         {"-o", App.ArchivePath, "a.txt", "sub/c.txt", "e.txt"},
          "  3 files extracted to => \"%s\""},
-        {{"d.txt"}, {"d.txt"}, "  1 file extracted to => \"%s\""},
+        {{"d.txt"}, {"-o", App.ArchivePath, "d.txt"}, "  1 file extracted to => \"%s\""},
     };
     for (const Case& c : cases) {
         Container()->Selection()->clearSelection();
         SelectMembers(c.selected);
         ts::WriteFile(log_, "");
         const std::string dest = Destination("runs" + std::to_string(c.selected.size()));
-        ASSERT_TRUE(unzip::StartExtraction(Job("-qqn", dest), true));
-        ASSERT_TRUE(WaitIdle());
-        const auto runs = Runs();
-        ASSERT_EQ(runs.size(), c.members.size());
-        for (size_t i = 0; i < runs.size(); ++i)
-            EXPECT_EQ(runs[i], (std::vector<std::string>{"-qqn", App.ArchivePath, c.members[i],
-                                                         "-d", dest}));
-        EXPECT_EQ(App.ExtractCount, static_cast<int>(c.members.size()));
+        Extract(dest, true);
+        EXPECT_EQ(Runs(), std::vector<std::vector<std::string>>{c.args});
+        EXPECT_EQ(App.ExtractCount, static_cast<int>(c.selected.size()));
         EXPECT_EQ(mainwin::StatusText(), shell::Format(c.status, (dest + "/").c_str()));
+        EXPECT_EQ(Tree(dest).size(), c.selected.size());
     }
+}
+
+TEST_F(Extraction, RunsFillTheArgumentBudgetAndReportEveryMemberInTurn) {
+    List(Zip("six.zip", {{"a.txt", "a"}, {"b[1].txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"},
+                         {"-e", "e"}, {"f.txt", "f"}}));
+    LogUnzipRuns();
+    const std::string dest = Destination("budget");
+    engine::ExtractInput in = Input(dest, {"f.txt", "a.txt", "b[1].txt", "c.txt", "d.txt", "-e"});
+    in.argBudget = 16;  // two or three members a run
+    engine::ExtractJob job(in);
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{
+                          {"-o", App.ArchivePath, "f.txt", "a.txt"},
+                          {"-o", App.ArchivePath, "b\\[1\\].txt", "c.txt"},
+                          {"-o", App.ArchivePath, "d.txt", "\\-e"}}));
+    EXPECT_EQ(r.extracted, 6);
+    // Each member named as it is written, then counted; in the archive's order per run.
+    const std::string target = dest + "/";
+    std::vector<std::string> want;
+    int n = 0;
+    for (const char* m : {"a.txt", "f.txt", "b[1].txt", "c.txt", "d.txt", "-e"}) {
+        want.push_back(engine::ExtractingText(m));
+        want.push_back(engine::ExtractedCountText(++n, target));
+    }
+    want.push_back(engine::ExtractedCountText(6, target));
+    EXPECT_EQ(log.statuses, want);
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(Tree(dest).size(), 6u);
 }
 
 TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
@@ -256,28 +255,28 @@ TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
     List(tmp / "folders.zip");
     LogUnzipRuns();
     const std::string dest = Destination("folders");
-    unzip::ExtractAll(Job("-qqn", dest));
-    EXPECT_EQ(MemberArgs(), (std::vector<std::string>{"empty/", "empty/inner/"}));
+    Extract(dest, false);
+    // Every member passed the check: one run without member names.
+    EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{{"-o", App.ArchivePath}}));
     EXPECT_TRUE(platform::IsDirectory(dest + "/empty/inner"));
     EXPECT_EQ(App.ExtractCount, 0);
     EXPECT_EQ(mainwin::StatusText(),
               shell::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
-TEST_F(Extraction, DestinationLosesItsTrailingSeparatorsButTheRootStaysRoot) {
-    LogUnzipRuns(false);
-    App.ArchivePath = tmp / "any.zip";
-    const std::pair<std::string, std::string> cases[] = {
-        {"/", "/"}, {"///", "/"}, {tmp / "out/", tmp / "out"}, {tmp / "out///", tmp / "out"}};
-    for (const auto& [given, passed] : cases) {
-        SCOPED_TRACE(given);
-        ts::WriteFile(log_, "");
-        std::string destination = given;
-        unzip::UnzipExtract("-qqo", App.ArchivePath, "a.txt", destination);
-        EXPECT_EQ(destination, passed);
-        ASSERT_EQ(Runs().size(), 1u);
-        EXPECT_EQ(Runs()[0],
-                  (std::vector<std::string>{"-qqo", App.ArchivePath, "a.txt", "-d", passed}));
+TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
+    List(Zip("one.zip", {{"a.txt", "a"}}));
+    for (const char* tail : {"", "/", "///"}) {
+        SCOPED_TRACE(tail);
+        const std::string dest = Destination(std::string("trail") + std::to_string(strlen(tail)));
+        engine::ExtractInput in = Input(dest, {"a.txt"});
+        in.destination = dest + tail;
+        in.all = true;
+        engine::ExtractJob job(in);
+        ts::SinkLog log;
+        EXPECT_EQ(ts::RunJob(job, log).extracted, 1);
+        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}}));
+        EXPECT_TRUE(log.messages.empty());
     }
 }
 
@@ -285,23 +284,31 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
     const Files files = {{"p[1].txt", "brackets"}, {"p1.txt", "plain p1"},       {"*.txt", "star"},
                          {"-d", "dash d"},         {"10:30 notes.txt", "colon"}, {"x.txt", "x"}};
     List(Zip("odd.zip", files));
-    for (const char* member : {"p[1].txt", "*.txt", "-d", "10:30 notes.txt"}) {
+    const std::set<std::string> odd = {"p[1].txt", "*.txt", "-d", "10:30 notes.txt"};
+    for (const std::string& member : odd) {
         SCOPED_TRACE(member);
         Container()->Selection()->clearSelection();
         SelectMembers({member});
-        const std::string dest =
-            Destination(std::string("odd-") + std::to_string(rec.Events().size()) +
-                        std::to_string(std::hash<std::string>{}(member)));
-        unzip::ExtractSelected(Job("-qqn", dest));
+        const std::string dest = Destination("odd-" + std::to_string(std::hash<std::string>{}(member)));
+        Extract(dest, true);
         std::string content;
         for (const auto& [name, data] : files)
             if (name == member) content = data;
         EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{member, content}}));
         EXPECT_TRUE(rec.Boxes().empty());
     }
+    // All of them in one run: each matches only itself.
+    Container()->Selection()->clearSelection();
+    SelectMembers(odd);
+    const std::string dest = Destination("odd-all");
+    Extract(dest, true);
+    std::map<std::string, std::string> want;
+    for (const auto& [name, data] : files)
+        if (odd.count(name)) want[name] = data;
+    EXPECT_EQ(Tree(dest), want);
 }
 
-TEST_F(Extraction, AFailingMemberShowsItsExitTextAndTheWalkGoesOn) {
+TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten) {
     List(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
     // A record whose member is not in the archive: UnZip answers 11.
     auto records = mainwin::AllRecords();
@@ -310,44 +317,14 @@ TEST_F(Extraction, AFailingMemberShowsItsExitTextAndTheWalkGoesOn) {
     missing.pszName = "missing.txt";
     mainwin::InsertRecords({records[0], missing, records[1]});
     const std::string dest = Destination("gap");
-    unzip::ExtractAll(Job("-qqn", dest));
+    Extract(dest, false);
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}, {"b.txt", "b"}}));
+    // One explanation for the run, naming its archive; the others are written and counted.
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
-    EXPECT_EQ(App.ExtractCount, 3);  // members handed to UnZip, the failed one too
+    EXPECT_EQ(App.ExtractCount, 2);
     EXPECT_EQ(mainwin::StatusText(),
-              shell::Format("  3 files extracted to => \"%s\"", (dest + "/").c_str()));
-}
-
-TEST_F(Extraction, ARecordThatLeftTheContainerEndsTheWalkWithItsMessage) {
-    List(Zip("gone.zip", {{"a.txt", "a"}, {"b.txt", "b"}, {"c.txt", "c"}}));
-    // The first run waits until the test has replaced the records (new identities).
-    LogUnzipRuns(true, "[ -e " + ts::ShellQuote(tmp / "started") + " ] || { touch " +
-                           ts::ShellQuote(tmp / "started") + "; while [ ! -e " +
-                           ts::ShellQuote(tmp / "go") + " ]; do sleep 0.05; done; }\n");
-    for (bool selected : {false, true}) {
-        SCOPED_TRACE(selected);
-        rec.Clear();
-        platform::DeleteFile(tmp / "started");
-        platform::DeleteFile(tmp / "go");
-        ts::WriteFile(log_, "");
-        Container()->Selection()->clearSelection();
-        SelectMembers({"a.txt", "b.txt", "c.txt"});
-        const std::string dest = Destination(selected ? "gone-selected" : "gone-all");
-        ASSERT_TRUE(unzip::StartExtraction(Job("-qqn", dest), selected));
-        ASSERT_TRUE(ts::WaitUntil([&] { return platform::IsRegularFile(tmp / "started"); }));
-        const auto records = mainwin::AllRecords();
-        mainwin::RemoveAllRecords();
-        mainwin::InsertRecords(records);
-        ts::WriteFile(tmp / "go", "");
-        ASSERT_TRUE(WaitIdle());
-        EXPECT_EQ(MemberArgs(), std::vector<std::string>{"a.txt"});
-        ASSERT_EQ(rec.Boxes().size(), 1u);
-        EXPECT_EQ(rec.Boxes()[0].text,
-                  selected ? "Error Unzip Selected Files!\n " : "Error Unzip All Files!");
-        EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}}));
-    }
+              shell::Format("  2 files extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
 // Members that try to leave the destination.
@@ -379,19 +356,19 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
     ts::MakeZip(archive, tmp / "l2", {{"link/evil.txt", "evil"}, {"safe.txt", "safe"}});
     List(archive);
     for (bool selectedOnly : {false, true}) {
-        for (const char* options : {"-qqo", "-qqn"}) {
-            SCOPED_TRACE(std::string(options) + (selectedOnly ? " selected" : " all"));
+        for (int overwrite : {1, 0}) {
+            SCOPED_TRACE(std::to_string(overwrite) + (selectedOnly ? " selected" : " all"));
             rec.Clear();
-            const std::string dest =
-                Destination(std::string("dest") + options + (selectedOnly ? "s" : "a"));
+            const std::string dest = Destination("dest" + std::to_string(overwrite) +
+                                                 (selectedOnly ? "s" : "a"));
             if (selectedOnly) {
                 // The link from an earlier extraction is already there.
                 ASSERT_EQ(platform::MakeSymlink(outside, dest + "/link"), 0);
                 Container()->Selection()->clearSelection();
                 SelectMembers({"link/evil.txt", "safe.txt"});
-                unzip::ExtractSelected(Job(options, dest));
+                Extract(dest, true, overwrite);
             } else {
-                unzip::ExtractAll(Job(options, dest));
+                Extract(dest, false, overwrite);
             }
             EXPECT_TRUE(Tree(outside).empty());
             EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"link/evil.txt"}));
@@ -417,7 +394,7 @@ TEST_F(EscapingArchive, WithoutFolderNamesALinkInPlaceOfTheTargetIsRefused) {
     ts::MakeZip(archive, tmp / "f2", {{"d/t.txt", "overwritten"}});
     List(archive);
     const std::string dest = Destination("flat");
-    unzip::ExtractAll(Job("-qqoj", dest));
+    Extract(dest, false, 1, 0);
     EXPECT_EQ(ts::ReadFile(outside + "/target"), "original");
     EXPECT_EQ(Tree(outside).size(), 1u);
     EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"d/t.txt"}));
@@ -435,10 +412,10 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
               0);
     const std::string abs = tmp / "abs-target.txt";
     const std::string crafted = tmp / "crafted.zip";
-    WriteStoredZip(crafted, {{abs, "absolute"},
-                             {"a/../../y.txt", "up again"},
-                             {"..\\z.txt", "backslash"},
-                             {"fine.txt", "fine"}});
+    ts::WriteRawZip(crafted, {{abs, "absolute"},
+                              {"a/../../y.txt", "up again"},
+                              {"..\\z.txt", "backslash"},
+                              {"fine.txt", "fine"}});
     struct Case {
         std::string archive;
         std::vector<std::string> refused;
@@ -458,9 +435,9 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
         const std::string dest = parent + "/dest";
         ts::MakeDirs(dest);
         App.ExtractTarget = dest + "/";
-        for (const char* options : {"-qqo", "-qqoj"}) {
+        for (int folderNames : {1, 0}) {
             rec.Clear();
-            unzip::ExtractAll(Job(options, dest));
+            Extract(dest, false, 1, folderNames);
             EXPECT_EQ(BoxTexts(), RefusalTexts(dest, c.refused));
             EXPECT_EQ(Tree(dest), c.extracted);
             EXPECT_EQ(Tree(parent).size(), c.extracted.size());
@@ -468,6 +445,90 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
             EXPECT_FALSE(platform::IsRegularFile(tmp / "y.txt"));
         }
     }
+}
+
+TEST_F(EscapingArchive, AFolderSwappedForALinkDuringTheRunIsNeverWrittenThrough) {
+    // Twelve members below "sub", which exists in the destination and passes the check;
+    // the run swaps it for a link to a folder outside before UnZip writes anything.
+    Files files;
+    for (char c = 'a'; c <= 'l'; ++c) files.push_back({std::string("sub/") + c + ".txt", "m"});
+    List(Zip("swap.zip", files));
+    const std::string outside = tmp / "outside";
+    ts::MakeDirs(outside);
+    const std::string dest = Destination("swapped");
+    ts::MakeDirs(dest + "/sub");
+    LogUnzipRuns(true, "rm -rf " + ts::ShellQuote(dest + "/sub") + " && ln -s " +
+                           ts::ShellQuote(outside) + " " + ts::ShellQuote(dest + "/sub") + "\n");
+    for (int overwrite : {0, 1}) {
+        SCOPED_TRACE(overwrite);
+        rec.Clear();
+        Extract(dest, false, overwrite);
+        EXPECT_TRUE(Tree(outside).empty());
+        EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"sub/"}));
+        // Nothing of the run is left behind in the destination either.
+        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{}));
+        EXPECT_TRUE(platform::IsSymlink(dest + "/sub"));
+    }
+}
+
+TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
+    List(Zip("two.zip", {{"a.txt", "a"}, {"big.bin", "b"}}));
+    // An UnZip that writes one member, starts the second and then hangs.
+    ts::MakeDirs(tmp / "bin");
+    ts::WriteFile(tmp / "bin/unzip",
+                  "#!/bin/sh\nprintf ' extracting: a.txt\\n'; printf complete > a.txt\n"
+                  "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
+    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
+    setenv("PATH", (tmp / "bin:" + oldPath_).c_str(), 1);
+    const std::string dest = Destination("stopped");
+    App.ExtractOptions[shell::kOverwrite] = 0;
+    App.ExtractOptions[shell::kFolderNames] = 1;
+    ASSERT_TRUE(mainwin::StartExtraction(false));
+    ASSERT_TRUE(ts::WaitUntil([] { return mainwin::StatusText().find("big.bin") != std::string::npos ||
+                                          mainwin::StatusText().find("1 file") != std::string::npos; }));
+    mainwin::StopJob();
+    ASSERT_TRUE(WaitIdle(5000));
+    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "complete"}}));
+    EXPECT_EQ(App.ExtractCount, 1);
+    EXPECT_EQ(mainwin::StatusText(),
+              shell::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
+    EXPECT_TRUE(rec.Boxes().empty());
+    EXPECT_TRUE(App.FileContainer->isEnabled());
+}
+
+TEST_F(Extraction, UnderATerminalAnEncryptedMemberFailsAtOnceInsteadOfAskingThere) {
+    // This test process gets a controlling terminal of its own (a pty); a child that
+    // inherited it would wait there for a password for ever.
+    if (setsid() < 0) GTEST_SKIP() << "cannot start a session of its own: " << strerror(errno);
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(ioctl(slave, TIOCSCTTY, 0), 0);
+    const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(tty, 0) << "the pty is not the controlling terminal";
+    close(tty);
+    const std::string archive = tmp / "mixed.zip";
+    ts::MakeZip(archive, tmp / "m1", {{"plain.txt", "plain"}});
+    ts::MakeZip(archive, tmp / "m2", {{"secret.txt", "secret"}}, "-P pw");
+    List(archive);
+    const std::string dest = Destination("mixed");
+    rec.Clear();
+    Extract(dest, false);
+    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \n", 0), 0u);
+    EXPECT_NE(rec.Boxes()[0].text.find(archive), std::string::npos);
+    // Nothing was read from the terminal: whatever a child wrote there is all it did.
+    pollfd p{master, POLLIN, 0};
+    std::string written;
+    while (poll(&p, 1, 0) > 0) {
+        char buf[256];
+        const ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0) break;
+        written.append(buf, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(written.find("password"), std::string::npos) << written;
+    close(slave);
+    close(master);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "unzip/header_comment.h"
-
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
@@ -33,7 +32,8 @@ TEST_F(HeaderComment, CommentOpensInTheEditorWithTheCommentFileAsItsOneArgument)
     // A working folder whose path holds blanks.
     ts::MakeDirs(tmp / "work  dir");
     shell::App.WorkDir = tmp / "work  dir/";
-    unzip::ReadComment(shell::App.ClientWindow, archive);
+    ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(shell::App.CommentFile, shell::App.WorkDir + "Archive_Comment");
     EXPECT_EQ(ts::ReadFile(shell::App.CommentFile), "Read me first\n");
     const auto editors = rec.OfKind(EventKind::Editor);
@@ -54,7 +54,8 @@ TEST_F(HeaderComment, NoCommentNoEditorAndAnEmptyCommentFile) {
     const std::string archive = tmp / "plain.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
     ts::WriteFile(shell::App.WorkDir + "Archive_Comment", "comment of the last archive");
-    unzip::ReadComment(shell::App.ClientWindow, archive);
+    ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty());
     EXPECT_TRUE(platform::IsRegularFile(shell::App.CommentFile));
     EXPECT_EQ(ts::ReadFile(shell::App.CommentFile), "");
@@ -62,12 +63,12 @@ TEST_F(HeaderComment, NoCommentNoEditorAndAnEmptyCommentFile) {
     EXPECT_TRUE(shell::App.FileContainer->isEnabled());
 }
 
-TEST_F(HeaderComment, HeaderShowsTotalsWithTheProgramsOwnCount) {
+TEST_F(HeaderComment, TotalsShowTheProgramsOwnCount) {
+    // zipinfo counts the folder entry too; the status line counts the files shown.
     const std::string archive = tmp / "two.zip";
-    ts::MakeZip(archive, tmp / "src", {{"a.txt", "123456"}, {"b.txt", "7890"}});
-    shell::App.EntryCount = 1234;
-    unzip::ReadHeader(shell::App.ClientWindow, archive);
-    const std::string want = "  1,234 files, 10 bytes uncompressed, 10 bytes compressed:  0.0%";
+    ts::MakeZip(archive, tmp / "src", {{"a.txt", "123456"}, {"d/", ""}, {"d/b.txt", "7890"}});
+    List(archive);
+    const std::string want = "  2 files, 10 bytes uncompressed, 10 bytes compressed:  0.0%";
     EXPECT_EQ(mainwin::StatusText(), want);
     EXPECT_EQ(shell::App.TotalsText, want);
     EXPECT_FALSE(platform::IsRegularFile(HeaderFile()));
@@ -76,35 +77,19 @@ TEST_F(HeaderComment, HeaderShowsTotalsWithTheProgramsOwnCount) {
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
-TEST_F(HeaderComment, HeaderListLastLineDecidesAndEmptyListKeepsTheStatus) {
-    ts::WriteFile(HeaderFile(),
-                  "3 files, 1 bytes uncompressed, 1 bytes compressed:  0.0%\n"
-                  "2 files, 2000 bytes uncompressed, 1000 bytes compressed:  50.0%");
-    shell::App.EntryCount = 2;
-    unzip::ReadHeaderList(shell::App.ClientWindow, HeaderFile());
-    EXPECT_EQ(mainwin::StatusText(),
-              "  2 files, 2,000 bytes uncompressed, 1,000 bytes compressed:  50.0%");
-    EXPECT_FALSE(platform::IsRegularFile(HeaderFile()));
-
-    mainwin::SetStatusText("  Sorting  101 files");
-    ts::WriteFile(HeaderFile(), "");
-    unzip::ReadHeaderList(shell::App.ClientWindow, HeaderFile());
-    EXPECT_EQ(mainwin::StatusText(), "  Sorting  101 files");
-    EXPECT_TRUE(rec.Boxes().empty());
-}
-
-TEST_F(HeaderComment, UnreadableHeaderListIsReportedAndKept) {
-    unzip::ReadHeaderList(shell::App.ClientWindow, HeaderFile());  // missing
+TEST_F(HeaderComment, ALinkPlantedAtTheHeaderListIsNeitherWrittenNorRead) {
+    const std::string archive = tmp / "two.zip";
+    ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
     ts::WriteFile(tmp / "elsewhere", "9 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%\n");
     ASSERT_EQ(platform::MakeSymlink(tmp / "elsewhere", HeaderFile()), 0);
-    mainwin::SetStatusText("  before");
-    unzip::ReadHeaderList(shell::App.ClientWindow, HeaderFile());  // a planted link
-    EXPECT_EQ(mainwin::StatusText(), "  before");
+    List(archive);
+    EXPECT_EQ(mainwin::StatusText().find("9 files"), std::string::npos) << mainwin::StatusText();
     EXPECT_TRUE(platform::IsSymlink(HeaderFile()));
-    const auto boxes = rec.Boxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const auto& b : boxes) {
-        EXPECT_EQ(b.text, "\nOpening list file.\n ");
+    EXPECT_EQ(ts::ReadFile(tmp / "elsewhere"),
+              "9 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%\n");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"\nDosOpen 3: rc = 40\n ",
+                                                    "\nOpening list file.\n "}));
+    for (const auto& b : rec.Boxes()) {
         EXPECT_EQ(b.caption, "Corvane");
         EXPECT_EQ(b.style, 0x4040u);
     }

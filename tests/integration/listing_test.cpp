@@ -1,18 +1,19 @@
-#include "unzip/listing.h"
-
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <set>
 
 #include "mainwin/container.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
+#include "engine/open_job.h"
+#include "mainwin/window_jobs.h"
+#include "options/mode_page.h"
+#include "support/engine_support.h"
 #include "support/test_support.h"
-#include "unzip/args.h"
-#include "unzip/runner.h"
 
-using mainwin::EntryRecord;
+using unzip::EntryRecord;
 
 namespace {
 
@@ -46,7 +47,14 @@ class Listing : public ts::WindowTest {
         return nullptr;
     }
 
-    std::string ListFile() const { return shell::App.WorkDir + "unzip.lst"; }
+    engine::OpenInput Input(const std::string& archive, int mode = 1) const {
+        engine::OpenInput in;
+        in.archivePath = archive;
+        in.listingMode = mode;
+        in.readComment = false;
+        in.totalsFile = shell::App.WorkDir + "header.lst";
+        return in;
+    }
 
     int zips_ = 0;
 };
@@ -63,7 +71,7 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         shell::App.ListingMode = mode;
-        unzip::ListZip(archive);
+        List(archive);
         const auto records = mainwin::AllRecords();
         ASSERT_EQ(records.size(), 6u);
         EXPECT_EQ(VisiblePaths(), (std::vector<std::string>{"p[1].txt", "*.txt", "-d",
@@ -97,18 +105,17 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
         EXPECT_EQ(shell::App.RecallList[0], archive);
         EXPECT_EQ(shell::App.BusyFlag, 0);
         EXPECT_TRUE(shell::App.FileContainer->isEnabled());
-        EXPECT_FALSE(platform::IsRegularFile(ListFile()));
+        EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
         EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
     }
 }
 
-TEST_F(Listing, WorkerThreadReplacesTheRecordsAndTotalsOneFile) {
+TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     Zip(tmp / "first.zip", kOddNames);
     Zip(tmp / "one.zip", {{"docs/readme.txt", std::string(1234567, 'r')}});
-    unzip::ListZip(tmp / "first.zip");
+    List(tmp / "first.zip");
     shell::App.ListingMode = 0;
-    ASSERT_TRUE(unzip::StartListZip(tmp / "one.zip"));
-    ASSERT_TRUE(WaitIdle());
+    List(tmp / "one.zip");
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].pszName, "readme.txt");
@@ -127,7 +134,7 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     const std::string folders = tmp / "folders.zip";
     Zip(folders, {{"keep.txt", "k"}}, {"one/", "one/two/"});
     ASSERT_EQ(ts::Shell("zip -q -d " + ts::ShellQuote(folders) + " keep.txt"), 0);
-    unzip::ListZip(folders);
+    List(folders);
     EXPECT_EQ(mainwin::AllRecords().size(), 2u);
     EXPECT_TRUE(VisiblePaths().empty());
     EXPECT_EQ(shell::App.EntryCount, 0);
@@ -136,7 +143,7 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     Zip(empty, {{"only.txt", "o"}});
     ASSERT_EQ(ts::Shell("zip -q -d " + ts::ShellQuote(empty) + " only.txt"), 0);
     rec.Clear();
-    unzip::ListZip(empty);
+    List(empty);
     EXPECT_TRUE(mainwin::AllRecords().empty());
     EXPECT_EQ(shell::App.EntryCount, 0);
     EXPECT_EQ(mainwin::StatusText(),
@@ -153,55 +160,101 @@ TEST_F(Listing, SortingCountShownAbove100FilesOnly) {
         for (int i = 0; i < n; ++i) files.push_back({"f" + std::to_string(i) + ".txt", "x"});
         const std::string archive = tmp / ("n" + std::to_string(n) + ".zip");
         Zip(archive, files);
-        // The listing's own steps without the totals, which would replace the count.
-        mainwin::SetStatusText("  Accessing - \"x\"");
-        shell::App.EntryCount = 0;
-        unzip::UnzipRun(shell::App.ClientWindow, unzip::ListingArgs(1, archive), ListFile(),
-                        {"5", "2"}, unzip::LineDialect::ShortListing);
-        unzip::ReadListFile(shell::App.ClientWindow, ListFile());
-        EXPECT_EQ(shell::App.EntryCount, n);
-        EXPECT_EQ(mainwin::StatusText(), n > 100 ? "  Sorting  101 files" : "  Accessing - \"x\"");
+        engine::OpenJob job(Input(archive));
+        ts::SinkLog log;
+        const engine::JobResult r = ts::RunJob(job, log);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.entries, n);
+        int sorting = 0;
+        for (const auto& s : log.statuses) sorting += s.rfind("  Sorting  ", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(sorting, n > 100 ? 1 : 0);
+        if (n > 100) EXPECT_NE(std::find(log.statuses.begin(), log.statuses.end(),
+                                         "  Sorting  101 files"),
+                               log.statuses.end());
     }
 }
 
-TEST_F(Listing, ListFileOfLongLinesInManyBatches) {
-    // 1,234 members, some with paths far past 259 characters, the last line without a
-    // line feed: every record whole, in order, counted with a comma.
-    std::string text;
+TEST_F(Listing, LongPathsInManyBatchesComeWholeAndInOrder) {
+    // 1,234 members, some with paths far past 259 characters: every record whole, in
+    // order, handed over in batches, counted with a comma.
+    std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> paths;
     for (int i = 0; i < 1234; ++i) {
-        paths.push_back("dir/" + std::string(i % 3 == 0 ? 400 : 5, 'p') + std::to_string(i));
-        text += "        7 0 0 12-22-26 10:30   " + paths.back() + (i < 1233 ? "\n" : "");
+        const std::string dir = i % 3 == 0 ? std::string(200, 'd') + "/" + std::string(200, 'e') : "s";
+        paths.push_back(dir + "/p" + std::to_string(i));
+        files.push_back({paths.back(), "x"});
     }
-    ts::WriteFile(ListFile(), text);
-    unzip::ReadListFile(shell::App.ClientWindow, ListFile());
-    EXPECT_EQ(VisiblePaths(), paths);
-    EXPECT_EQ(shell::App.EntryCount, 1234);
-    EXPECT_EQ(mainwin::StatusText(), "  Sorting  1,234 files");
-    EXPECT_FALSE(platform::IsRegularFile(ListFile()));
+    Zip(tmp / "long.zip", files);
+    engine::OpenJob job(Input(tmp / "long.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_EQ(log.MemberPaths(), paths);
+    EXPECT_EQ(r.entries, 1234);
+    EXPECT_GE(log.batchSizes.size(), 3u);
+    for (size_t size : log.batchSizes) EXPECT_LE(size, 500u);
+    EXPECT_NE(std::find(log.statuses.begin(), log.statuses.end(), "  Sorting  1,234 files"),
+              log.statuses.end());
+    EXPECT_EQ(log.statuses.back(), r.totals);
+    EXPECT_EQ(r.totals.rfind("  1,234 files, ", 0), 0u) << r.totals;
+    EXPECT_TRUE(log.messages.empty());
 }
 
-TEST_F(Listing, UnreadableListFileLeavesTheContainerAlone) {
+TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
+    // Not an archive UnZip can read: the probe's explanation, nothing cleared, no records.
+    ts::WriteFile(tmp / "broken.zip", std::string("PK\x03\x04", 4) + std::string(200, 'z'));
+    engine::OpenJob job(Input(tmp / "broken.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(log.cleared, 0);
+    EXPECT_TRUE(log.records.empty());
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.order.front(), "message");
+    EXPECT_EQ(log.messages[0].text.rfind("UnZip Error: \n", 0), 0u);
+    EXPECT_NE(log.messages[0].text.find(tmp / "broken.zip"), std::string::npos);
+    EXPECT_TRUE(log.messages[0].alarm);
+    EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+}
+
+TEST_F(Listing, AFailedProbeKeepsTheListingShown) {
     Zip(tmp / "first.zip", kOddNames);
-    unzip::ListZip(tmp / "first.zip");
+    List(tmp / "first.zip");
+    ts::WriteFile(tmp / "broken.zip", std::string("PK\x03\x04", 4) + std::string(200, 'z'));
     rec.Clear();
-    const auto before = VisiblePaths();
-    ASSERT_EQ(before.size(), 5u);
-    // Missing, and a link planted at the list file's name: neither is read.
-    ts::WriteFile(tmp / "planted.lst", "        1 0 0 12-22-26 10:30   planted.txt\n");
-    for (bool planted : {false, true}) {
-        if (planted) {
-            ASSERT_EQ(platform::MakeSymlink(tmp / "planted.lst", ListFile()), 0);
-        }
-        unzip::ReadListFile(shell::App.ClientWindow, ListFile());
-        EXPECT_EQ(VisiblePaths(), before);
+    ASSERT_TRUE(mainwin::StartOpenJob(tmp / "broken.zip", true));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(VisiblePaths().size(), 5u);
+    EXPECT_EQ(shell::App.ArchivePath, tmp / "first.zip");
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \n", 0), 0u);
+}
+
+TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
+    // 50,000 members: the change arrives while the first listing runs.
+    const std::string archive = tmp / "big.zip";
+    ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(tmp.path()) +
+                        " && mkdir -p big && cd big && seq -f 'm%g.txt' 1 50000 | xargs touch &&"
+                        " zip -q -0 ../big.zip -r . -i '*.txt'"),
+              0);
+    shell::App.ListingMode = 1;
+    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
+    ASSERT_TRUE(ts::WaitUntil([] { return shell::App.EntryCount > 0; }, 20000));
+    shell::App.ListingMode = 0;
+    // What the Mode page's Change does after a new mode was chosen.
+    mainwin::RelistInNewMode();
+    EXPECT_TRUE(mainwin::JobRunning());
+    // The relisting starts only when the stopped listing has ended: one at a time.
+    ASSERT_TRUE(ts::WaitUntil(
+        [] { return !mainwin::JobRunning() && shell::App.EntryCount == 50000; }, 60000));
+    const auto records = mainwin::AllRecords();
+    ASSERT_EQ(records.size(), 50000u);
+    for (const auto& r : records) {
+        // Verbose records only, every one whole.
+        ASSERT_EQ(r.pszMethod, "Stored") << r.MemberPath();
+        ASSERT_EQ(r.pszEAs, "");
+        ASSERT_EQ(r.pszCRC32.size(), 8u);
+        ASSERT_EQ(r.pszName.rfind("m", 0), 0u) << r.pszName;
     }
-    const auto boxes = rec.Boxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const auto& b : boxes) {
-        EXPECT_EQ(b.text, "Opening list file.");
-        EXPECT_EQ(b.caption, "Corvane");
-        EXPECT_EQ(b.style, 0x4040u);
-    }
-    EXPECT_TRUE(platform::IsSymlink(ListFile()));
+    EXPECT_EQ(mainwin::StatusText().rfind("  50,000 files, ", 0), 0u) << mainwin::StatusText();
+    EXPECT_TRUE(rec.Boxes().empty());
 }

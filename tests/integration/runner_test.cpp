@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <thread>
 #include <cstdlib>
 
 #include "platform/files.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
+#include "engine/open_job.h"
+#include "support/engine_support.h"
+#include "unzip/args.h"
 #include "unzip/dialect.h"
 
 using platform::EventKind;
@@ -30,6 +42,24 @@ class PathGuard {
 class Runner : public ts::AppTest {
   protected:
     std::string ListFile() const { return shell::App.WorkDir + "unzip.lst"; }
+    unzip::RunResult Run(const unzip::Args& args, const std::string& listFile,
+                         unzip::RunTags tags) {
+        return unzip::RunToFile(children, args, listFile, tags, Report());
+    }
+    unzip::Report Report() {
+        return [this](const std::string& text) { reports.push_back(text); };
+    }
+    // An `unzip` first on PATH running `script` (sh).
+    void FakeUnzip(const std::string& script) {
+        ts::MakeDirs(tmp / "bin");
+        ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\n" + script);
+        ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
+        path_ = std::make_unique<PathGuard>(tmp / "bin:" + platform::GetEnv("PATH"));
+    }
+
+    platform::ChildSet children;
+    std::vector<std::string> reports;
+    std::unique_ptr<PathGuard> path_;
 };
 
 // Bytes that no line splitting or text handling leaves alone: every byte value, no pattern.
@@ -50,7 +80,7 @@ TEST_F(Runner, CaptureLargerThanOneReadBlockIsByteForByte) {
     const std::string archive = tmp / "big.zip";
     ts::MakeZip(archive, tmp / "src", {{"big.bin", content}});
     const unzip::RunResult r =
-        unzip::UnzipRun(nullptr, {"-p", archive, "big.bin"}, ListFile(), {"2", "2"});
+        Run({"-p", archive, "big.bin"}, ListFile(), {"2", "2"});
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.waited);
     EXPECT_EQ(r.exitCode, 0u);
@@ -58,14 +88,14 @@ TEST_F(Runner, CaptureLargerThanOneReadBlockIsByteForByte) {
     const std::string got = ts::ReadFile(ListFile());
     EXPECT_EQ(got.size(), content.size());
     EXPECT_TRUE(got == content);
-    EXPECT_TRUE(rec.Boxes().empty());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Runner, ChildWritingNothingLeavesAnEmptyListFile) {
     const std::string archive = tmp / "plain.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
     ts::WriteFile(ListFile(), "left from an earlier run\n");
-    const unzip::RunResult r = unzip::UnzipRun(nullptr, {"-zqq", archive}, ListFile(), {"1", "1"});
+    const unzip::RunResult r = Run({"-zqq", archive}, ListFile(), {"1", "1"});
     EXPECT_TRUE(r.waited);
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_TRUE(platform::IsRegularFile(ListFile()));
@@ -78,33 +108,30 @@ TEST_F(Runner, UnzipThatCannotStartIsReportedAndLeavesAnEmptyListFile) {
     unzip::RunResult r;
     {
         PathGuard path(tmp / "empty-bin");
-        r = unzip::UnzipRun(nullptr, {"-lqq", tmp / "x.zip"}, ListFile(), {"5", "2"});
+        r = Run({"-lqq", tmp / "x.zip"}, ListFile(), {"5", "2"});
     }
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.waited);
-    const auto events = rec.Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].kind, EventKind::Box);
-    EXPECT_EQ(events[0].caption, "Corvane");
-    EXPECT_EQ(events[0].text, shell::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT));
-    EXPECT_EQ(events[0].style, 0x4040u);
+    EXPECT_EQ(reports, std::vector<std::string>{shell::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
     EXPECT_TRUE(platform::IsRegularFile(ListFile()));
     EXPECT_EQ(ts::ReadFile(ListFile()), "");
 }
 
-TEST_F(Runner, ProbeOfANonZipShowsTheFallbackWithToneAndAlarm) {
+TEST_F(Runner, ProbeOfANonZipGivesTheFallbackWithToneAndAlarm) {
     const std::string archive = tmp / "not a zip.zip";
     ts::WriteFile(archive, "this is plain text, no archive at all\n");
-    EXPECT_FALSE(unzip::ProbeArchive(archive));
-    const auto events = rec.Events();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].kind, EventKind::Beep);
-    EXPECT_EQ(events[0].text, "1750,100");
-    EXPECT_EQ(events[1].kind, EventKind::Alarm);
-    EXPECT_EQ(events[2].kind, EventKind::Box);
-    EXPECT_EQ(events[2].caption, "Corvane");
-    EXPECT_EQ(events[2].style, 0x4000u);
-    EXPECT_EQ(events[2].text,
+    engine::OpenInput in;
+    in.archivePath = archive;
+    in.readComment = false;
+    in.totalsFile = shell::App.WorkDir + "header.lst";
+    engine::OpenJob job(in);
+    ts::SinkLog log;
+    EXPECT_FALSE(ts::RunJob(job, log).ok);
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_TRUE(log.messages[0].alarm);
+    EXPECT_EQ(log.messages[0].caption, "Corvane");
+    EXPECT_EQ(log.messages[0].style, 0x4000u);
+    EXPECT_EQ(log.messages[0].text,
               "UnZip Error: \nUnknown error: Error code = 9\n\nZip File:\n\"" + archive + "\"\n\n");
 }
 
@@ -112,11 +139,11 @@ TEST_F(Runner, PathsWithBlanksArriveAsOneArgument) {
     const std::string archive = tmp / "two  blanks dir" + "/a  b c.zip";
     ts::MakeDirs(tmp / "two  blanks dir");
     ts::MakeZip(archive, tmp / "src", {{"m e.txt", "x"}});
-    EXPECT_TRUE(unzip::ProbeArchive(archive));
-    EXPECT_TRUE(rec.Events().empty());
+    EXPECT_TRUE(Run(unzip::ProbeArgs(archive), "", {"1", "1"}).Clean());
+    EXPECT_TRUE(reports.empty());
     // The member argument with blanks, too: exactly its bytes come back.
     const unzip::RunResult r =
-        unzip::UnzipRun(nullptr, {"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
+        Run({"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_EQ(ts::ReadFile(ListFile()), "x");
 }
@@ -127,12 +154,10 @@ TEST_F(Runner, ListFileIsNeverWrittenThroughASymlink) {
     const std::string victim = tmp / "victim.txt";
     ts::WriteFile(victim, "precious");
     ASSERT_EQ(platform::MakeSymlink(victim, ListFile()), 0);
-    unzip::UnzipRun(nullptr, {"-p", archive, "a.txt"}, ListFile(), {"2", "2"});
+    Run({"-p", archive, "a.txt"}, ListFile(), {"2", "2"});
     EXPECT_EQ(ts::ReadFile(victim), "precious");
     EXPECT_TRUE(platform::IsSymlink(ListFile()));
-    ASSERT_EQ(rec.Boxes().size(), 1u);
-    EXPECT_EQ(rec.Boxes()[0].text, shell::Format("\nDosOpen 2: rc = %u\n ", ELOOP));
-    EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+    EXPECT_EQ(reports, std::vector<std::string>{shell::Format("\nDosOpen 2: rc = %u\n ", ELOOP)});
 }
 
 TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {
@@ -151,10 +176,95 @@ TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {
     ASSERT_GT(printed.size(), 3u * 65536u);
     const std::string archive = tmp / "lines.zip";
     ts::MakeZip(archive, tmp / "src", {{"lines.txt", printed}});
-    unzip::UnzipRun(nullptr, {"-p", archive, "lines.txt"}, ListFile(), {"5", "2"},
-                    unzip::LineDialect::ShortListing);
-    const std::string got = ts::ReadFile(ListFile());
+    Run({"-p", archive, "lines.txt"}, ListFile(), {"5", "2"});
+    // What the listing reader hands on, line by line.
+    std::string got;
+    size_t lines = 0;
+    unzip::RunLines(children, {"-p", archive, "lines.txt"}, {"5", "2"},
+                    unzip::LineDialect::ShortListing, Report(), [&](std::string&& line) {
+                        got += (lines++ ? "\n" : "") + line;
+                    });
     EXPECT_EQ(got.size(), want.size());
     EXPECT_TRUE(got == want);
-    EXPECT_TRUE(rec.Boxes().empty());
+    EXPECT_EQ(lines, 1200u);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
+    // A descriptor of ours without close-on-exec, an ignored and a blocked signal: none of
+    // them may reach the child.
+    const int opened = open("/dev/null", O_RDONLY);
+    ASSERT_GE(opened, 0);
+    const int leaked = dup2(opened, 50);
+    close(opened);
+    ASSERT_EQ(leaked, 50);
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGUSR2, &ignore, &old);
+    sigset_t block, oldMask;
+    sigemptyset(&block);
+    sigaddset(&block, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &block, &oldMask);
+    FakeUnzip(
+        "read line; echo \"read=$? $line\"\n"
+        "echo \"fd0=$(readlink /proc/$$/fd/0)\"\n"
+        "echo \"fds= $(ls /proc/self/fd | tr '\\n' ' ')\"\n"
+        "echo \"leader=$(cut -d' ' -f6 /proc/$$/stat)/$$\"\n"
+        "grep -E '^Sig(Ign|Blk)' /proc/$$/status\n");
+    std::vector<std::string> lines;
+    const unzip::RunResult r = unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None,
+                                               Report(), [&](std::string&& l) { lines.push_back(l); });
+    pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
+    sigaction(SIGUSR2, &old, nullptr);
+    close(leaked);
+    EXPECT_TRUE(r.Clean());
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "read=1 ");  // standard input is empty: /dev/null
+    EXPECT_EQ(lines[1], "fd0=/dev/null");
+    EXPECT_EQ(lines[2].find(" 50 "), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(" 0 1 2 "), std::string::npos) << lines[2];
+    const std::string leader = lines[3].substr(7);
+    EXPECT_EQ(leader.substr(0, leader.find('/')), leader.substr(leader.find('/') + 1))
+        << "the child leads a session of its own";
+    EXPECT_EQ(lines[4], "SigIgn:\t0000000000000000");
+    EXPECT_EQ(lines[5], "SigBlk:\t0000000000000000");
+}
+
+TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
+    FakeUnzip("kill -SEGV $$\n");
+    const unzip::RunResult killed = Run({}, "", {"1", "1"});
+    EXPECT_TRUE(killed.waited);
+    EXPECT_EQ(killed.termCode, static_cast<unsigned>(SIGSEGV));
+    EXPECT_FALSE(killed.Clean());
+
+    // A child writing without end, stopped from another thread: the run ends at once.
+    FakeUnzip("exec yes 'a line of output'\n");
+    std::atomic<size_t> lines{0};
+    std::thread stopper([&] {
+        while (lines < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        children.Stop();
+    });
+    const unzip::RunResult stopped = unzip::RunLines(
+        children, {}, {"5", "2"}, unzip::LineDialect::None, Report(), [&](std::string&&) { ++lines; });
+    stopper.join();
+    EXPECT_TRUE(stopped.waited);
+    EXPECT_EQ(stopped.termCode, static_cast<unsigned>(SIGTERM));
+    EXPECT_FALSE(children.AnyAlive());
+    // Once stopped, nothing more starts.
+    EXPECT_FALSE(Run({}, "", {"1", "1"}).started);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Runner, WaitsWorkEvenWhenTheParentInheritedAnIgnoredChildSignal) {
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &ignore, &old);
+    platform::RestoreChildSignal();
+    const std::string archive = tmp / "plain.zip";
+    ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
+    const unzip::RunResult r = Run(unzip::ProbeArgs(archive), ListFile(), {"1", "1"});
+    sigaction(SIGCHLD, &old, nullptr);
+    EXPECT_TRUE(r.waited);
+    EXPECT_TRUE(r.Clean());
+    EXPECT_TRUE(reports.empty());
 }

@@ -1,5 +1,3 @@
-#include "unzip/view.h"
-
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
@@ -12,9 +10,13 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
+#include "shell/workdir.h"
 #include "support/test_support.h"
+#include "engine/view_job.h"
+#include "mainwin/window_jobs.h"
+#include "support/engine_support.h"
+#include "support/zip_bytes.h"
 #include "unzip/exit_messages.h"
-#include "unzip/listing.h"
 
 using shell::App;
 
@@ -32,10 +34,15 @@ class View : public ts::WindowTest {
                      {"doc/readme.txt", "in a folder"},
                      {"readme.txt", "at the top"},
                      {"my notes.txt", "with blanks"}});
-        App.ArchivePath = archive;
-        unzip::ListZip(archive);
+        List(archive);
+    }
+    // The View command on exactly this member.
+    void ViewMember(const std::string& member) {
+        SelectMembers({member});
+        mainwin::StartView();
         ASSERT_TRUE(WaitIdle());
     }
+    std::string ViewFolder() const { return App.WorkDir + "view/"; }
     // The argument lists the editor script was started with, one list per start.
     std::vector<std::vector<std::string>> EditorStarts(size_t expected) {
         std::vector<std::vector<std::string>> starts;
@@ -76,8 +83,9 @@ TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
         SCOPED_TRACE(c.copy);
         SelectMembers(c.selected);
         rec.Clear();
-        EXPECT_NE(unzip::ViewSelectedMember(App.ClientWindow), 0);
-        const std::string copy = App.WorkDir + c.copy;
+        mainwin::StartView();
+        ASSERT_TRUE(WaitIdle());
+        const std::string copy = ViewFolder() + c.copy;
         EXPECT_EQ(App.ViewCopyPath, copy);
         EXPECT_EQ(ts::ReadFile(copy), c.content);
         EXPECT_TRUE(rec.Boxes().empty());
@@ -94,24 +102,25 @@ TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
 }
 
 TEST_F(View, WithoutASelectionNothingHappens) {
-    EXPECT_EQ(unzip::ViewSelectedMember(App.ClientWindow), 0);
+    mainwin::StartView();
+    EXPECT_FALSE(mainwin::JobRunning());
     EXPECT_TRUE(rec.Events().empty());
     EXPECT_TRUE(App.ViewCopyPath.empty());
 }
 
 TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
-    unzip::ViewMember(App.ClientWindow, "a.txt");
-    const std::string first = App.WorkDir + "a.txt";
+    ViewMember("a.txt");
+    const std::string first = ViewFolder() + "a.txt";
     ASSERT_TRUE(platform::IsRegularFile(first));
-    unzip::ViewMember(App.ClientWindow, "my notes.txt");
+    ViewMember("my notes.txt");
     EXPECT_FALSE(platform::IsRegularFile(first));
-    EXPECT_TRUE(platform::IsRegularFile(App.WorkDir + "my notes.txt"));
+    EXPECT_TRUE(platform::IsRegularFile(ViewFolder() + "my notes.txt"));
 
     // The same name from two folders: one copy path, the later member's content.
-    unzip::ViewMember(App.ClientWindow, "doc/readme.txt");
-    EXPECT_FALSE(platform::IsRegularFile(App.WorkDir + "my notes.txt"));
-    unzip::ViewMember(App.ClientWindow, "readme.txt");
-    EXPECT_EQ(App.ViewCopyPath, App.WorkDir + "readme.txt");
+    ViewMember("doc/readme.txt");
+    EXPECT_FALSE(platform::IsRegularFile(ViewFolder() + "my notes.txt"));
+    ViewMember("readme.txt");
+    EXPECT_EQ(App.ViewCopyPath, ViewFolder() + "readme.txt");
     EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
 
     // Viewing the same member again: the old copy is gone when UnZip starts.
@@ -127,7 +136,7 @@ TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
     const std::string path = platform::GetEnv("PATH");
     setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
     ts::WriteFile(App.ViewCopyPath, "changed in the editor");
-    unzip::ViewMember(App.ClientWindow, "readme.txt");
+    ViewMember("readme.txt");
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(ts::ReadFile(seen), "absent\n");
     EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
@@ -135,16 +144,48 @@ TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
 }
 
 TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
-    unzip::ViewMember(App.ClientWindow, "doc/missing.txt");
+    // An UnZip that fails every extraction (exit 11), the listing runs left alone.
+    std::string real;
+    ASSERT_TRUE(platform::FindOnPath("unzip", &real));
+    ts::MakeDirs(tmp / "bin");
+    ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\ncase \"$1\" in -ojqq) exit 11;; esac\nexec " +
+                                         ts::ShellQuote(real) + " \"$@\"\n");
+    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
+    const std::string path = platform::GetEnv("PATH");
+    setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
+    ViewMember("doc/readme.txt");
+    setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
-    const std::string copy = App.WorkDir + "missing.txt";
+    const std::string copy = ViewFolder() + "readme.txt";
     EXPECT_EQ(App.ViewCopyPath, copy);
     EXPECT_FALSE(platform::IsRegularFile(copy));
     const auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
     EXPECT_EQ(editors[0].args, std::vector<std::string>{copy});
     ExpectIdle();
+}
+
+TEST_F(View, AMemberMadeOnDosIsOpenedAsTheFileUnzipWrote) {
+    // A FAT-host name with DOS separators: UnZip writes "file.txt", whatever the stored name.
+    const std::string archive = tmp / "dos.zip";
+    ts::WriteRawZip(archive, {{"dir\\file.txt", "from dos", 0, false}});
+    List(archive);
+    ASSERT_EQ(mainwin::AllRecords().size(), 1u);
+    const std::string member = mainwin::AllRecords()[0].MemberPath();
+    rec.Clear();
+    ViewMember(member);
+    EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
+    ASSERT_FALSE(App.ViewCopyPath.empty());
+    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "from dos");
+    const auto editors = rec.OfKind(platform::EventKind::Editor);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.ViewCopyPath});
+    // Nothing of it keeps the working folder at the end.
+    shell::RemoveTemporaryFiles();
+    std::string dir = App.WorkDir;
+    dir.pop_back();
+    EXPECT_FALSE(platform::IsDirectory(dir));
 }
 
 }  // namespace

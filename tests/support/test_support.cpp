@@ -15,8 +15,7 @@
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "shell/workers.h"
-#include "unzip/listing.h"
+#include "mainwin/window_jobs.h"
 
 namespace ts {
 
@@ -169,8 +168,7 @@ mainwin::FileContainer* WindowTest::Container() const {
 }
 
 void WindowTest::List(const std::string& archive) {
-    shell::App.ArchivePath = archive;
-    unzip::ListZip(archive);
+    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
     ASSERT_TRUE(WaitIdle());
 }
 
@@ -183,8 +181,7 @@ void WindowTest::SelectMembers(const std::set<std::string>& members) {
 }
 
 bool WindowTest::WaitIdle(int timeoutMs) {
-    return WaitUntil([] { return shell::App.BusyFlag == 0 && !shell::WorkersRunning(); },
-                     timeoutMs);
+    return WaitUntil([] { return !mainwin::JobRunning(); }, timeoutMs);
 }
 
 }  // namespace ts

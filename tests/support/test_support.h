@@ -72,7 +72,7 @@ class WindowTest : public AppTest {
 
     mainwin::ClientWindow* Client() const;
     mainwin::FileContainer* Container() const;
-    // Lists the archive into the container as the listing thread does, and waits.
+    // Lists the archive into the container as an open does (without its comment), and waits.
     void List(const std::string& archive);
     // Selects exactly the records with these member paths.
     void SelectMembers(const std::set<std::string>& members);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "unzip/encryption.h"
+#include "unzip/encryption_line.h"
 
 namespace {
 

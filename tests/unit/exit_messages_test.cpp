@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/messages.h"
+#include "mainwin/window_sink.h"
 #include "support/test_support.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST(ExitMessages, OtherCodesGetTheFallback) {
 class ExitMessageBox : public ts::AppTest {};
 
 TEST_F(ExitMessageBox, ToneAlarmThenAnOkBoxWithoutIcon) {
-    unzip::UnzipExitMessage("/a b/x.zip", 11);
+    mainwin::ShowMessage(engine::ExitMessage("/a b/x.zip", 11));
     const auto events = rec.Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, platform::EventKind::Beep);

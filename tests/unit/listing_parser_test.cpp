@@ -4,9 +4,8 @@
 
 #include "listing_data.h"
 #include "unzip/dialect.h"
-#include "unzip/listing.h"
 
-using mainwin::EntryRecord;
+using unzip::EntryRecord;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "listing_data.h"
-#include "unzip/header_comment.h"
+#include "unzip/totals.h"
 
 using unzip::TotalsStatusText;
 

@@ -21,9 +21,8 @@
 #include "platform/files.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
-#include "shell/workers.h"
+#include "mainwin/window_jobs.h"
 #include "support/test_support.h"
-#include "unzip/listing.h"
 
 using shell::App;
 
@@ -38,8 +37,7 @@ class ExtractDialogTest : public ts::WindowTest {
         App.ArchivePath = zips_ + "/pack.zip";
         ts::MakeZip(App.ArchivePath, tmp / "src",
                     {{"a.txt", "alpha"}, {"docs/b.txt", "beta"}, {"c.txt", "gamma"}});
-        unzip::ListZip(App.ArchivePath);
-        ASSERT_TRUE(WaitIdle());
+        List(App.ArchivePath);
     }
     std::unique_ptr<dialogs::ExtractDialog> Dialog(const std::string& start) {
         auto dialog = std::make_unique<dialogs::ExtractDialog>(App.ClientWindow, start);
@@ -144,7 +142,7 @@ TEST_F(ExtractDialogTest, AFolderThatDoesNotExistIsRefusedAndNothingIsKept) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(App.ExtractFolder, "/kept/before");
     EXPECT_EQ(App.ExtractHistory[0], "/h/0/");
-    EXPECT_FALSE(shell::WorkersRunning());
+    EXPECT_FALSE(dialog->Choice().accepted);
 }
 
 TEST_F(ExtractDialogTest, SelectedFilesWithoutASelectionIsRefusedAfterTheChoicesAreKept) {
@@ -161,10 +159,10 @@ TEST_F(ExtractDialogTest, SelectedFilesWithoutASelectionIsRefusedAfterTheChoices
     EXPECT_EQ(App.ExtractFolder, tmp / "dest");
     EXPECT_EQ(App.ExtractOptions, (std::array<int32_t, 5>{1, 0, 1, 1, 0}));
     EXPECT_EQ(App.ExtractHistory[0], "");
-    EXPECT_FALSE(shell::WorkersRunning());
+    EXPECT_FALSE(dialog->Choice().accepted);
 }
 
-TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesStartsTheThreadClosesAndChecksOut) {
+TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesClosesAndTheWindowExtractsAndChecksOut) {
     for (bool checkOut : {false, true}) {
         SCOPED_TRACE(checkOut);
         rec.Clear();
@@ -174,6 +172,10 @@ TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesStartsTheThreadClosesAndChecksOu
         dialog->SetFieldText(dest);
         Control<QPushButton>(dialog.get(), id::ExtractButton)->click();
         EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(dialog->Choice().accepted);
+        EXPECT_FALSE(dialog->Choice().selectedOnly);
+        EXPECT_EQ(dialog->Choice().checkOut, checkOut);
+        mainwin::StartChosenExtraction(dialog->Choice());
         ASSERT_TRUE(WaitIdle());
         const std::string stripped = tmp / (checkOut ? "out-checked" : "out");
         EXPECT_EQ(ts::ReadFile(stripped + "/docs/b.txt"), "beta");
@@ -181,7 +183,7 @@ TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesStartsTheThreadClosesAndChecksOu
         EXPECT_EQ(App.ExtractFolder, stripped);
         EXPECT_EQ(App.ExtractHistory[0], stripped + "/");
         EXPECT_EQ(App.ExtractOptions, (std::array<int32_t, 5>{0, 1, 0, 1, checkOut ? 1 : 0}));
-        // Check-out strips ExtractTarget right after the start, before the first status.
+        // Check-out strips ExtractTarget before the extraction starts and names it.
         const std::string target = checkOut ? stripped : stripped + "/";
         EXPECT_EQ(App.ExtractTarget, target);
         EXPECT_EQ(mainwin::StatusText(), "  3 files extracted to => \"" + target + "\"");

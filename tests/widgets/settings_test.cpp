@@ -13,7 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/profile_blocks.h"
 #include "shell/profile_file.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "support/test_support.h"
 
 using shell::App;
@@ -37,7 +37,7 @@ int RunProgram(const std::function<void()>& during) {
         during();
         if (App.FrameWindow) App.FrameWindow->close();
     });
-    return shell::StartCorvane(1, argv);
+    return app::StartCorvane(1, argv);
 }
 
 // A fresh program state with the frame and client, as start-up makes them before the
@@ -141,7 +141,7 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
 TEST_F(Settings, NoProfileKeepsDefaultsAndEveryColumn) {
     NewRun();
     const platform::Place before = platform::WindowPlace(App.FrameWindow);
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     ExpectDefaults();
     EXPECT_EQ(Columns(), kAllColumns);
     EXPECT_EQ(platform::WindowPlace(App.FrameWindow).cx, before.cx);
@@ -154,7 +154,7 @@ TEST_F(Settings, AProfileWithoutColumnsShowsTheMode1Columns) {
     saved.EditorPath = "/bin/ed";
     WriteProfile({{"Options", shell::EncodeOptions(saved)}});
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/ed");
     EXPECT_EQ(Columns(), kMode1Columns);
 }
@@ -168,7 +168,7 @@ TEST_F(Settings, AShortOptionsValueRestoresOnlyWhatItCovers) {
     saved.ExtractOptions = {1, 1, 1, 1, 1};
     WriteProfile({{"Options", shell::EncodeOptions(saved).substr(0, 600)}});
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/ed");
     EXPECT_EQ(App.LastFolder, "/last/");
     EXPECT_EQ(App.ExtractFolder, "/x");
@@ -206,7 +206,7 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         c.plant(Profile());
         NewRun();
         const platform::Place before = platform::WindowPlace(App.FrameWindow);
-        shell::LoadSettings();
+        app::LoadAndApplySettings();
         EXPECT_EQ(App.EditorPath, shell::AppState{}.EditorPath);
         EXPECT_EQ(App.ExtractOptions, shell::AppState{}.ExtractOptions);
         EXPECT_EQ(App.ListingMode, 1);
@@ -224,12 +224,12 @@ TEST_F(Settings, AReadOnlyConfigFolderLosesOnlyThisRun) {
     ts::WriteFile(tmp / "not-a-folder", "x");
     setenv("XDG_CONFIG_HOME", (tmp / "not-a-folder/config").c_str(), 1);
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     App.EditorPath = "/bin/vi";
     shell::SaveSettings();
     EXPECT_EQ(ts::ReadFile(tmp / "not-a-folder"), "x");
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     ExpectDefaults();
 }
 
@@ -242,7 +242,7 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
     ASSERT_FALSE(before.empty());
 
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     App.EditorPath = "/bin/second";
     mainwin::AddRecall("/second.zip");
     App.ListingMode = 0;
@@ -256,7 +256,7 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
         << "no temporary file is left beside the profile";
 
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/first");
     EXPECT_EQ(App.RecallList.front(), "/first.zip");
 }
@@ -280,7 +280,7 @@ TEST_F(Settings, AMaximizedFrameComesBackMaximizedAndRestoresToTheSavedRectangle
               (std::array<uint16_t, 6>{50, 80, 420, 260, 0, 0}));
 
     NewRun();
-    shell::LoadSettings();
+    app::LoadAndApplySettings();
     App.FrameWindow->show();
     ASSERT_TRUE(ts::WaitUntil(maximized, 5000));
     App.FrameWindow->showNormal();

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "app/startup.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +26,7 @@ int StartAndClose(std::vector<std::string> args, int ms = 400) {
     QTimer::singleShot(ms, [] {
         if (App.FrameWindow) App.FrameWindow->close();
     });
-    return shell::StartCorvane(static_cast<int>(argv.size()), argv.data());
+    return app::StartCorvane(static_cast<int>(argv.size()), argv.data());
 }
 
 constexpr unsigned kBigOoops = 0x5040;

@@ -1,0 +1,64 @@
+#include "engine_support.h"
+
+#include "test_support.h"
+
+namespace ts {
+
+std::vector<std::string> SinkLog::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : messages) texts.push_back(m.text);
+    return texts;
+}
+
+std::vector<std::string> SinkLog::MemberPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& r : records)
+        if (!r.filtered) paths.push_back(r.MemberPath());
+    return paths;
+}
+
+void RecordingSink::Cleared() {
+    ++log_.cleared;
+    log_.order.push_back("cleared");
+}
+
+void RecordingSink::Records(std::vector<unzip::EntryRecord> batch) {
+    log_.batchSizes.push_back(batch.size());
+    for (auto& r : batch) log_.records.push_back(std::move(r));
+    log_.order.push_back("records");
+}
+
+void RecordingSink::Status(const std::string& text) {
+    log_.statuses.push_back(text);
+    log_.order.push_back("status");
+}
+
+void RecordingSink::Show(const engine::Message& message) {
+    log_.messages.push_back(message);
+    log_.order.push_back("message");
+}
+
+void RecordingSink::OpenInEditor(const std::string& path) {
+    log_.editors.push_back(path);
+    log_.order.push_back("editor");
+}
+
+void RecordingSink::Done(const engine::JobResult& result) {
+    log_.done = result;
+    log_.order.push_back("done");
+}
+
+engine::JobResult RunJob(engine::Job& job, SinkLog& log) {
+    RecordingSink sink(log);
+    engine::JobResult result = engine::RunHere(job, sink);
+    sink.Done(result);
+    return result;
+}
+
+bool RunThroughOwner(engine::RunOwner& owner, std::unique_ptr<engine::Job> job, SinkLog& log,
+                     int timeoutMs) {
+    if (!owner.Start(std::move(job), std::make_unique<RecordingSink>(log))) return false;
+    return WaitUntil([&] { return log.done.has_value() && !owner.Busy(); }, timeoutMs);
+}
+
+}  // namespace ts

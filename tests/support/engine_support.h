@@ -1,0 +1,50 @@
+// Driving jobs without a window: a sink that records every report, and helpers that run a
+// job on the test's thread or through a run owner.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/job.h"
+#include "engine/run_owner.h"
+
+namespace ts {
+
+struct SinkLog {
+    int cleared = 0;
+    std::vector<unzip::EntryRecord> records;
+    std::vector<size_t> batchSizes;
+    std::vector<std::string> statuses;
+    std::vector<engine::Message> messages;
+    std::vector<std::string> editors;
+    std::optional<engine::JobResult> done;
+    // The order of everything reported: "cleared", "records", "status", "message", ...
+    std::vector<std::string> order;
+
+    std::vector<std::string> MessageTexts() const;
+    std::vector<std::string> MemberPaths() const;  // shown records only
+};
+
+class RecordingSink : public engine::JobSink {
+  public:
+    explicit RecordingSink(SinkLog& log) : log_(log) {}
+    void Cleared() override;
+    void Records(std::vector<unzip::EntryRecord> batch) override;
+    void Status(const std::string& text) override;
+    void Show(const engine::Message& message) override;
+    void OpenInEditor(const std::string& path) override;
+    void Done(const engine::JobResult& result) override;
+
+  private:
+    SinkLog& log_;
+};
+
+// Runs `job` on this thread; the log gets its Done too.
+engine::JobResult RunJob(engine::Job& job, SinkLog& log);
+// Starts `job` on `owner` and processes events until it is done (or the timeout).
+bool RunThroughOwner(engine::RunOwner& owner, std::unique_ptr<engine::Job> job, SinkLog& log,
+                     int timeoutMs = 60000);
+
+}  // namespace ts

@@ -31,12 +31,17 @@ JobResult ViewJob::Run(JobContext& ctx) {
         result.stopped = true;
         return result;
     }
-    if (run.waited && run.exitCode != 0) ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
+    // The copy is the one file UnZip wrote, whatever became of the member's name (DOS
+    // separators, control characters).
+    const std::vector<std::string> files = platform::RegularFilesBelow(dir);
+    const bool written = files.size() == 1;
+    // A warning (exit 1) about a copy that was written is about its name only, such as
+    // DOS separators: the view itself succeeded.
+    if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written))
+        ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
     // The editor is started in every case, also after an UnZip error: it then shows a
     // missing file.
-    const std::vector<std::string> files = platform::RegularFilesBelow(dir);
-    result.viewCopy = files.size() == 1 ? files.front()
-                                        : in_.viewFolder + util::PathFileName(in_.memberPath);
+    result.viewCopy = written ? files.front() : in_.viewFolder + util::PathFileName(in_.memberPath);
     result.ok = true;
     return result;
 }

@@ -24,6 +24,8 @@ std::vector<std::string> Entries(int dirFd) {
         close(copy);
         return names;
     }
+    // The copy shares its reading position with `dirFd`: read from the start every time.
+    rewinddir(dir);
     while (dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
         if (name != "." && name != "..") names.push_back(name);

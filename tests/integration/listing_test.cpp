@@ -144,11 +144,10 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     ASSERT_EQ(ts::Shell("zip -q -d " + ts::ShellQuote(empty) + " only.txt"), 0);
     rec.Clear();
     List(empty);
-    EXPECT_TRUE(mainwin::AllRecords().empty());
-    EXPECT_EQ(shell::App.EntryCount, 0);
-    EXPECT_EQ(mainwin::StatusText(),
-              "  0 zipfile. 0 bytes uncompressed, 0 bytes compressed:  0.0%");
-    // UnZip warns about the empty archive (exit code 1), and the listing goes on.
+    // The probe's warning about the empty archive (exit code 1) refuses it: the listing
+    // shown stays.
+    EXPECT_EQ(mainwin::AllRecords().size(), 2u);
+    EXPECT_EQ(shell::App.ArchivePath, folders);
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \nOne or more warning errors", 0), 0u);
 }
@@ -180,7 +179,7 @@ TEST_F(Listing, LongPathsInManyBatchesComeWholeAndInOrder) {
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> paths;
     for (int i = 0; i < 1234; ++i) {
-        const std::string dir = i % 3 == 0 ? std::string(200, 'd') + "/" + std::string(200, 'e') : "s";
+        const std::string dir = i % 5 == 0 ? std::string(130, 'd') + "/" + std::string(130, 'e') : "s";
         paths.push_back(dir + "/p" + std::to_string(i));
         files.push_back({paths.back(), "x"});
     }

@@ -54,6 +54,7 @@ class Runner : public ts::AppTest {
         ts::MakeDirs(tmp / "bin");
         ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\n" + script);
         ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
+        path_.reset();
         path_ = std::make_unique<PathGuard>(tmp / "bin:" + platform::GetEnv("PATH"));
     }
 
@@ -226,8 +227,12 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     const std::string leader = lines[3].substr(7);
     EXPECT_EQ(leader.substr(0, leader.find('/')), leader.substr(leader.find('/') + 1))
         << "the child leads a session of its own";
-    EXPECT_EQ(lines[4], "SigIgn:\t0000000000000000");
-    EXPECT_EQ(lines[5], "SigBlk:\t0000000000000000");
+    // The masks of signals 1 to 31 (the C library keeps a few above for itself).
+    for (const auto& [line, name] : {std::pair{lines[4], "SigBlk"}, std::pair{lines[5], "SigIgn"}}) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(line.rfind(std::string(name) + ":\t", 0), 0u);
+        EXPECT_EQ(std::stoull(line.substr(8), nullptr, 16) & 0x7FFFFFFFull, 0u);
+    }
 }
 
 TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {

@@ -49,9 +49,10 @@ void StyleMainWindow() {
 }
 
 void LoadAndApplySettings() {
-    shell::LoadSettings();
+    const bool readable = shell::LoadSettings();
     mainwin::UpdateRecallMenu();
-    mainwin::ApplyColumnSettings();
+    // An unreadable profile leaves every column shown; a first run gets the mode's columns.
+    if (readable) mainwin::ApplyColumnSettings();
 }
 
 void EndOfApplication() {

@@ -1,5 +1,8 @@
 #include "engine/open_job.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/messages.h"
 #include "platform/files.h"
 #include "unzip/args.h"
@@ -57,7 +60,12 @@ JobResult OpenJob::Run(JobContext& ctx) {
     bool commentDone = !comment.started;
     auto flush = [&] {
         if (!accepted || pending.empty()) return;
-        ctx.Records(std::move(pending));
+        // Records held back until the probe spoke go in batches of the usual size too.
+        for (size_t at = 0; at < pending.size(); at += in_.batchSize) {
+            const size_t end = std::min(pending.size(), at + in_.batchSize);
+            ctx.Records(std::vector<unzip::EntryRecord>(std::make_move_iterator(pending.begin() + at),
+                                                        std::make_move_iterator(pending.begin() + end)));
+        }
         pending.clear();
         pending.reserve(in_.batchSize);
         if (count > kQuietCount)

@@ -219,7 +219,7 @@ void ClientWindow::Sort(int commandId) {
 }
 
 bool ClientWindow::CloseRequested() {
-    if (!JobRunning()) return true;
+    if (App.BusyFlag != 1) return true;
     MessageText = Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
     int answer = platform::MessageBox(this, ProgramName, MessageText,
                                       platform::MbYesNo | platform::MbQuery | platform::MbMoveable);
@@ -254,7 +254,7 @@ void ClientWindow::ShowPopup(const QPoint& globalPos) {
 }
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {
-    if (JobRunning()) return DragAnswer::NeverDrop;
+    if (App.BusyFlag == 1) return DragAnswer::NeverDrop;
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;

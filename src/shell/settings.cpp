@@ -48,10 +48,14 @@ std::string ProfilePathForUser() {
     return base + "/corvane/corvane.ini";
 }
 
-void LoadSettings() {
+bool LoadSettings() {
+    // A missing profile is a first run: the defaults.
+    if (!platform::IsSymlink(App.ProfilePath) && platform::FileSize(App.ProfilePath) < 0 &&
+        !platform::IsDirectory(App.ProfilePath))
+        return true;
     // A profile that cannot be read: defaults, and every column stays shown.
     const std::optional<std::string> text = platform::ReadWholeFile(App.ProfilePath);
-    if (!text) return;
+    if (!text) return false;
     const ProfileFile profile = ProfileFile::Parse(*text);
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.
@@ -62,7 +66,7 @@ void LoadSettings() {
     if (auto v = profile.Bytes(kGroup, "ColVis")) DecodeColumns(*v, App);
 
     QWidget* frame = App.FrameWindow;
-    if (frame == nullptr) return;
+    if (frame == nullptr) return true;
     const std::optional<std::string> swpValue = profile.Bytes(kGroup, "Swp");
     const std::optional<std::string> wordsValue = profile.Bytes(kGroup, "Corvswp");
     SavedPlace swp;
@@ -77,6 +81,7 @@ void LoadSettings() {
         if (wordsValue && Sane(restore)) platform::SetWindowPlace(frame, restore);
         frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
+    return true;
 }
 
 void SaveSettings() {

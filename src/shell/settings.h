@@ -7,7 +7,8 @@ namespace shell {
 
 // $XDG_CONFIG_HOME/corvane/corvane.ini (default ~/.config/corvane/corvane.ini).
 std::string ProfilePathForUser();
-void LoadSettings();
+// False when a profile exists but cannot be read (a missing one is a first run).
+bool LoadSettings();
 void SaveSettings();
 
 }  // namespace shell

@@ -351,6 +351,7 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
             Client()->Command(id::CmdExtract);
         else
             Client()->Enter();
+        ASSERT_TRUE(WaitIdle());
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
         EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
         EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
@@ -359,10 +360,11 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
     Client()->Command(id::CmdSortName);
     rec.Clear();
     Client()->Command(id::CmdView);
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.Boxes().empty());
     auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
-    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "plain.txt"});
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/plain.txt"});
 }
 
 TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
@@ -376,6 +378,8 @@ TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
             d->close();
         });
         Client()->Command(command);
+        // Extract asks UnZip about encryption first; the dialog follows.
+        ts::WaitUntil([&title] { return !title.empty(); });
         EXPECT_EQ(title,
                   command == id::CmdExtract ? "Corvane - Extract Zipfile" : "Corvane - Options");
     }

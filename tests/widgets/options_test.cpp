@@ -13,6 +13,7 @@
 
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
+#include "mainwin/window_jobs.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
@@ -189,11 +190,10 @@ TEST_F(Options, AModeChangeListsTheShownArchiveAgainWithoutItsComment) {
     QWidget* mode = (Open(), Page(id::ModePage));
     Find<QRadioButton>(mode, id::Mode2Radio)->setChecked(true);
     Find<QPushButton>(mode, id::ModeChange)->click();
-    EXPECT_EQ(App.CommentOnOpen, 0);
-    EXPECT_EQ(App.PendingOpenPath, archive);
-    // The request runs on the main window's turn: the archive is listed in Mode 2.
-    ASSERT_TRUE(ts::WaitUntil([] { return App.CommentOnOpen == 1; }));
+    // The archive is listed again in Mode 2, without its comment.
+    EXPECT_TRUE(mainwin::JobRunning());
     ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(App.ArchivePath, archive);
     EXPECT_EQ(App.EntryCount, 2);
     EXPECT_EQ(Columns(), (QStringList{"Name", "Length", "Method", "Size", "Ratio", "Date", "Time",
                                       "CRC-32", "Folder"}));

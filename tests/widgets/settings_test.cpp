@@ -138,12 +138,13 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
     EXPECT_EQ(placeBack.cy, place.cy);
 }
 
-TEST_F(Settings, NoProfileKeepsDefaultsAndEveryColumn) {
+TEST_F(Settings, NoProfileKeepsDefaultsAndTheFirstModesColumns) {
     NewRun();
     const platform::Place before = platform::WindowPlace(App.FrameWindow);
     app::LoadAndApplySettings();
     ExpectDefaults();
-    EXPECT_EQ(Columns(), kAllColumns);
+    // A first run, not an unreadable profile.
+    EXPECT_EQ(Columns(), kMode1Columns);
     EXPECT_EQ(platform::WindowPlace(App.FrameWindow).cx, before.cx);
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(Profile())) == 0)
         << "nothing is written while the program runs";

@@ -8,15 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "controls/dialog_look.h"
 #include "mainwin/client_window.h"
+#include "platform/application.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "shell/app_state.h"
+#include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/workdir.h"
 #include "shell/workers.h"
@@ -52,13 +56,22 @@ void EndOfApplication() {
 }
 
 int RunCorvane(int argc, char** argv) {
+    // The command line first: --help and --version need no display.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = AnswerWithoutWindow(command)) return *status;
+    // Qt sees only the program's name, so an archive named like one of its options
+    // ("-style") stays a path; the start-up sees the name and the archive.
+    static char fallbackName[] = "corvane";
+    char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    int qtArgc = 1;
+    char* qtArgv[] = {name, nullptr};
+    std::string archive = command.archive.value_or(std::string());
+    char* runArgv[] = {name, archive.data(), nullptr};
+    const int runArgc = command.archive ? 2 : 1;
+
     // 1. Window services for this thread.
-    std::unique_ptr<QApplication> app;
-    try {
-        app = std::make_unique<QApplication>(argc, argv);
-    } catch (...) {
-        return 1;
-    }
+    std::unique_ptr<QApplication> app = platform::MakeApplication(qtArgc, qtArgv);
+    if (!app) return 1;
     QApplication::setApplicationName(ProgramName);
     QApplication::setQuitOnLastWindowClosed(true);
     // A terminate signal (logout, kill) ends the program in order, like a close.
@@ -66,7 +79,7 @@ int RunCorvane(int argc, char** argv) {
         if (App.FrameWindow) App.FrameWindow->close();
     });
     g_ownProcess = true;
-    return StartCorvane(argc, argv);
+    return StartCorvane(runArgc, runArgv);
 }
 
 int StartCorvane(int argc, char** argv) {

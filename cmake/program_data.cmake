@@ -13,15 +13,18 @@ set(CORVANE_APPSTREAM_ID io.github.corvane.Corvane)
 
 # rsvg-convert draws the PNG sizes; without it no build can have an icon, so say so now.
 find_program(CORVANE_RSVG_CONVERT rsvg-convert)
-if(CORVANE_RSVG_CONVERT)
+if(NOT CORVANE_RSVG_CONVERT)
+  set(_rsvg_problem "rsvg-convert was not found")
+else()
   execute_process(COMMAND ${CORVANE_RSVG_CONVERT} --version
     RESULT_VARIABLE _rsvg_status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT _rsvg_status EQUAL 0)
+    set(_rsvg_problem "${CORVANE_RSVG_CONVERT} does not run")
+  endif()
 endif()
-if(NOT CORVANE_RSVG_CONVERT OR NOT _rsvg_status EQUAL 0)
-  message(FATAL_ERROR
-    "rsvg-convert was not found or does not run (${CORVANE_RSVG_CONVERT}); it makes the "
-    "program's icon sizes. Install the Debian package librsvg2-bin "
-    "(scripts/deps installs it).")
+if(_rsvg_problem)
+  message(FATAL_ERROR "${_rsvg_problem}; it makes the program's icon sizes. Install the "
+    "Debian package librsvg2-bin (scripts/deps installs it).")
 endif()
 
 set(CORVANE_ICON_PNGS)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "controls/dialog_look.h"
 #include "engine/run_owner.h"
@@ -14,12 +16,14 @@
 #include "mainwin/columns.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
+#include "platform/application.h"
 #include "platform/display_text.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "shell/app_state.h"
+#include "shell/command_line.h"
 #include "shell/settings.h"
 #include "shell/workdir.h"
 #include "util/paths.h"
@@ -65,12 +69,21 @@ void EndOfApplication() {
 
 int RunCorvane(int argc, char** argv) {
     platform::RestoreChildSignal();
-    std::unique_ptr<QApplication> app;
-    try {
-        app = std::make_unique<QApplication>(argc, argv);
-    } catch (...) {
-        return 1;
-    }
+    // The command line first: --help and --version need no display.
+    const shell::CommandLine command = shell::ParseCommandLine(shell::ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = shell::AnswerWithoutWindow(command)) return *status;
+    // Qt sees only the program's name, so an archive named like one of its options
+    // ("-style") stays a path; the start-up sees the name and the archive.
+    static char fallbackName[] = "corvane";
+    char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    int qtArgc = 1;
+    char* qtArgv[] = {name, nullptr};
+    std::string archive = command.archive.value_or(std::string());
+    char* runArgv[] = {name, archive.data(), nullptr};
+    const int runArgc = command.archive ? 2 : 1;
+
+    std::unique_ptr<QApplication> app = platform::MakeApplication(qtArgc, qtArgv);
+    if (!app) return 1;
     QApplication::setApplicationName(shell::ProgramName);
     QApplication::setQuitOnLastWindowClosed(true);
     // A terminate signal (logout, kill) ends the program in order and without a question:
@@ -80,7 +93,7 @@ int RunCorvane(int argc, char** argv) {
         mainwin::StopJob();
         QCoreApplication::exit(0);
     });
-    return StartCorvane(argc, argv);
+    return StartCorvane(runArgc, runArgv);
 }
 
 int StartCorvane(int argc, char** argv) {

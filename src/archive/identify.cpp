@@ -60,6 +60,71 @@ ArchiveType ProbeEntry(FILE* f, long fileSize, HeaderProbe& probe, Archive& entr
     return 0;
 }
 
+// Unsigned field of `width` bytes at `at` of the probe, in the byte order of the ELF file.
+uint64_t Field(const HeaderProbe& probe, size_t at, size_t width, bool bigEndian) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < width; ++i) {
+        const uint8_t b = probe.bytes[at + (bigEndian ? i : width - 1 - i)];
+        v = (v << 8) | b;
+    }
+    return v;
+}
+
+bool IsElf(const HeaderProbe& probe) {
+    return probe.length >= 52 &&
+           std::memcmp(probe.bytes,
+                       "\x7F"
+                       "ELF",
+                       4) == 0 &&
+           (probe.bytes[4] == 1 || probe.bytes[4] == 2) &&
+           (probe.bytes[5] == 1 || probe.bytes[5] == 2);
+}
+
+// The end of an ELF program's own bytes: the furthest of its section table and its
+// segments. Self-extracting archives made on Linux (the unzipsfx stub and a ZIP after
+// it) carry the ZIP right there. 0 when the header's numbers do not fit the file.
+uint64_t ElfEnd(FILE* f, uint64_t fileSize, HeaderProbe& probe) {
+    const bool wide = probe.bytes[4] == 2;
+    const bool big = probe.bytes[5] == 2;
+    const size_t word = wide ? 8 : 4;
+    const uint64_t phoff = Field(probe, wide ? 0x20 : 0x1C, word, big);
+    const uint64_t shoff = Field(probe, wide ? 0x28 : 0x20, word, big);
+    const uint64_t phentsize = Field(probe, wide ? 0x36 : 0x2A, 2, big);
+    const uint64_t phnum = Field(probe, wide ? 0x38 : 0x2C, 2, big);
+    const uint64_t shentsize = Field(probe, wide ? 0x3A : 0x2E, 2, big);
+    const uint64_t shnum = Field(probe, wide ? 0x3C : 0x30, 2, big);
+    if (shoff > fileSize || phoff > fileSize) return 0;
+    uint64_t end = 0;
+    if (shnum != 0) end = shoff + shnum * shentsize;
+    // The segments, read one program header at a time (a stub has a handful).
+    const size_t entryBytes = wide ? 56 : 32;
+    if (phentsize >= entryBytes) {
+        for (uint64_t i = 0; i < phnum && i < 64; ++i) {
+            const uint64_t at = phoff + i * phentsize;
+            if (at + entryBytes > fileSize) return 0;
+            if (std::fseek(f, static_cast<long>(at), SEEK_SET) != 0) return 0;
+            if (ReadProbe(f, probe) < entryBytes) return 0;
+            const uint64_t offset = Field(probe, wide ? 8 : 4, word, big);
+            const uint64_t size = Field(probe, wide ? 32 : 16, word, big);
+            if (offset > fileSize || size > fileSize) return 0;
+            if (offset + size > end) end = offset + size;
+        }
+    }
+    return end <= fileSize ? end : 0;
+}
+
+// A ZIP local header where the ELF program ends: 21 for version byte 0x0A, else 22.
+ArchiveType ElfSelfExtractor(FILE* f, HeaderProbe& probe) {
+    uint64_t size = 0;
+    if (std::fseek(f, 0, SEEK_END) != 0) return 0;
+    if (const long at = std::ftell(f); at > 0) size = static_cast<uint64_t>(at);
+    const uint64_t end = ElfEnd(f, size, probe);
+    if (end == 0 || end >= size) return 0;
+    if (std::fseek(f, static_cast<long>(end), SEEK_SET) != 0) return 0;
+    if (ReadProbe(f, probe) < 4 || std::memcmp(probe.bytes, "PK\x03\x04", 4) != 0) return 0;
+    return probe.bytes[4] == 0x0A ? 21 : 22;
+}
+
 }  // namespace
 
 ArchiveType IdentifyArchive(const std::string& path) {
@@ -90,6 +155,11 @@ ArchiveType IdentifyArchive(const std::string& path) {
             result = kExe;
         std::fclose(f);
         return result;
+    }
+    if (IsElf(probe)) {
+        result = ElfSelfExtractor(f, probe);
+        std::fclose(f);
+        return result;  // no archive signature starts with an ELF header
     }
     for (auto& entry : PlainSignatures)
         if ((result = entry.match(probe)) != 0) break;

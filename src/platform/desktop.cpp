@@ -216,7 +216,11 @@ std::string DesktopEntryText(const std::string& title, const std::string& setup)
     }
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + EntryString(title) + "\n";
-    text += "Exec=" + EntryString(ExecArgument(exe)) + " %f\n";
+    // xdg-mime takes the first blank-separated word of Exec as the program, blind to
+    // quotes: a path that must be quoted goes behind env, whose own path has no blank.
+    std::string program = ExecArgument(exe);
+    if (!program.empty() && program.front() == '"') program = "env " + program;
+    text += "Exec=" + EntryString(program) + " %f\n";
     text += "Path=" + EntryString(startDir) + "\n";
     text += "Terminal=false\n";
     if (!mimeTypes.empty()) text += "MimeType=" + mimeTypes + "\n";
@@ -228,20 +232,26 @@ std::string DesktopEntryText(const std::string& title, const std::string& setup)
 bool CreateObject(const std::string& className, const std::string& title, const std::string& setup,
                   const std::string& location, unsigned flags) {
     (void)className;  // every object here is a program object
-    std::string objectId;
-    for (const auto& [key, value] : ParseSetup(setup))
+    std::string objectId, exe;
+    for (const auto& [key, value] : ParseSetup(setup)) {
         if (key == "OBJECTID") objectId = value;
+        if (key == "EXENAME") exe = value;
+    }
     const std::string id = DesktopIdOf(objectId.empty() ? title : objectId);
     const std::string folder = ApplicationsFolder();
     const std::string entry = folder + "/" + id;
     if (FileSize(entry) >= 0 && (flags & (CoReplaceIfExists | CoUpdateIfExists)) == 0) return false;
 
     std::string text = DesktopEntryText(title, setup);
-    // The program's icon beside the entries, named by its full path.
-    const std::string iconFolder = XdgFolder("XDG_DATA_HOME", "/.local/share") + "/icons";
-    const std::string icon = iconFolder + "/" + id.substr(0, id.size() - 8) + ".png";
-    MakeFolders(iconFolder);
-    if (SaveProgramIcon(icon)) text += "Icon=" + EntryString(icon) + "\n";
+    if (const std::string installed = InstalledIcon(exe); !installed.empty()) {
+        text += "Icon=" + EntryString(installed) + "\n";
+    } else {
+        // Not installed: the program's icon beside the entries, named by its full path.
+        const std::string iconFolder = XdgFolder("XDG_DATA_HOME", "/.local/share") + "/icons";
+        const std::string icon = iconFolder + "/" + id.substr(0, id.size() - 8) + ".png";
+        MakeFolders(iconFolder);
+        if (SaveProgramIcon(icon)) text += "Icon=" + EntryString(icon) + "\n";
+    }
 
     MakeFolders(folder);
     if (WriteFileAtomically(entry, text) != 0) return false;

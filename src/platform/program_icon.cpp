@@ -1,46 +1,67 @@
 #include "platform/program_icon.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QString>
+#include <cstdlib>
 
 #include "platform/display_text.h"
+#include "platform/files.h"
+
+#ifndef CORVANE_DATADIR_FROM_BINDIR
+#error "CORVANE_DATADIR_FROM_BINDIR is set by corvane_program_data() in cmake/program_data.cmake"
+#endif
 
 namespace platform {
 
 namespace {
 
-// A folder-coloured box with a zipper down its middle, drawn at any size.
-QPixmap Draw(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size / 64.0;
-    p.setPen(QPen(QColor(0x5a, 0x3d, 0x10), 2 * s));
-    p.setBrush(QColor(0xe8, 0xb0, 0x40));
-    p.drawRoundedRect(QRectF(6 * s, 10 * s, 52 * s, 46 * s), 6 * s, 6 * s);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x30, 0x30, 0x30));
-    for (int i = 0; i < 7; ++i) {
-        const qreal y = (12 + i * 6) * s;
-        p.drawRect(QRectF((i % 2 ? 28 : 32) * s, y, 4 * s, 3 * s));
-    }
-    p.setBrush(QColor(0x20, 0x60, 0xa0));
-    p.drawRoundedRect(QRectF(26 * s, 52 * s, 12 * s, 8 * s), 2 * s, 2 * s);
-    return pm;
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QString ResourceOf(int size) {
+    return QStringLiteral(":/icons/hicolor/%1x%1/apps/corvane.png").arg(size);
+}
+
+// The canonical form of an existing path, or empty.
+std::string Canonical(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) return {};
+    std::string out = real;
+    std::free(real);
+    return out;
 }
 
 }  // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(Draw(size));
+    for (int size : kSizes) icon.addFile(ResourceOf(size), QSize(size, size));
     return icon;
 }
 
 bool SaveProgramIcon(const std::string& path, int size) {
-    return Draw(size).save(DisplayText(path), "PNG");
+    const QPixmap pm = ProgramIcon().pixmap(size, size);
+    return !pm.isNull() && pm.save(DisplayText(path), "PNG");
+}
+
+std::string InstalledIcon(const std::string& exePath) {
+    const size_t slash = exePath.rfind('/');
+    if (slash == std::string::npos) return {};
+    const std::string dataDir =
+        Canonical(exePath.substr(0, slash + 1) + CORVANE_DATADIR_FROM_BINDIR);
+    if (dataDir.empty()) return {};
+    const std::string svg = dataDir + "/icons/hicolor/scalable/apps/corvane.svg";
+    if (!IsRegularFile(svg)) return {};
+    std::string dirs = GetEnv("XDG_DATA_DIRS");
+    if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
+    size_t pos = 0;
+    while (pos <= dirs.size()) {
+        size_t end = dirs.find(':', pos);
+        if (end == std::string::npos) end = dirs.size();
+        const std::string dir = dirs.substr(pos, end - pos);
+        if (!dir.empty() && Canonical(dir) == dataDir) return "corvane";
+        pos = end + 1;
+    }
+    return svg;
 }
 
 }  // namespace platform

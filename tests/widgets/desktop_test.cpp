@@ -84,7 +84,7 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     EXPECT_TRUE(rec.OfKind(EventKind::Beep).empty());
 
     const std::string entry = ts::ReadFile(Entry());
-    EXPECT_NE(entry.find("\nExec=\"/opt/My Apps/corvane\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=env \"/opt/My Apps/corvane\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=application/zip;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << entry;
     EXPECT_EQ(ts::Shell("desktop-file-validate " + ts::ShellQuote(Entry()) + " > " +

@@ -1,0 +1,97 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/app_state.h"
+
+using shell::CommandAction;
+
+TEST(CommandLine, OptionsPathsAndErrors) {
+    const struct {
+        std::vector<std::string> args;
+        CommandAction action;
+        std::optional<std::string> archive;
+        std::string error;
+    } cases[] = {
+        {{}, CommandAction::Run, std::nullopt, ""},
+        {{"/data/a.zip"}, CommandAction::Run, "/data/a.zip", ""},
+        {{"a b.zip", "second.zip"}, CommandAction::Run, "a b.zip", ""},  // further ignored
+        {{""}, CommandAction::Run, "", ""},  // an empty path stays a path
+        {{"--", "-style"}, CommandAction::Run, "-style", ""},
+        {{"--", "--help"}, CommandAction::Run, "--help", ""},
+        {{"--", "--", "x"}, CommandAction::Run, "--", ""},
+        {{"a.zip", "--", "-b"}, CommandAction::Run, "a.zip", ""},
+        {{"--help"}, CommandAction::Help, std::nullopt, ""},
+        {{"a.zip", "--help"}, CommandAction::Help, std::nullopt, ""},
+        {{"--version"}, CommandAction::Version, std::nullopt, ""},
+        {{"--version", "--help"}, CommandAction::Version, std::nullopt, ""},
+        {{"--hepl"}, CommandAction::Usage, std::nullopt, "unrecognized option '--hepl'"},
+        {{"-h"}, CommandAction::Usage, std::nullopt, "unrecognized option '-h'"},
+        {{"--help=x"}, CommandAction::Usage, std::nullopt, "unrecognized option '--help=x'"},
+        {{"-"}, CommandAction::Usage, std::nullopt, "unrecognized option '-'"},
+        {{"--help", "-platform"},
+         CommandAction::Usage,
+         std::nullopt,
+         "unrecognized option '-platform'"},
+        {{"a.zip", "-x"}, CommandAction::Usage, std::nullopt, "unrecognized option '-x'"},
+    };
+    for (const auto& c : cases) {
+        std::string trace;
+        for (const auto& a : c.args) trace += "[" + a + "] ";
+        SCOPED_TRACE(trace);
+        const shell::CommandLine got = shell::ParseCommandLine(c.args);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.archive, c.archive);
+        EXPECT_EQ(got.error, c.error);
+    }
+}
+
+TEST(CommandLine, ArgumentsSkipTheProgramName) {
+    char name[] = "corvane", dash[] = "--", path[] = "-a.zip";
+    char* argv[] = {name, dash, path, nullptr};
+    EXPECT_EQ(shell::ArgumentsOf(3, argv), (std::vector<std::string>{"--", "-a.zip"}));
+    EXPECT_TRUE(shell::ArgumentsOf(0, argv).empty());
+    EXPECT_TRUE(shell::ArgumentsOf(1, argv).empty());
+}
+
+TEST(CommandLine, TextsAgreeWithTheProgram) {
+    // The version printed is the one the About page shows ("Ver 1.0").
+    EXPECT_EQ(shell::VersionLine(), "corvane " + std::string(shell::VersionText).substr(4) + "\n");
+    const std::string usage = shell::UsageLine();
+    EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "one line";
+    EXPECT_EQ(shell::HelpText().rfind(usage, 0), 0u) << "the help starts with the usage";
+    for (const char* word : {"--help", "--version", "--", "ARCHIVE"})
+        EXPECT_NE(shell::HelpText().find(word), std::string::npos) << word;
+}
+
+TEST(CommandLine, DisplayProblems) {
+    const struct {
+        std::string platform, display, wayland;
+        bool usable;
+    } cases[] = {
+        {"", "", "", false},
+        {"", ":0", "", true},
+        {"", "", "wayland-0", true},
+        {"xcb", "", "wayland-0", false},
+        {"xcb", ":1", "", true},
+        {"xcb:nograb", "", "", false},
+        {"offscreen", "", "", true},
+        {"minimal", "", "", true},
+        {"wayland", "", "", true},  // its default socket may still be there: Qt tries
+        {"xcb;offscreen", "", "", true},
+        {"xcb;xcb", "", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("QT_QPA_PLATFORM=" + c.platform + " DISPLAY=" + c.display +
+                     " WAYLAND_DISPLAY=" + c.wayland);
+        const std::string problem = shell::DisplayProblem(c.platform, c.display, c.wayland);
+        EXPECT_EQ(problem.empty(), c.usable) << problem;
+        if (!c.usable) {
+            EXPECT_EQ(problem.rfind("cannot open a window: ", 0), 0u) << problem;
+            EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
+        }
+    }
+}

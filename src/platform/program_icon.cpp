@@ -1,10 +1,9 @@
 #include "platform/program_icon.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-#include "platform/display_text.h"
 
 namespace platform {
 
@@ -40,7 +39,8 @@ QIcon ProgramIcon() {
 }
 
 bool SaveProgramIcon(const std::string& path, int size) {
-    return Draw(size).save(DisplayText(path), "PNG");
+    // A file path, not a text to show: the file system's own decoding gives back its bytes.
+    return Draw(size).save(QFile::decodeName(path.c_str()), "PNG");
 }
 
 }  // namespace platform

@@ -44,8 +44,8 @@ constexpr unsigned kErrorBox = platform::MbOk | platform::MbError | platform::Mb
 class Frame : public QWidget {
   public:
     Frame() {
+        // No accessible name of its own: a screen reader reads the title, archive included.
         setWindowTitle(ProgramName);
-        setAccessibleName(ProgramName);
         setWindowIconText(ProgramName);
         setWindowIcon(platform::ProgramIcon());
     }
@@ -81,7 +81,10 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     // The status line, the container, the popup menu and the columns.
     auto* status = new QLabel("  Click right mouse button for menu.", this);
     status->setObjectName("StatusLine");
-    status->setAccessibleName("Status line");
+    // It shows archive paths and member names: never read as markup. A screen reader reads
+    // its text as its name; what it is goes in the description.
+    status->setTextFormat(Qt::PlainText);
+    status->setAccessibleDescription("Status line");
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     App.StatusLine = status;
     auto* container = new FileContainer(this);

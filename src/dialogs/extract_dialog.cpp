@@ -18,6 +18,7 @@
 #include "controls/dialog_look.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/container.h"
+#include "mainwin/member_focus.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -69,8 +70,11 @@ const char kUp[] = "..";
 }  // namespace
 
 void ShowExtractDialog(QWidget* owner, const std::string& startFolder) {
-    ExtractDialog dialog(owner, startFolder);
-    dialog.exec();
+    {
+        ExtractDialog dialog(owner, startFolder);
+        dialog.exec();
+    }
+    mainwin::FocusMemberList();
 }
 
 void CheckOutFolder(std::string& path) {

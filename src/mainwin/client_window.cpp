@@ -17,6 +17,7 @@
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/member_focus.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "options/options_dialog.h"
@@ -203,6 +204,7 @@ void ClientWindow::Sort(int commandId) {
     }
     EnableContainer(true);
     App.BusyFlag = 0;
+    FocusMemberList();
 }
 
 bool ClientWindow::CloseRequested() {

@@ -1,6 +1,7 @@
 #include "unzip/extract.h"
 
 #include "mainwin/container.h"
+#include "mainwin/member_focus.h"
 #include "platform/files.h"
 #include "platform/gui_thread.h"
 #include "shell/app_state.h"
@@ -86,6 +87,7 @@ bool StartExtraction(ExtractJob job, bool selectedOnly) {
             ExtractSelected(std::move(job));
         else
             ExtractAll(std::move(job));
+        mainwin::FocusMemberList();
     });
 }
 

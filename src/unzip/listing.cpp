@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwin/container.h"
+#include "mainwin/member_focus.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "platform/files.h"
@@ -57,6 +58,7 @@ void ListZip(std::string archivePath) {
     mainwin::AddRecall(archivePath);
     app.BusyFlag = 0;
     mainwin::EnableContainer(true);
+    mainwin::FocusMemberList();
 }
 
 bool StartListZip(const std::string& archivePath) {

@@ -1,6 +1,7 @@
 #include "unzip/view.h"
 
 #include "mainwin/container.h"
+#include "mainwin/member_focus.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
 #include "unzip/args.h"
@@ -33,6 +34,7 @@ void ViewMember(platform::Window* owner, const std::string& memberPath) {
     StartEditor(shell::App.EditorPath, shell::App.ViewCopyPath);
     shell::App.BusyFlag = 0;
     mainwin::EnableContainer(true);
+    mainwin::FocusMemberList();
 }
 
 }  // namespace unzip

@@ -29,7 +29,7 @@ void ViewMember(platform::Window* owner, const std::string& memberPath) {
     const RunResult run = UnzipRun(owner, args, "", {"4", "4"});
     if (run.waited && run.exitCode != 0) UnzipExitMessage(archivePath, run.exitCode);
     // Option j put the copy straight into the working directory.
-    shell::App.ViewCopyPath = shell::App.WorkDir + util::PathFileName(memberPath);
+    shell::App.ViewCopyPath = shell::App.WorkDir + CopyFileName(memberPath);
     // Started in every case, also after an UnZip error: it then shows a missing file.
     StartEditor(shell::App.EditorPath, shell::App.ViewCopyPath);
     shell::App.BusyFlag = 0;

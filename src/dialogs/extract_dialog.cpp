@@ -123,10 +123,15 @@ ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : Q
     groupLayout->addStretch(1);
 
     auto* heading = Named(new QLabel(QStringLiteral("Folder         Drive"), this),
-                          id::FolderDriveHeading, QStringLiteral("Folder and drive"));
+                          id::FolderDriveHeading, QStringLiteral("Folder         Drive"));
+    heading->setAccessibleDescription(QStringLiteral("Folder and drive"));
     folders_ = Named(new QListWidget(this), id::FdFolderList, QStringLiteral("Folders"));
     places_ = Named(new QComboBox(this), id::FdDriveList, QStringLiteral("Drives"));
-    holder_ = Named(new QLabel(this), id::CurrentFolderHolder, QStringLiteral("Current folder"));
+    // It holds a path: plain text, read as its text.
+    holder_ = new QLabel(this);
+    holder_->setObjectName(ObjectId(id::CurrentFolderHolder));
+    holder_->setTextFormat(Qt::PlainText);
+    holder_->setAccessibleDescription(QStringLiteral("Current folder"));
     holder_->hide();
 
     auto* extract = Named(new QPushButton(QStringLiteral("E&xtract"), this), id::ExtractButton,

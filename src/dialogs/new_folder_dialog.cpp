@@ -45,6 +45,7 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     setObjectName(ObjectId(id::NewFolderDialog));
     setWindowTitle(platform::DisplayText(parent_));
     setAccessibleName(QStringLiteral("New Folder"));
+    setAccessibleDescription(windowTitle());
     setSizeGripEnabled(true);
     controls::ApplyDialogFont(this);
 
@@ -68,10 +69,12 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     // The archive's base name when it fits the button, else the button's own text.
     const std::string base = util::PathBaseName(shell::App.ArchivePath);
     const QString shown = platform::DisplayText(base);
-    zipName_ = new QPushButton(
-        !base.empty() && shown.size() < kButtonNameLimit ? ButtonText(base) : kZipFileName, this);
+    const bool named = !base.empty() && shown.size() < kButtonNameLimit;
+    zipName_ = new QPushButton(named ? ButtonText(base) : kZipFileName, this);
     zipName_->setObjectName(ObjectId(id::ZipFileNameButton));
-    zipName_->setAccessibleName(QStringLiteral("Zip File Name"));
+    // Read as what it shows; what it does is its description.
+    zipName_->setAccessibleName(named ? shown : QString::fromLatin1(kZipFileName));
+    zipName_->setAccessibleDescription(QString::fromLatin1(kZipFileName));
     zipName_->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
@@ -101,7 +104,9 @@ void NewFolderDialog::showEvent(QShowEvent* event) {
 void NewFolderDialog::Command(int commandId) {
     switch (commandId) {
         case id::ZipFileNameButton:
-            name_->setText(platform::DisplayText(util::PathBaseName(shell::App.ArchivePath)));
+            proposed_ = util::PathBaseName(shell::App.ArchivePath);
+            name_->setText(platform::DisplayText(proposed_));
+            proposedShown_ = name_->text();
             break;
         case id::DidOk:
             MakeFolder();
@@ -119,7 +124,8 @@ void NewFolderDialog::reject() {
 }
 
 void NewFolderDialog::MakeFolder() {
-    std::string name = platform::BytesOf(name_->text());
+    std::string name =
+        name_->text() == proposedShown_ ? proposed_ : platform::BytesOf(name_->text());
     if (name.empty()) return;
     util::TrimBlanks(name);
     std::string path = parent_;

@@ -35,6 +35,10 @@ class NewFolderDialog : public QDialog {
 
     std::string parent_;
     std::string newFolder_;
+    // The archive's base name the button put into the field and what the field then
+    // showed, so an untouched proposal makes the folder of exactly those bytes.
+    std::string proposed_;
+    QString proposedShown_;
     QLineEdit* name_ = nullptr;
     QPushButton* zipName_ = nullptr;
     bool placed_ = false;

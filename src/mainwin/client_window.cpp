@@ -18,6 +18,7 @@
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
@@ -43,8 +44,8 @@ namespace {
 class Frame : public QWidget {
   public:
     Frame() {
+        // No accessible name of its own: a screen reader reads the title, archive included.
         setWindowTitle(ProgramName);
-        setAccessibleName(ProgramName);
         setWindowIconText(ProgramName);
         setWindowIcon(platform::ProgramIcon());
     }
@@ -80,7 +81,10 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     // The status line, the container, the popup menu and the columns.
     auto* status = new QLabel("  Click right mouse button for menu.", this);
     status->setObjectName("StatusLine");
-    status->setAccessibleName("Status line");
+    // It shows archive paths and member names: never read as markup. A screen reader reads
+    // its text as its name; what it is goes in the description.
+    status->setTextFormat(Qt::PlainText);
+    status->setAccessibleDescription("Status line");
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     App.StatusLine = status;
     auto* container = new FileContainer(this);

@@ -36,6 +36,7 @@ QWidget* AboutPage(QWidget* notebook) {
 
     auto* name = new QLabel(QString::fromLatin1(shell::ProgramName), page);
     NameControl(name, id::AboutName, QString::fromLatin1(shell::ProgramName));
+    name->setAccessibleDescription(QStringLiteral("Program name"));
     // "24.Tms Rmn Bold", requested by name; the host substitutes where it is absent.
     name->setFont(QFont(QStringLiteral("Tms Rmn"), 24, QFont::Bold));
     name->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -54,8 +55,10 @@ QWidget* AboutPage(QWidget* notebook) {
     contact->setFont(helv);
     PlaceInUnits(contact, 11, 11, 110, 8, kPageHeight);
 
+    // A label's accessible name is its text; what the text is goes in the description.
     auto* version = new QLabel(page);
-    NameControl(version, id::AboutVersion, QStringLiteral("Version"));
+    NameControl(version, id::AboutVersion, QString::fromLatin1(shell::VersionText));
+    version->setAccessibleDescription(QStringLiteral("Version"));
     version->setFont(helv);
     version->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     DarkBlue(version);

@@ -1,48 +1,45 @@
 #include "platform/display_text.h"
 
-#include <iconv.h>
-
 #include <QStringDecoder>
 
 namespace platform {
 
 namespace {
 
-bool IsValidUtf8(const std::string& s) {
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    return !decoder.hasError();
+QString Decode(const std::string& s) {
+    const QByteArrayView bytes(s.data(), static_cast<qsizetype>(s.size()));
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return QString::fromLatin1(bytes);
 }
 
-QString FromCp437(const std::string& s) {
-    iconv_t cd = iconv_open("UTF-8", "CP437");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(s.data(), s.size());
-    std::string out(s.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(s.data());
-    size_t inLeft = s.size();
-    char* o = out.data();
-    size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<size_t>(-1)) {
-            if (outLeft == 0) break;
-            // A byte the table lacks is shown as '?', never dropped silently.
-            *o++ = '?';
-            --outLeft;
-            ++in;
-            --inLeft;
-        }
+// C0 controls and DEL become their symbols of the Control Pictures block (a tab reads
+// U+2409); C1 controls and the line and paragraph separators, which have no symbol, read
+// U+FFFD.
+QString Visible(QString text, bool keepLineFeeds) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' && keepLineFeeds) continue;
+        if (u < 0x20)
+            c = QChar(char16_t(0x2400 + u));
+        else if (u == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if ((u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029)
+            c = QChar(QChar::ReplacementCharacter);
     }
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    return text;
 }
 
 }  // namespace
 
 QString DisplayText(const std::string& bytes) {
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return FromCp437(bytes);
+    return Visible(Decode(bytes), false);
+}
+
+QString DisplayLines(const std::string& bytes) {
+    return Visible(Decode(bytes), true);
 }
 
 std::string BytesOf(const QString& text) {

@@ -27,10 +27,13 @@ QMessageBox::Icon IconFor(unsigned style) {
 }
 
 int ShowBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
-    QMessageBox box(IconFor(style), DisplayText(caption), DisplayText(text), QMessageBox::NoButton,
-                    owner);
-    box.setAccessibleName(DisplayText(caption));
+    // Plain text before any text: the box shows names and UnZip's output, never markup.
+    QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
+    box.setIcon(IconFor(style));
+    box.setWindowTitle(DisplayText(caption));
+    box.setText(DisplayLines(text));
+    box.setAccessibleName(DisplayText(caption));
     if (style & MbSystemModal) box.setWindowModality(Qt::ApplicationModal);
     switch (style & 0x000F) {
         case MbYesNo:

@@ -1,5 +1,6 @@
 #include "platform/program_icon.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <QString>
 #include <cstdlib>
@@ -40,7 +41,8 @@ QIcon ProgramIcon() {
 
 bool SaveProgramIcon(const std::string& path, int size) {
     const QPixmap pm = ProgramIcon().pixmap(size, size);
-    return !pm.isNull() && pm.save(DisplayText(path), "PNG");
+    // A file path, not a text to show: the file system's own decoding gives back its bytes.
+    return !pm.isNull() && pm.save(QFile::decodeName(path.c_str()), "PNG");
 }
 
 std::string InstalledIcon(const std::string& exePath) {

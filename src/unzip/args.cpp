@@ -1,17 +1,49 @@
 #include "unzip/args.h"
 
 #include "unzip/archive_link.h"
+#include "util/paths.h"
 
 namespace unzip {
 
-std::string EscapeMember(const std::string& member) {
+namespace {
+
+// The member's stored name from its listed form: "^A" to "^_" become 0x01 to 0x1F. The
+// listing cannot tell a name holding a caret before such a letter from one holding the
+// control character; the control character is taken.
+std::string StoredName(const std::string& listed) {
     std::string out;
-    out.reserve(member.size() + 4);
-    for (size_t i = 0; i < member.size(); ++i) {
-        const char c = member[i];
+    out.reserve(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const char c = listed[i];
+        if (c == '^' && i + 1 < listed.size() && listed[i + 1] >= 'A' && listed[i + 1] <= '_') {
+            out.push_back(static_cast<char>(listed[++i] - '@'));
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EscapeMember(const std::string& member) {
+    const std::string stored = StoredName(member);
+    std::string out;
+    out.reserve(stored.size() + 4);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const char c = stored[i];
         if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\' || (i == 0 && c == '-'))
             out.push_back('\\');
         out.push_back(c);
+    }
+    return out;
+}
+
+std::string CopyFileName(const std::string& member) {
+    std::string out;
+    for (const char c : util::PathFileName(StoredName(member))) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F && u != 0xFF) out.push_back(c);
     }
     return out;
 }

@@ -10,8 +10,14 @@ namespace unzip {
 
 using Args = std::vector<std::string>;
 
-// A '\' before each '*', '?', '[', ']', '\' and before a leading '-'.
+// The pattern that makes UnZip match exactly the member it listed as `member`. UnZip lists
+// a control character of a name in caret form ("tab^Iname.txt" for a tab), so each caret
+// pair "^A" to "^_" stands for that character again; then a '\' goes before each '*', '?',
+// '[', ']', '\' and before a leading '-'.
 std::string EscapeMember(const std::string& member);
+// The name of the file UnZip writes for the member listed as `member` when it drops the
+// member's folders: its control characters (and the byte 0xFF) are left out.
+std::string CopyFileName(const std::string& member);
 
 Args ProbeArgs(const std::string& archive);                     // -l ARCHIVE
 Args ListingArgs(int listingMode, const std::string& archive);  // -lqq | -lvqq ARCHIVE

@@ -19,6 +19,8 @@ constexpr size_t kMode2TimeWord = 5;
 // Where the path begins, counted from the colon of the time.
 constexpr long kMode1PathOffset = 3;   // "mm   path": the minutes, then blanks
 constexpr long kMode2PathOffset = 13;  // "mm crc32hex path"
+// The blanks the Mode 1 layout puts before the path; blanks after them belong to the name.
+constexpr size_t kMode1PathBlanks = 3;
 
 struct Split {
     std::string path;
@@ -26,13 +28,18 @@ struct Split {
 };
 
 // Cuts `line` at the path and reads the words before it.
-Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset, size_t wordCount) {
+Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset, size_t wordCount,
+                      size_t layoutBlanks) {
     Split s;
     const long colon = TimeColon(line, timeWord);
     const long at = colon + pathOffset;  // never negative: the colon is at least -1
     const size_t cut =
         static_cast<size_t>(at) < line.size() ? static_cast<size_t>(at) : line.size();
-    s.path = line.substr(cut);
+    size_t from = cut;
+    while (from < line.size() && from - cut < layoutBlanks && line[from] == ' ') ++from;
+    s.path = line.substr(from);
+    // A line end of another system; a CR of a name itself is listed as "^M".
+    if (!s.path.empty() && s.path.back() == '\r') s.path.pop_back();
     const std::string head = line.substr(0, cut);
     for (const Word& w : SplitWords(head, wordCount))
         s.words.push_back(head.substr(w.start, w.end - w.start));
@@ -40,11 +47,11 @@ Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset,
     return s;
 }
 
+// Name and folder keep every byte UnZip printed, blanks at either end included, so the
+// member argument built from them names exactly that member.
 void SetNameAndFolder(EntryRecord& r, const std::string& path) {
     r.pszName = util::PathFileName(path);
-    util::TrimBlanks(r.pszName);
     r.pszFolder = util::PathFolder(path);
-    util::TrimBlanks(r.pszFolder);
     r.filtered = r.pszName.empty();
 }
 
@@ -77,7 +84,8 @@ long TimeColon(const std::string& line, size_t timeWord) {
 }
 
 EntryRecord ParseMode1Line(const std::string& line) {
-    Split s = SplitMemberLine(line, kMode1TimeWord, kMode1PathOffset, kMode1Words);
+    Split s =
+        SplitMemberLine(line, kMode1TimeWord, kMode1PathOffset, kMode1Words, kMode1PathBlanks);
     EntryRecord r;
     SetNameAndFolder(r, s.path);
     r.pszLength = s.words[0];
@@ -90,7 +98,7 @@ EntryRecord ParseMode1Line(const std::string& line) {
 }
 
 EntryRecord ParseMode2Line(const std::string& line) {
-    Split s = SplitMemberLine(line, kMode2TimeWord, kMode2PathOffset, kMode2Words);
+    Split s = SplitMemberLine(line, kMode2TimeWord, kMode2PathOffset, kMode2Words, 0);
     EntryRecord r;
     SetNameAndFolder(r, s.path);
     r.pszLength = s.words[0];

@@ -27,7 +27,7 @@
 #include "mainwin/window_jobs.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
-#include "support/zip_bytes.h"
+#include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
 using shell::App;
@@ -432,7 +432,7 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
               0);
     const std::string abs = tmp / "abs-target.txt";
     const std::string crafted = tmp / "crafted.zip";
-    ts::WriteRawZip(crafted, {{abs, "absolute"},
+    ts::WriteZip(crafted, {{abs, "absolute"},
                               {"a/../../y.txt", "up again"},
                               {"..\\z.txt", "backslash"},
                               {"fine.txt", "fine"}});

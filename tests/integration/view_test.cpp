@@ -15,7 +15,7 @@
 #include "engine/view_job.h"
 #include "mainwin/window_jobs.h"
 #include "support/engine_support.h"
-#include "support/zip_bytes.h"
+#include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
 using shell::App;
@@ -169,7 +169,7 @@ TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
 TEST_F(View, AMemberMadeOnDosIsOpenedAsTheFileUnzipWrote) {
     // A FAT-host name with DOS separators: UnZip writes "file.txt", whatever the stored name.
     const std::string archive = tmp / "dos.zip";
-    ts::WriteRawZip(archive, {{"dir\\file.txt", "from dos", 0, false}});
+    ts::WriteZip(archive, {{"dir\\file.txt", "from dos", ts::ZipHost::Fat}});
     List(archive);
     ASSERT_EQ(mainwin::AllRecords().size(), 1u);
     const std::string member = mainwin::AllRecords()[0].MemberPath();

@@ -132,11 +132,29 @@ TEST(ListingParser, LinesWithoutAPathGiveHiddenRecords) {
     EXPECT_FALSE(r.filtered);
 }
 
-TEST(ListingParser, BlanksAroundNameAndFolderAreDroppedAndLongWordsKeptWhole) {
-    const EntryRecord r =
-        unzip::ParseMode1Line("        1 0 0 12-22-26 05:15     sub dir /  x y  ");
-    EXPECT_EQ(r.pszFolder, "sub dir /");
-    EXPECT_EQ(r.pszName, "x y");
+TEST(ListingParser, BlanksAroundNameAndFolderAreKeptAndLongWordsKeptWhole) {
+    // Only the three blanks of the layout go; the member " lead" begins with a blank.
+    struct Case {
+        std::string line;
+        bool mode1;
+        std::string folder, name;
+    } cases[] = {
+        {"        1 0 0 12-22-26 05:15     sub dir /  x y  ", true, "  sub dir /", "  x y  "},
+        {"        1 0 0 12-22-26 05:15    lead.txt", true, "", " lead.txt"},
+        {"        1 0 0 12-22-26 05:15   trail.txt ", true, "", "trail.txt "},
+        {"        1 0 0 12-22-26 05:15   tab^Iname.txt", true, "", "tab^Iname.txt"},
+        {"        1 0 0 12-22-26 05:15   crlf.txt\r", true, "", "crlf.txt"},
+        {"       1  Stored        1   0% 12-22-26 05:15 e8b7be43  lead.txt", false, "",
+         " lead.txt"},
+        {"       1  Stored        1   0% 12-22-26 05:15 e8b7be43 d /trail.txt  ", false, "d /",
+         "trail.txt  "},
+    };
+    for (const Case& c : cases) {
+        const EntryRecord r =
+            c.mode1 ? unzip::ParseMode1Line(c.line) : unzip::ParseMode2Line(c.line);
+        EXPECT_EQ(r.pszFolder, c.folder) << c.line;
+        EXPECT_EQ(r.pszName, c.name) << c.line;
+    }
     // A length word past any fixed field is kept (and grouped) whole.
     const std::string digits(30, '9');
     const EntryRecord big = unzip::ParseMode2Line(digits + "  Defl:X " + digits +

@@ -57,3 +57,33 @@ TEST_F(UnzipArchiveArgs, WildcardArchivePathsGoThroughALinkToThatArchive) {
     unzip::RemoveArchiveLinks();
     EXPECT_FALSE(platform::IsSymlink(arg));
 }
+
+TEST(UnzipArgs, AControlCharacterListedInCaretFormIsThatCharacterAgain) {
+    const std::pair<std::string, std::string> escaped[] = {
+        {"tab^Iname.txt", "tab\tname.txt"},
+        {"^Aa^_b",
+         "\x01"
+         "a\x1f"
+         "b"},
+        {"esc^[x", "esc\x1bx"},  // '[' of "^[" is the letter, not a wildcard
+        {"^I-d", "\t-d"},
+        {"^@x", "^@x"},  // no NUL in a name: a caret and '@'
+        {"a^b^", "a^b^"},
+        {"^?.txt", "^\\?.txt"},  // DEL is listed as itself
+        {" lead.txt", " lead.txt"},
+        {"trail.txt ", "trail.txt "},
+    };
+    for (const auto& [in, want] : escaped) EXPECT_EQ(unzip::EscapeMember(in), want) << in;
+    EXPECT_EQ(unzip::ViewArgs("/a.zip", "d/tab^I.txt", "/w/"),
+              (Args{"-ojqq", "/a.zip", "d/tab\t.txt", "-d", "/w/"}));
+}
+
+TEST(UnzipArgs, TheCopysNameLacksTheControlCharactersUnzipLeavesOut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"d/tab^Iname.txt", "tabname.txt"}, {"del\x7f.txt", "del.txt"},
+        {"ff\xff.txt", "ff.txt"},           {"caf\xe9 \x85.txt", "caf\xe9 \x85.txt"},
+        {" lead.txt", " lead.txt"},         {"a b/trail.txt ", "trail.txt "},
+        {"p[1]^.txt", "p[1]^.txt"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(unzip::CopyFileName(in), want) << in;
+}

@@ -1,0 +1,23 @@
+// Archives written byte for byte, for names that `zip` never writes: a chosen host system
+// ("version made by") and the UTF-8 flag, with the name's bytes exactly as given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ts {
+
+enum class ZipHost : uint8_t { Fat = 0, Unix = 3 };
+
+struct ZipMember {
+    std::string name;  // stored bytes
+    std::string content;
+    ZipHost host = ZipHost::Unix;
+    bool utf8 = false;  // general-purpose flag bit 11
+};
+
+// A stored (uncompressed) archive: local headers, central directory, end record.
+void WriteZip(const std::string& path, const std::vector<ZipMember>& members);
+
+}  // namespace ts

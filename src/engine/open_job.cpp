@@ -1,6 +1,7 @@
 #include "engine/open_job.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "engine/messages.h"
@@ -20,6 +21,8 @@ namespace {
 
 // Above this many files the status line shows the count as it grows.
 constexpr int kQuietCount = 100;
+// Records waiting longer than this are handed over even when a batch is not full.
+constexpr int kFlushAfterMs = 100;
 
 std::string CountText(int count) {
     return util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
@@ -88,6 +91,14 @@ JobResult OpenJob::Run(JobContext& ctx) {
         held.clear();
     };
     platform::WaitResult probeEnd;
+    // Records also go out when UnZip pauses, so a slow listing shows what it has.
+    auto lastFlush = std::chrono::steady_clock::now();
+    auto flushIfDue = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastFlush < std::chrono::milliseconds(kFlushAfterMs)) return;
+        lastFlush = now;
+        flush();
+    };
     auto checkProbeAndComment = [&] {
         if (!decided) {
             if (!probe.started)
@@ -103,6 +114,7 @@ JobResult OpenJob::Run(JobContext& ctx) {
                 if (platform::FileSize(in_.commentFile) > 0) ctx.OpenInEditor(in_.commentFile);
             }
         }
+        flushIfDue();
     };
 
     const bool mode1 = in_.listingMode != 0;
@@ -123,12 +135,16 @@ JobResult OpenJob::Run(JobContext& ctx) {
         decide(probeEnd);
     }
     if (!accepted) {
+        result.stopped = ctx.Stopping();
         // Nothing of this open is shown but why the probe refused the archive.
         children.Stop();
         if (comment.started && !commentDone) children.Wait(comment.pid);
         if (totals.started) children.Wait(totals.pid);
         platform::DeleteFile(in_.totalsFile);
-        result.stopped = ctx.Stopping();
+        if (result.stopped) {
+            ctx.Status(ListingStoppedText(0));
+            return result;
+        }
         for (const std::string& text : probeTexts) ctx.Show(ErrorMessage(text));
         if (probe.started && probeEnd.error == 0 && probeEnd.exitCode != 0)
             ctx.Show(ExitMessage(in_.archivePath, probeEnd.exitCode));

@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -51,6 +51,17 @@ class Frame : public QWidget {
     }
 
   protected:
+    // Escape stops a running listing or extraction; the window stays. The keys of a
+    // disabled member list, and those it does not use, arrive here.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+            JobRunning()) {
+            StopJob();
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
     void closeEvent(QCloseEvent* event) override {
         auto* client = static_cast<ClientWindow*>(App.ClientWindow);
         if (client == nullptr || client->CloseRequested())
@@ -98,10 +109,6 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     SetupColumns();
     runs_ = new engine::RunOwner(this);
     SetRuns(runs_);
-    // Escape stops a running listing or extraction; the window stays.
-    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    stop->setContext(Qt::WindowShortcut);
-    connect(stop, &QShortcut::activated, this, [] { StopJob(); });
     options::SetModeChangeHandler([](bool modeChanged) {
         ApplyColumnSettings();
         if (modeChanged) RelistInNewMode();

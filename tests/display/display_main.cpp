@@ -9,6 +9,7 @@
 
 #include "display/display_env.h"
 #include "display/private_display.h"
+#include "support/modal_watchdog.h"
 
 namespace ts {
 std::string DisplayUnavailable;
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QApplication app(argc, argv);
+        ts::InstallModalWatchdog();
         rc = RUN_ALL_TESTS();
     }
     display.reset();

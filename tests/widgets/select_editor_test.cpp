@@ -48,8 +48,8 @@ class SelectEditor : public ts::WindowTest {
     }
 
     // Runs ChooseEditor while `drive` works the dialog as a user would, once its file
-    // list shows the folder (or has had 3 s to). A dialog the drive leaves open is
-    // cancelled.
+    // list shows the folder's programs (or has had 3 s to). A dialog the drive leaves open
+    // is cancelled.
     int Choose(const std::function<void(QFileDialog*, QListView*)>& drive) {
         bool driven = false;
         QElapsedTimer clock;
@@ -61,7 +61,10 @@ class SelectEditor : public ts::WindowTest {
             if (d == nullptr || driven) return;
             auto* list = d->findChild<QListView*>(QStringLiteral("listView"));
             if (list == nullptr) return;
-            if (ListedNames(list).isEmpty() && clock.elapsed() < 3000) return;  // loading
+            // The file list fills in the background; both programs show once it has.
+            const QStringList names = ListedNames(list);
+            const bool loaded = names.contains("my-editor") && names.contains("other-tool");
+            if (!loaded && clock.elapsed() < 3000) return;
             driven = true;
             drive(d, list);
             if (d->isVisible()) QTimer::singleShot(0, d, [d] { d->reject(); });
@@ -124,10 +127,10 @@ TEST_F(SelectEditor, AProgramIsChosenByTypingOrByBrowsing) {
              const QAbstractItemModel* m = list->model();
              for (int row = 0; row < m->rowCount(list->rootIndex()); ++row) {
                  const QModelIndex i = m->index(row, 0, list->rootIndex());
-                 if (i.data().toString() == "other-tool") {
-                     list->setCurrentIndex(i);
-                     list->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
-                 }
+                 // What a click does: the whole row becomes the current selection.
+                 if (i.data().toString() == "other-tool")
+                     list->selectionModel()->setCurrentIndex(
+                         i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
              }
          },
          folder_ + "/other-tool"},

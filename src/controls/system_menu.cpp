@@ -1,4 +1,5 @@
 #include <QWidget>
+#include <QWindow>
 
 #include "controls/dialog_look.h"
 
@@ -8,7 +9,6 @@ namespace controls {
 // maximize buttons (and a fixed-size hint) only Move and Close remain.
 void TrimSystemMenu(QWidget* dialog) {
     if (dialog == nullptr) return;
-    const bool wasVisible = dialog->isVisible();
     Qt::WindowFlags flags = dialog->windowFlags();
     Qt::WindowFlags type = flags & Qt::WindowType_Mask;
     if (!(type & Qt::Window)) type = Qt::Dialog;
@@ -16,9 +16,15 @@ void TrimSystemMenu(QWidget* dialog) {
                Qt::WindowShadeButtonHint | Qt::WindowContextHelpButtonHint);
     flags |= type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    // setWindowFlags hides a shown window, and showing it again so soon after its first
+    // map can leave it unmapped under a window manager. A shown window keeps its mapping
+    // and only the hints the window manager reads change.
+    if (dialog->isVisible() && dialog->windowHandle() != nullptr) {
+        dialog->overrideWindowFlags(flags);
+        dialog->windowHandle()->setFlags(flags);
+        return;
+    }
     dialog->setWindowFlags(flags);
-    // Changing the flags of a window hides it.
-    if (wasVisible) dialog->show();
 }
 
 }  // namespace controls

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSortFilterProxyModel>
 
 #include "controls/dialog_look.h"
 #include "controls/edit_menu.h"
@@ -32,6 +35,21 @@ T* Control(QWidget* page, int controlId) {
     return page->findChild<T*>(QStringLiteral("id%1").arg(controlId));
 }
 
+// The folders to walk through and the files we may execute. (QDir::Executable cannot say
+// this: as a filter it hides every readable entry, and then a typed name is never found.)
+class ProgramsOnly : public QSortFilterProxyModel {
+  public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr) return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        return files->isDir(index) || files->fileInfo(index).isExecutable();
+    }
+};
+
 // The standard open dialog laid out as "Corvane - Select Editor": file name, folder and
 // the programs of the folder; no type list.
 class SelectEditorDialog : public QFileDialog {
@@ -43,8 +61,8 @@ class SelectEditorDialog : public QFileDialog {
         setAccessibleName(windowTitle());
         setAcceptMode(QFileDialog::AcceptOpen);
         setFileMode(QFileDialog::ExistingFile);
-        // Programs are the files we may execute; folders to walk through.
-        setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+        setFilter(QDir::AllDirs | QDir::Files | QDir::NoDot);
+        setProxyModel(new ProgramsOnly(this));
         setLabelText(QFileDialog::FileName, QStringLiteral("Filename:"));
         setLabelText(QFileDialog::LookIn, QStringLiteral("Folder:"));
         setLabelText(QFileDialog::Accept, QStringLiteral("&OK"));
@@ -53,6 +71,18 @@ class SelectEditorDialog : public QFileDialog {
             if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(hidden))) w->hide();
         controls::ApplyDialogFont(this);
     }
+
+  protected:
+    // Centred over the page as it first shows, before it is mapped.
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (placed_) return;
+        placed_ = true;
+        controls::PlaceDialog(this);
+    }
+
+  private:
+    bool placed_ = false;
 };
 
 }  // namespace
@@ -63,6 +93,11 @@ QWidget* EditorPage(QWidget* notebook) {
     auto* field = new QLineEdit(page);
     NameControl(field, id::EditorField, QStringLiteral("Editor program"));
     PlaceInUnits(field, 9, 52, 187, 8, kPageHeight);
+    // The 8 units are the text line; the field's frame and margin come around it, so it
+    // grows to its own height, centred on that line, and its text is never cut.
+    if (const int tall = field->sizeHint().height(); tall > field->height())
+        field->setGeometry(field->x(), field->y() - (tall - field->height()) / 2, field->width(),
+                           tall);
     field->setFocusPolicy(Qt::StrongFocus);
     controls::AttachEditMenu(field);
     field->setMaxLength(static_cast<int>(shell::kFieldLimit));

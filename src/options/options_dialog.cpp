@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <cstdlib>
 #include <new>
@@ -52,12 +53,21 @@ class OptionsDialog : public QDialog {
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this](int index) { data_->currentPage = index + 1; });
 
-        controls::PlaceDialog(this);
+        // The window flags are final before the window first maps: changing them later
+        // unmaps and maps it again, and a window manager may then leave it unmapped.
         controls::TrimSystemMenu(this);
     }
     ~OptionsDialog() override { FreeData(); }
 
   protected:
+    // Placed as it first shows, before it is mapped, so the window manager maps it once
+    // at its place.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        if (placed_) return;
+        placed_ = true;
+        controls::PlaceDialog(this);
+    }
     // Escape does not end the dialog; only the close request does.
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -80,16 +90,20 @@ class OptionsDialog : public QDialog {
         data_ = nullptr;
     }
     OptionsData* data_ = nullptr;
+    bool placed_ = false;
 };
 
 }  // namespace
 
 QDialog* OpenOptionsDialog(QWidget* owner) {
-    return new OptionsDialog(owner);
+    QDialog* dialog = new OptionsDialog(owner);
+    dialog->show();
+    return dialog;
 }
 
 void ShowOptionsDialog(QWidget* owner) {
-    QDialog* dialog = OpenOptionsDialog(owner);
+    // exec() shows it, once.
+    QDialog* dialog = new OptionsDialog(owner);
     dialog->exec();
     delete dialog;
 }

@@ -140,6 +140,64 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
+LimitedRead ReadFileUpTo(const std::string& path, size_t limit) {
+    LimitedRead result;
+    const int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) result.state = ReadState::Missing;
+        return result;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return result;
+    }
+    if (static_cast<uint64_t>(st.st_size) > limit) {
+        close(fd);
+        result.state = ReadState::TooLarge;
+        return result;
+    }
+    // Read on past the cap, so a file that grew since fstat is caught too.
+    result.data.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        size_t got = 0;
+        if (ReadHandle(fd, buffer, sizeof buffer, got) != 0) {
+            close(fd);
+            result.data.clear();
+            return result;
+        }
+        if (got == 0) break;
+        result.data.append(buffer, got);
+        if (result.data.size() > limit) break;
+    }
+    close(fd);
+    result.state = result.data.size() > limit ? ReadState::TooLarge : ReadState::Ok;
+    if (result.state != ReadState::Ok) result.data.clear();
+    return result;
+}
+
+std::string LinkChainEnd(const std::string& path) {
+    // As many hops as the kernel itself follows.
+    constexpr int kMaxHops = 40;
+    std::string at = path;
+    for (int hop = 0; hop <= kMaxHops; ++hop) {
+        struct stat st {};
+        if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string target(4096, '\0');
+        const ssize_t n = readlink(at.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return {};
+        target.resize(static_cast<size_t>(n));
+        if (target[0] != '/') {
+            const size_t slash = at.rfind('/');
+            target =
+                (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + target;
+        }
+        at = target;
+    }
+    return {};
+}
+
 int WriteFileAtomically(const std::string& path, const std::string& data) {
     std::string tmp = path + ".tmp-XXXXXX";
     int fd = mkostemp(tmp.data(), O_CLOEXEC);

@@ -47,6 +47,18 @@ int CloseHandle(int fd);
 FILE* OpenForReadNoFollow(const std::string& path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// A file read through any symbolic links, with a cap on its size. Only a regular file is
+// read; opening never waits (a named pipe is refused, not opened for a writer).
+enum class ReadState { Ok, Missing, Unreadable, TooLarge };
+struct LimitedRead {
+    ReadState state = ReadState::Unreadable;
+    std::string data;
+};
+LimitedRead ReadFileUpTo(const std::string& path, size_t limit);
+// The path a chain of symbolic links ends at: `path` itself when it is no link; relative
+// targets count from the link's own folder. The end may not exist yet (a dangling link).
+// Empty when the chain loops or is too long.
+std::string LinkChainEnd(const std::string& path);
 // Writes `data` to `path` through a temporary file and a rename, so a crash never
 // leaves a half-written file. Returns errno or 0.
 int WriteFileAtomically(const std::string& path, const std::string& data);

@@ -97,14 +97,7 @@ ProfileFile ProfileFile::Parse(const std::string& text) {
         pos = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
-            const std::string name = line.substr(1, line.size() - 2);
-            current = nullptr;
-            for (ProfileGroup& g : file.groups_)
-                if (g.name == name) current = &g;
-            if (current == nullptr) {
-                file.groups_.push_back({name, {}});
-                current = &file.groups_.back();
-            }
+            current = &file.GroupNamed(line.substr(1, line.size() - 2));
             continue;
         }
         const size_t eq = line.find('=');
@@ -117,39 +110,53 @@ ProfileFile ProfileFile::Parse(const std::string& text) {
 }
 
 std::string ProfileFile::Serialize() const {
+    size_t size = 0;
+    for (const ProfileGroup& g : groups_) {
+        size += g.name.size() + 4;
+        for (const auto& [key, value] : g.entries) size += key.size() + value.size() + 2;
+    }
     std::string out;
+    out.reserve(size);
     for (const ProfileGroup& g : groups_) {
         if (!out.empty()) out += '\n';
-        out += "[" + g.name + "]\n";
-        for (const auto& [key, value] : g.entries) out += key + "=" + value + "\n";
+        out += '[';
+        out += g.name;
+        out += "]\n";
+        for (const auto& [key, value] : g.entries) {
+            out += key;
+            out += '=';
+            out += value;
+            out += '\n';
+        }
     }
     return out;
 }
 
-const std::string* ProfileFile::Stored(const std::string& group, const std::string& key) const {
-    for (const ProfileGroup& g : groups_) {
-        if (g.name != group) continue;
-        for (const auto& [k, v] : g.entries)
-            if (k == key) return &v;
+ProfileGroup& ProfileFile::GroupNamed(const std::string& name) {
+    const auto [at, added] = groupAt_.try_emplace(name, groups_.size());
+    if (added) {
+        groups_.push_back({name, {}});
+        keyAt_.emplace_back();
     }
-    return nullptr;
+    return groups_[at->second];
+}
+
+const std::string* ProfileFile::Stored(const std::string& group, const std::string& key) const {
+    const auto g = groupAt_.find(group);
+    if (g == groupAt_.end()) return nullptr;
+    const auto k = keyAt_[g->second].find(key);
+    return k == keyAt_[g->second].end() ? nullptr : &groups_[g->second].entries[k->second].second;
 }
 
 void ProfileFile::Store(const std::string& group, const std::string& key,
                         const std::string& value) {
-    ProfileGroup* target = nullptr;
-    for (ProfileGroup& g : groups_)
-        if (g.name == group) target = &g;
-    if (target == nullptr) {
-        groups_.push_back({group, {}});
-        target = &groups_.back();
-    }
-    for (auto& [k, v] : target->entries)
-        if (k == key) {
-            v = value;
-            return;
-        }
-    target->entries.emplace_back(key, value);
+    ProfileGroup& target = GroupNamed(group);
+    auto& keys = keyAt_[groupAt_[group]];
+    const auto [at, added] = keys.try_emplace(key, target.entries.size());
+    if (added)
+        target.entries.emplace_back(key, value);
+    else
+        target.entries[at->second].second = value;
 }
 
 std::optional<std::string> ProfileFile::Text(const std::string& group,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,12 @@ class ProfileFile {
   private:
     const std::string* Stored(const std::string& group, const std::string& key) const;
     void Store(const std::string& group, const std::string& key, const std::string& value);
+    ProfileGroup& GroupNamed(const std::string& name);
     std::vector<ProfileGroup> groups_;
+    // Where each group and each key of a group stands, so a profile of many keys is read
+    // in time linear in its size.
+    std::unordered_map<std::string, size_t> groupAt_;
+    std::vector<std::unordered_map<std::string, size_t>> keyAt_;
 };
 
 // Texts keep every byte: '\', control characters and a leading blank are escaped.

@@ -13,6 +13,8 @@ namespace shell {
 namespace {
 
 constexpr char kGroup[] = "Corvane";
+// A profile larger than this is not ours to parse or rewrite: it counts as unreadable.
+constexpr size_t kProfileLimit = 1 << 20;
 // Larger than any screen; a saved size beyond it is not a place to restore.
 constexpr int kLargestSide = 32767;
 
@@ -49,14 +51,11 @@ std::string ProfilePathForUser() {
 }
 
 bool LoadSettings() {
-    // A missing profile is a first run: the defaults.
-    if (!platform::IsSymlink(App.ProfilePath) && platform::FileSize(App.ProfilePath) < 0 &&
-        !platform::IsDirectory(App.ProfilePath))
-        return true;
-    // A profile that cannot be read: defaults, and every column stays shown.
-    const std::optional<std::string> text = platform::ReadWholeFile(App.ProfilePath);
-    if (!text) return false;
-    const ProfileFile profile = ProfileFile::Parse(*text);
+    // A profile that cannot be read: defaults, and every column stays shown. A missing one
+    // is a first run: defaults, and the columns of the default mode.
+    const platform::LimitedRead read = platform::ReadFileUpTo(App.ProfilePath, kProfileLimit);
+    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) return false;
+    const ProfileFile profile = ProfileFile::Parse(read.data);
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.
     for (int i = 8; i >= 0; --i)
@@ -85,14 +84,14 @@ bool LoadSettings() {
 }
 
 void SaveSettings() {
-    // A profile that exists but cannot be read is left alone, not replaced.
+    // A profile that exists but cannot be read is left alone, not replaced. A profile that
+    // is a symbolic link stays one: the file at the end of its chain is replaced.
     if (App.ProfilePath.empty()) return;
-    ProfileFile profile;
-    if (platform::FileSize(App.ProfilePath) >= 0 || platform::IsSymlink(App.ProfilePath)) {
-        const std::optional<std::string> text = platform::ReadWholeFile(App.ProfilePath);
-        if (!text) return;
-        profile = ProfileFile::Parse(*text);
-    }
+    const std::string path = platform::LinkChainEnd(App.ProfilePath);
+    if (path.empty()) return;
+    const platform::LimitedRead read = platform::ReadFileUpTo(path, kProfileLimit);
+    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) return;
+    ProfileFile profile = ProfileFile::Parse(read.data);
 
     for (size_t i = 0; i < kRecallSize; ++i)
         profile.SetText(kGroup, std::to_string(i),
@@ -120,8 +119,8 @@ void SaveSettings() {
         profile.SetBytes(kGroup, "Corvswp", EncodeFrameWords(App.SavedFrameWords));
     }
 
-    MakeFolders(App.ProfilePath);
-    platform::WriteFileAtomically(App.ProfilePath, profile.Serialize());
+    MakeFolders(path);
+    platform::WriteFileAtomically(path, profile.Serialize());
 }
 
 }  // namespace shell

@@ -89,13 +89,15 @@ TEST_F(Identify, UnreadableFilesAreMinusOne) {
     EXPECT_EQ(Of(""), -1);
     EXPECT_EQ(IdentifyArchive(tmp / "missing"), -1);
     EXPECT_EQ(IdentifyArchive(tmp.path()), -1);  // a folder
-    ts::WriteFile(tmp / "locked", "PK\x03\x04");
-    ts::Shell("chmod 000 " + ts::ShellQuote(tmp / "locked"));
-    if (geteuid() != 0) {
-        EXPECT_EQ(IdentifyArchive(tmp / "locked"), -1);
-    }
     ts::Shell("mkfifo " + ts::ShellQuote(tmp / "fifo"));
     EXPECT_EQ(IdentifyArchive(tmp / "fifo"), -1);  // never blocks on a pipe
+}
+
+TEST_F(Identify, AFileWithoutReadPermissionIsMinusOne) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
+    ts::WriteFile(tmp / "locked", "PK\x03\x04");
+    ts::Shell("chmod 000 " + ts::ShellQuote(tmp / "locked"));
+    EXPECT_EQ(IdentifyArchive(tmp / "locked"), -1);
 }
 
 TEST_F(Identify, LhaChecksumCoversLongHeadersWithinTheBuffer) {

@@ -181,3 +181,14 @@ TEST(ProfileFile, UnreadableValuesAreMissing) {
     EXPECT_FALSE(f.Text("Corvane", "3"));
     EXPECT_EQ(f.Bytes("Other", "Swp"), std::string(1, '\0'));
 }
+
+TEST(ProfileFile, RepeatedGroupsAndKeysMergeTheLaterValueWins) {
+    shell::ProfileFile f =
+        shell::ProfileFile::Parse("[A]\nk=1\nj=x\n[B]\nk=b\n[A]\nk=2\n[A]\nnew=n\n");
+    EXPECT_EQ(f.Text("A", "k"), "2");
+    EXPECT_EQ(f.Text("B", "k"), "b");
+    f.SetText("B", "k", "c");
+    f.SetText("C", "k", "d");
+    // One section per group, in first-seen order; keys keep their first place.
+    EXPECT_EQ(f.Serialize(), "[A]\nk=2\nj=x\nnew=n\n\n[B]\nk=c\n\n[C]\nk=d\n");
+}

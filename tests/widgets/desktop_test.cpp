@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "options/association.h"
 #include "options/editor_page.h"
@@ -26,18 +27,57 @@ namespace {
 constexpr unsigned kErrorBox = 0x4040;
 const char kNotFound[] = "Desktop object \"<CORVANE>\" not found.\n ";
 
-// The desktop folders of a user whose home is in the test's temporary folder.
+// What tells xdg-mime which desktop it runs on; unset, so it reads the files of the tree.
+const char* const kDesktopVariables[] = {"XDG_CURRENT_DESKTOP",      "XDG_SESSION_DESKTOP",
+                                         "DESKTOP_SESSION",          "XDG_MENU_PREFIX",
+                                         "KDE_FULL_SESSION",         "KDE_SESSION_VERSION",
+                                         "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
+                                         "LXQT_SESSION_CONFIG",      "DBUS_SESSION_BUS_ADDRESS"};
+
+// The desktop folders of a user whose home is in the test's temporary folder, and a
+// system tree of its own: the host's default programs and desktop entries stay out. Only
+// the MIME database is the host's, which names the type of "*.zip".
 class Desktop : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        savedHome_ = platform::GetEnv("HOME");
+        std::vector<std::string> names = {"HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
+        names.insert(names.end(), std::begin(kDesktopVariables), std::end(kDesktopVariables));
+        for (const std::string& name : names)
+            if (const char* v = getenv(name.c_str()))
+                saved_.emplace_back(name, v);
+            else
+                saved_.emplace_back(name, std::nullopt);
+        const std::string systemData = tmp / "system/share";
+        ts::MakeDirs(systemData);
+        ts::MakeDirs(tmp / "system/xdg");
+        std::string hostData = platform::GetEnv("XDG_DATA_DIRS");
+        if (hostData.empty()) hostData = "/usr/local/share:/usr/share";
+        for (size_t at = 0; at <= hostData.size();) {
+            size_t end = hostData.find(':', at);
+            if (end == std::string::npos) end = hostData.size();
+            const std::string mime = hostData.substr(at, end - at) + "/mime";
+            if (platform::IsDirectory(mime) && !platform::IsDirectory(systemData + "/mime"))
+                platform::MakeSymlink(mime, systemData + "/mime");
+            at = end + 1;
+        }
         setenv("HOME", (tmp / "home").c_str(), 1);
-        App.ExePath = "/opt/My Apps/corvane";
+        setenv("XDG_DATA_DIRS", systemData.c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (tmp / "system/xdg").c_str(), 1);
+        for (const char* name : kDesktopVariables) unsetenv(name);
+        // A program that exists, in a folder whose name holds a blank.
+        App.ExePath = tmp / "My Apps/corvane";
+        ts::MakeDirs(tmp / "My Apps");
+        ts::WriteFile(App.ExePath, "#!/bin/sh\n");
+        chmod(App.ExePath.c_str(), 0755);
     }
     void TearDown() override {
         dialog_.reset();
-        setenv("HOME", savedHome_.c_str(), 1);
+        for (const auto& [name, value] : saved_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         ts::WindowTest::TearDown();
     }
     QWidget* EditorPage() {
@@ -67,7 +107,7 @@ class Desktop : public ts::WindowTest {
     std::vector<std::string> Boxes() const { return BoxTexts(); }
 
     std::unique_ptr<QDialog> dialog_;
-    std::string savedHome_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 }  // namespace
@@ -84,7 +124,7 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     EXPECT_TRUE(rec.OfKind(EventKind::Beep).empty());
 
     const std::string entry = ts::ReadFile(Entry());
-    EXPECT_NE(entry.find("\nExec=env \"/opt/My Apps/corvane\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=env \"" + App.ExePath + "\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=application/zip;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << entry;
     EXPECT_EQ(ts::Shell("desktop-file-validate " + ts::ShellQuote(Entry()) + " > " +
@@ -180,23 +220,6 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
          },
          [&] { EXPECT_EQ(ts::ReadFile(tmp / "plain-file"), other); },
          "\nError writing zip association data.\n "},
-        {"read-only config folder",
-         [&] {
-             ts::MakeDirs(tmp / "ro");
-             ts::WriteFile(tmp / "ro/mimeapps.list", other);
-             setenv("XDG_CONFIG_HOME", (tmp / "ro").c_str(), 1);
-             chmod((tmp / "ro").c_str(), 0500);
-             // (root writes anyway; then only the list's survival is checked)
-         },
-         [&] {
-             // Root may write anyway; then the other program stays second.
-             EXPECT_EQ(ts::ReadFile(tmp / "ro/mimeapps.list"),
-                       geteuid() == 0 ? "[Default Applications]\n"
-                                        "application/zip=corvane.desktop;ark.desktop;\n"
-                                      : other);
-             chmod((tmp / "ro").c_str(), 0700);
-         },
-         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,16 +228,29 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
         c.plant();
         rec.Clear();
         CreateIcon(platform::MbidNo);
-        const std::vector<std::string> boxes = Boxes();
-        if (c.text != nullptr) {
-            std::vector<std::string> want = {"Create Desktop Icon ?"};
-            for (int i = 0; i < 5; ++i) want.push_back(c.text);
-            EXPECT_EQ(boxes, want);
-            EXPECT_EQ(rec.OfKind(EventKind::Beep).size(), 5u);
-        } else if (geteuid() != 0) {
-            EXPECT_EQ(boxes.size(), 6u);
-        }
+        std::vector<std::string> want = {"Create Desktop Icon ?"};
+        for (int i = 0; i < 5; ++i) want.push_back(c.text);
+        EXPECT_EQ(Boxes(), want);
+        EXPECT_EQ(rec.OfKind(EventKind::Beep).size(), 5u);
         c.check();
     }
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+}
+
+TEST_F(Desktop, AListInAReadOnlyFolderIsKeptAndTheFailureShown) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    CreateIcon(platform::MbidYes, false);
+    const std::string other = "[Default Applications]\napplication/zip=ark.desktop;\n";
+    ts::MakeDirs(tmp / "ro");
+    ts::WriteFile(tmp / "ro/mimeapps.list", other);
+    setenv("XDG_CONFIG_HOME", (tmp / "ro").c_str(), 1);
+    chmod((tmp / "ro").c_str(), 0500);
+    rec.Clear();
+    CreateIcon(platform::MbidNo);
+    chmod((tmp / "ro").c_str(), 0700);
+    setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+    std::vector<std::string> want = {"Create Desktop Icon ?"};
+    for (int i = 0; i < 5; ++i) want.push_back("\nError writing zip association data.\n ");
+    EXPECT_EQ(Boxes(), want);
+    EXPECT_EQ(ts::ReadFile(tmp / "ro/mimeapps.list"), other);
 }

@@ -214,8 +214,6 @@ TEST_F(MainWindow, DragOverAndDrop) {
 TEST_F(MainWindow, BadDropsAreRefusedAndChangeNothing) {
     const std::string good = Zip("good.zip", {{"kept.txt", "k"}});
     Open(good);
-    ts::WriteFile(tmp / "locked.zip", "PK\x03\x04");
-    ts::Shell("chmod 000 " + ts::ShellQuote(tmp / "locked.zip"));
     std::string longName = tmp / (std::string(300, 'n') + ".zip");
     ts::WriteFile(longName, "");  // may fail on some file systems; the path is refused first
     const std::vector<std::vector<QUrl>> drags = {
@@ -234,12 +232,16 @@ TEST_F(MainWindow, BadDropsAreRefusedAndChangeNothing) {
         EXPECT_EQ(App.ArchivePath, good);
         EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
     }
-    if (geteuid() != 0) {
-        auto data = Drag({Local(tmp / "locked.zip")});
-        EXPECT_EQ(Client()->DragOver(data.get()), mainwin::DragAnswer::NoDrop);
-    }
     auto empty = std::make_unique<QMimeData>();
     EXPECT_EQ(Client()->DragOver(empty.get()), mainwin::DragAnswer::NoDrop);
+}
+
+TEST_F(MainWindow, ADropOfAnArchiveWithoutReadPermissionIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
+    ts::WriteFile(tmp / "locked.zip", "PK\x03\x04");
+    ts::Shell("chmod 000 " + ts::ShellQuote(tmp / "locked.zip"));
+    auto data = Drag({Local(tmp / "locked.zip")});
+    EXPECT_EQ(Client()->DragOver(data.get()), mainwin::DragAnswer::NoDrop);
 }
 
 TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {

@@ -1,5 +1,8 @@
 #include "shell/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +12,7 @@
 #include "mainwin/columns.h"
 #include "mainwin/file_container.h"
 #include "mainwin/recall.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/profile_blocks.h"
@@ -138,16 +142,18 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
     EXPECT_EQ(placeBack.cy, place.cy);
 }
 
-TEST_F(Settings, NoProfileKeepsDefaultsAndTheFirstModesColumns) {
+TEST_F(Settings, NoProfileIsAFirstRunWithTheMode1Columns) {
     NewRun();
     const platform::Place before = platform::WindowPlace(App.FrameWindow);
     app::LoadAndApplySettings();
     ExpectDefaults();
-    // A first run, not an unreadable profile.
+    // A missing profile is not an unreadable one: the columns of the default mode show.
     EXPECT_EQ(Columns(), kMode1Columns);
     EXPECT_EQ(platform::WindowPlace(App.FrameWindow).cx, before.cx);
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(Profile())) == 0)
         << "nothing is written while the program runs";
+    shell::SaveSettings();
+    EXPECT_TRUE(shell::ProfileFile::Parse(ts::ReadFile(Profile())).Bytes("Corvane", "ColVis"));
 }
 
 TEST_F(Settings, AProfileWithoutColumnsShowsTheMode1Columns) {
@@ -199,6 +205,16 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
          },
          true},
         {"a folder in the profile's place", [](const std::string& p) { ts::MakeDirs(p); }, false},
+        {"10 MB of keys",
+         [](const std::string& p) {
+             std::string big = "[Corvane]\n";
+             for (int i = 0; big.size() < 10'000'000; ++i)
+                 big += "k" + std::to_string(i) + "=hex:00\n";
+             ts::WriteFile(p, big);
+         },
+         false},
+        {"a named pipe (never opened to wait for a writer)",
+         [](const std::string& p) { ts::Shell("mkfifo " + ts::ShellQuote(p)); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +233,107 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         EXPECT_EQ(after.cy, before.cy);
         App.FrameWindow->show();
         ts::ProcessEvents(20);
+        // A profile that cannot be read is left as it was, never replaced.
+        struct stat was {
+        }, is{};
+        lstat(Profile().c_str(), &was);
+        const bool regular = S_ISREG(was.st_mode);
+        const std::string kept = regular ? ts::ReadFile(Profile()) : std::string();
         shell::SaveSettings();
+        if (c.readable) continue;
+        ASSERT_EQ(lstat(Profile().c_str(), &is), 0);
+        EXPECT_EQ(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
+        if (regular) EXPECT_EQ(ts::ReadFile(Profile()), kept);
+    }
+}
+
+TEST_F(Settings, AProfileOfManyKeysIsReadAndKeptWhole) {
+    // Just under the size limit: other groups' keys and a full set of ours.
+    shell::AppState saved;
+    saved.EditorPath = "/bin/many";
+    shell::ProfileFile f;
+    f.SetBytes("Corvane", "Options", shell::EncodeOptions(saved));
+    int keys = 0;
+    while (f.Serialize().size() < 1'000'000 - 30'000) {
+        for (int i = 0; i < 5000; ++i, ++keys)
+            f.SetText("Other" + std::to_string(keys % 7), "key" + std::to_string(keys), "v");
+    }
+    ts::MakeDirs(tmp / "config/corvane");
+    ts::WriteFile(Profile(), f.Serialize());
+    ASSERT_LT(ts::ReadFile(Profile()).size(), 1u << 20);
+
+    NewRun();
+    app::LoadAndApplySettings();
+    EXPECT_EQ(App.EditorPath, "/bin/many");
+    App.EditorPath = "/bin/changed";
+    shell::SaveSettings();
+    const auto written = shell::ProfileFile::Parse(ts::ReadFile(Profile()));
+    EXPECT_EQ(written.Text("Other0", "key0"), "v");
+    EXPECT_EQ(
+        written.Text("Other" + std::to_string((keys - 1) % 7), "key" + std::to_string(keys - 1)),
+        "v");
+    shell::AppState back;
+    shell::DecodeOptions(*written.Bytes("Corvane", "Options"), back);
+    EXPECT_EQ(back.EditorPath, "/bin/changed");
+}
+
+TEST_F(Settings, ALinkedProfileIsReadThroughTheLinkAndItsTargetReplaced) {
+    struct Case {
+        const char* what;
+        std::string target;  // where the link points, as written into it
+        std::string file;    // the file at the end of the chain
+        bool exists;
+    };
+    const std::string dots = tmp / "dotfiles";
+    const Case cases[] = {
+        {"absolute link", dots + "/corvane.ini", dots + "/corvane.ini", true},
+        {"relative link", "../../dotfiles/corvane.ini", dots + "/corvane.ini", true},
+        {"link to a link", dots + "/second-link", dots + "/corvane.ini", true},
+        {"dangling link (first run)", dots + "/not-yet.ini", dots + "/not-yet.ini", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::Shell("rm -rf " + ts::ShellQuote(dots) + " " + ts::ShellQuote(tmp / "config/corvane"));
+        ts::MakeDirs(dots);
+        ts::MakeDirs(tmp / "config/corvane");
+        ts::Shell("ln -s corvane.ini " + ts::ShellQuote(dots + "/second-link"));
+        ts::Shell("ln -s " + ts::ShellQuote(c.target) + " " + ts::ShellQuote(Profile()));
+        if (c.exists) {
+            shell::AppState saved;
+            saved.EditorPath = "/bin/linked";
+            shell::ProfileFile f;
+            f.SetBytes("Corvane", "Options", shell::EncodeOptions(saved));
+            f.SetText("Mine", "kept", "yes");
+            ts::WriteFile(c.file, f.Serialize());
+            chmod(c.file.c_str(), 0640);
+        }
+
+        NewRun();
+        app::LoadAndApplySettings();
+        EXPECT_EQ(App.EditorPath, c.exists ? "/bin/linked" : shell::AppState{}.EditorPath);
+        EXPECT_EQ(Columns(), kMode1Columns);
+        App.EditorPath = "/bin/after";
+        shell::SaveSettings();
+
+        EXPECT_TRUE(platform::IsSymlink(Profile())) << "the link stays a link";
+        char link[512] = {};
+        ASSERT_GT(readlink(Profile().c_str(), link, sizeof link - 1), 0);
+        EXPECT_EQ(std::string(link), c.target);
+        EXPECT_FALSE(platform::IsSymlink(c.file));
+        const auto written = shell::ProfileFile::Parse(ts::ReadFile(c.file));
+        shell::AppState back;
+        shell::DecodeOptions(written.Bytes("Corvane", "Options").value_or(""), back);
+        EXPECT_EQ(back.EditorPath, "/bin/after");
+        if (c.exists) {
+            EXPECT_EQ(written.Text("Mine", "kept"), "yes");
+            struct stat st {};
+            ASSERT_EQ(stat(c.file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0640u) << "the target keeps its mode";
+        }
+        EXPECT_EQ(ts::Shell("ls -A " + ts::ShellQuote(dots) + " " +
+                            ts::ShellQuote(tmp / "config/corvane") + " | grep -q '[.]tmp-'"),
+                  1)
+            << "no temporary file is left";
     }
 }
 

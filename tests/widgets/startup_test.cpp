@@ -41,6 +41,24 @@ class StartUp : public ts::AppTest {
         setenv("PATH", savedPath_.c_str(), 1);
         ts::AppTest::TearDown();
     }
+    // With the working directory made by `plant` in a fresh TMP, the start stops with the
+    // start-up failure box.
+    void ExpectTheStartStops(const std::function<void(const std::string& dir)>& plant) {
+        const std::string base = tmp / ("base" + std::to_string(bases_++));
+        ts::MakeDirs(base);
+        chmod(base.c_str(), 0755);
+        setenv("TMP", base.c_str(), 1);
+        const std::string dir = base + "/_Corvane";
+        plant(dir);
+        rec.Clear();
+        EXPECT_EQ(StartAndClose({}), 1);
+        auto boxes = rec.Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
+        EXPECT_EQ(boxes[0].text, "Error creating temp working directory.\n\"" + dir + "\"\n ");
+        EXPECT_EQ(boxes[0].style, kBigOoops);
+    }
+    int bases_ = 0;
     std::string savedPath_;
 };
 
@@ -74,31 +92,19 @@ TEST_F(StartUp, AnUnusableWorkingDirectoryStopsTheStart) {
              ts::MakeDirs(d);
              chmod(d.c_str(), 0777);
          }},
-        {"another user's",
-         [](const std::string& d) {
-             ts::MakeDirs(d);
-             if (geteuid() == 0) {
-                 ASSERT_EQ(chown(d.c_str(), 65534, 65534), 0);
-             }
-         }},
     };
-    int n = 0;
     for (const auto& c : cases) {
-        if (std::string(c.what) == "another user's" && geteuid() != 0) continue;  // needs root
-        std::string base = tmp / ("base" + std::to_string(n++));
-        ts::MakeDirs(base);
-        chmod(base.c_str(), 0755);
-        setenv("TMP", base.c_str(), 1);
-        const std::string dir = base + "/_Corvane";
-        c.plant(dir);
-        rec.Clear();
-        EXPECT_EQ(StartAndClose({}), 1) << c.what;
-        auto boxes = rec.Boxes();
-        ASSERT_EQ(boxes.size(), 1u) << c.what;
-        EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
-        EXPECT_EQ(boxes[0].text, "Error creating temp working directory.\n\"" + dir + "\"\n ");
-        EXPECT_EQ(boxes[0].style, kBigOoops);
+        SCOPED_TRACE(c.what);
+        ExpectTheStartStops(c.plant);
     }
+}
+
+TEST_F(StartUp, AWorkingDirectoryOfAnotherUserStopsTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root (chown)";
+    ExpectTheStartStops([](const std::string& d) {
+        ts::MakeDirs(d);
+        ASSERT_EQ(chown(d.c_str(), 65534, 65534), 0);
+    });
 }
 
 TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {

@@ -5,10 +5,9 @@
 
 namespace controls {
 
-// `owner` and `dialog` in the program's lower-left coordinates; the result keeps the
-// dialog's size. Left and lower edges are clamped at 0; a dialog crossing the right or
-// upper edge is moved back to touch it. A dialog taller than the screen keeps its top at
-// the top of the screen and so gets a negative y.
+// Rectangles with y counted upwards from the screen's lower edge. The dialog keeps its size
+// and is pushed back inside the screen; one taller than the screen keeps its title bar
+// reachable at the top, its y below zero.
 platform::Place CenteredPosition(const platform::Place& owner, const platform::Place& dialog,
                                  int screenWidth, int screenHeight);
 

@@ -56,7 +56,7 @@ class ClientWindow : public QWidget {
     engine::RunOwner* runs_ = nullptr;
 };
 
-// The frame window with its client (what start-up steps 4 to 6 create).
+// The frame window with its client inside.
 QWidget* CreateMainWindow();
 // The paths of the local files a drag carries; `ok` is false when any item is not a
 // local file path or does not fit the path limit.

@@ -1,5 +1,5 @@
-// File-system services (the host's stand-in for DosOpen, DosDelete, DosCreateDir and the
-// folder tests). Return codes are the host's errno values; 0 means success.
+// File-system services: opening, deleting and making files and folders, and the folder
+// tests. Return codes are the host's errno values; 0 means success.
 #pragma once
 
 #include <cstdint>

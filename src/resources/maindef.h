@@ -1,4 +1,4 @@
-// Numeric ids of Corvane's windows, dialogs, controls, menu items and pointers.
+// Numeric ids of Corvane's windows, dialogs, controls, menu items and message-box answers.
 // The code names them from here, never as bare numbers.
 #pragma once
 
@@ -24,31 +24,13 @@ inline constexpr int MenuRecall = 126;
 inline constexpr int CmdRecallFirst = 600;
 inline constexpr int CmdRecallLast = 608;
 
-// Container notifications
-inline constexpr int CnDragOver = 103;
-inline constexpr int CnDrop = 104;
-inline constexpr int CnEnter = 106;
-inline constexpr int CnContextMenu = 119;
-
 // Dialog buttons shared by several dialogs
 inline constexpr int DidOk = 1;
 inline constexpr int DidCancel = 2;
 
 // Open Zipfile dialog (standard file dialog ids)
-inline constexpr int FdFileNameLabel = 257;
-inline constexpr int FdFileNameField = 258;
-inline constexpr int FdDriveLabel = 259;
 inline constexpr int FdDriveList = 260;
-inline constexpr int FdFileTypeLabel = 261;
-inline constexpr int FdFileTypeList = 262;
-inline constexpr int FdFolderLabel = 263;
 inline constexpr int FdFolderList = 264;
-inline constexpr int FdFileListLabel = 265;
-inline constexpr int FdFileList = 266;
-inline constexpr int FdApplyButton = 268;
-inline constexpr int FdReadOnly = 269;
-inline constexpr int FdStaticText = 270;
-inline constexpr int OpenTypeCombo = 170;
 
 // Extract dialog 167
 inline constexpr int ExtractDialog = 167;
@@ -110,11 +92,6 @@ inline constexpr int EditCopy = 1097;
 inline constexpr int EditPaste = 1096;
 inline constexpr int EditDelete = 1095;
 inline constexpr int EditSelectAll = 1094;
-
-// Pointers
-inline constexpr int HandPointer = 1091;
-inline constexpr int ClosedHandPointer = 1092;
-inline constexpr int OpenHandPointer = 1093;
 
 // Message-box results
 inline constexpr int MbidOk = 1;

@@ -10,8 +10,8 @@ bool PrepareWorkDir();
 bool EnsureWorkDir();
 // An executable `unzip` on PATH.
 bool FindUnzip();
-// The temporary files and the working directory go; a folder that still holds something
-// of another instance stays.
+// Removes our temporary files, then the working directory if nothing else is left in it
+// (another running Corvane may still use it).
 void RemoveTemporaryFiles();
 
 }  // namespace shell

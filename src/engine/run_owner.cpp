@@ -19,64 +19,10 @@ constexpr int kKillDelayMs = 1000;
 // A delivery hands the GUI thread back after this long, so no event waits behind it.
 constexpr qint64 kDeliverySliceMs = 20;
 
-// Reports of one job on their way to the owner's thread, in order.
-class Channel : public std::enable_shared_from_this<Channel> {
-  public:
-    Channel(QObject* owner, JobSink* sink) : owner_(owner), sink_(sink) {}
-
-    void Post(std::function<void(JobSink&)> report) {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(report));
-        if (posted_) return;
-        posted_ = true;
-        QMetaObject::invokeMethod(
-            owner_, [self = shared_from_this()] { self->Deliver(); }, Qt::QueuedConnection);
-    }
-
-    void Detach() {
-        std::lock_guard lock(mutex_);
-        detached_ = true;
-        queue_.clear();
-    }
-
-  private:
-    void Deliver() {
-        QElapsedTimer slice;
-        slice.start();
-        for (;;) {
-            std::function<void(JobSink&)> report;
-            {
-                std::lock_guard lock(mutex_);
-                if (queue_.empty() || detached_) {
-                    posted_ = false;
-                    return;
-                }
-                if (slice.elapsed() > kDeliverySliceMs) {
-                    QMetaObject::invokeMethod(
-                        owner_, [self = shared_from_this()] { self->Deliver(); },
-                        Qt::QueuedConnection);
-                    return;
-                }
-                report = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            report(*sink_);
-        }
-    }
-
-    QPointer<QObject> owner_;
-    JobSink* sink_;
-    std::mutex mutex_;
-    std::deque<std::function<void(JobSink&)>> queue_;
-    bool posted_ = false;
-    bool detached_ = false;
-};
-
 // The context of a job run by the owner: every report goes through the channel.
 class RelayContext : public JobContext {
   public:
-    RelayContext(JobSink& sink, std::shared_ptr<Channel> channel)
-        : JobContext(sink), channel_(std::move(channel)) {}
+    RelayContext(JobSink& sink, RunOwner* owner) : JobContext(sink), channel_(owner) {}
 
     void Cleared() override {
         channel_->Post([](JobSink& s) { s.Cleared(); });
@@ -110,7 +56,7 @@ class RelayContext : public JobContext {
         std::condition_variable cv;
         bool done = false;
     };
-    std::shared_ptr<Channel> channel_;
+    RunOwner* channel_;
 };
 
 }  // namespace
@@ -118,7 +64,6 @@ class RelayContext : public JobContext {
 struct RunOwner::Running {
     std::unique_ptr<Job> job;
     std::unique_ptr<JobSink> sink;
-    std::shared_ptr<Channel> channel;
     std::unique_ptr<RelayContext> context;
     std::thread thread;
 };
@@ -138,15 +83,20 @@ bool RunOwner::Start(std::unique_ptr<Job> job, std::unique_ptr<JobSink> sink) {
     auto run = std::make_unique<Running>();
     run->job = std::move(job);
     run->sink = std::move(sink);
-    run->channel = std::make_shared<Channel>(this, run->sink.get());
-    run->context = std::make_unique<RelayContext>(*run->sink, run->channel);
+    run->context = std::make_unique<RelayContext>(*run->sink, this);
+    {
+        std::lock_guard lock(mutex_);
+        sink_ = run->sink.get();
+    }
     Running* r = run.get();
     try {
         run->thread = std::thread([this, r] {
             JobResult result = r->job->Run(*r->context);
-            r->channel->Post([this, result](JobSink&) { Finished(result); });
+            Post([this, result](JobSink&) { Finished(result); });
         });
     } catch (const std::system_error&) {
+        std::lock_guard lock(mutex_);
+        sink_ = nullptr;
         return false;
     }
     running_ = std::move(run);
@@ -160,6 +110,10 @@ void RunOwner::Finished(JobResult result) {
     done->thread.join();
     std::unique_ptr<JobSink> sink = std::move(done->sink);
     done.reset();
+    {
+        std::lock_guard lock(mutex_);
+        if (sink_ == sink.get()) sink_ = nullptr;
+    }
     if (onBusyChanged) onBusyChanged(false);
     // Last, so the sink may start the next job from here.
     sink->Done(result);
@@ -178,12 +132,50 @@ void RunOwner::Stop() {
 void RunOwner::Shutdown(int graceMs) {
     if (!running_) return;
     std::unique_ptr<Running> run = std::move(running_);
-    run->channel->Detach();
+    auto detach = [this] {
+        std::lock_guard lock(mutex_);
+        sink_ = nullptr;
+        queue_.clear();
+    };
+    detach();
     run->context->Children().Stop();
     run->context->Children().KillAfter(graceMs);
     run->thread.join();
-    run->channel->Detach();
+    detach();
     if (onBusyChanged) onBusyChanged(false);
+}
+
+void RunOwner::Post(std::function<void(JobSink&)> report) {
+    std::lock_guard lock(mutex_);
+    if (sink_ == nullptr) return;
+    queue_.push_back(std::move(report));
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection);
+}
+
+void RunOwner::Deliver() {
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        std::function<void(JobSink&)> report;
+        JobSink* sink = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            if (queue_.empty() || sink_ == nullptr) {
+                posted_ = false;
+                return;
+            }
+            if (slice.elapsed() > kDeliverySliceMs) {
+                QMetaObject::invokeMethod(this, "Deliver", Qt::QueuedConnection);
+                return;
+            }
+            report = std::move(queue_.front());
+            queue_.pop_front();
+            sink = sink_;
+        }
+        report(*sink);
+    }
 }
 
 JobResult RunHere(Job& job, JobSink& sink) {

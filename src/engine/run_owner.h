@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QObject>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "engine/job.h"
 
 namespace engine {
 
 class RunOwner : public QObject {
+    Q_OBJECT
   public:
     explicit RunOwner(QObject* parent = nullptr);
     ~RunOwner() override;
@@ -31,10 +34,22 @@ class RunOwner : public QObject {
     // Called when a job starts (true) and when it has ended and been joined (false).
     std::function<void(bool busy)> onBusyChanged;
 
+    // Any thread: queues a report for the sink of the running job, delivered in order on
+    // this object's thread.
+    void Post(std::function<void(JobSink&)> report);
+
   private:
     struct Running;
     void Finished(JobResult result);
+    Q_INVOKABLE void Deliver();
     std::unique_ptr<Running> running_;
+
+    // Reports on their way; only the mutex guards them, so nothing of the hand-over rests on
+    // the event queue but the wake-up call.
+    std::mutex mutex_;
+    std::deque<std::function<void(JobSink&)>> queue_;
+    JobSink* sink_ = nullptr;  // of the running job; null after a shutdown
+    bool posted_ = false;
 };
 
 }  // namespace engine

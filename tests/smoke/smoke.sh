@@ -17,20 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool import zip unzip; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/deps installs it)"; exit 1; }
-done
-
-# A display of our own.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+tools="import zip unzip" FIRST_DISPLAY=90
+. "$(dirname "$0")/display.sh"
 
 mkdir -p "$work/src" "$work/tmp" "$work/config"
 printf 'hello\n' > "$work/src/hello.txt"

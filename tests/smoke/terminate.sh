@@ -17,19 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool zip unzip pgrep; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/deps installs it)"; exit 1; }
-done
-
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+tools="zip unzip pgrep" FIRST_DISPLAY=141
+. "$(dirname "$0")/display.sh"
 
 # The archive is made once per build folder: 100,000 empty members in 100 folders.
 archive="$artefacts/members-100000.zip"

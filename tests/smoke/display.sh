@@ -1,0 +1,15 @@
+# Sourced by the tests of the real binary: checks their tools, then starts an Xvfb display of
+# their own on the first free number from FIRST_DISPLAY; sets `xvfb` and DISPLAY.
+# Needs `work` (a scratch folder) and the tools' names in `tools`.
+for tool in Xvfb xdotool $tools; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool (scripts/deps installs it)"; exit 1; }
+done
+display=""
+for n in $(seq "$FIRST_DISPLAY" $((FIRST_DISPLAY + 50))); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done

@@ -8,11 +8,11 @@
 
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/recorder.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "mainwin/window_jobs.h"
 #include "support/test_support.h"
 
 namespace {

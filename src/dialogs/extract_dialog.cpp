@@ -16,6 +16,7 @@
 #include <new>
 
 #include "controls/dialog_look.h"
+#include "controls/error_box.h"
 #include "dialogs/new_folder_dialog.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
@@ -55,12 +56,6 @@ std::string BytesOfItem(const QVariant& data) {
     return std::string(b.constData(), static_cast<size_t>(b.size()));
 }
 
-void Box(QWidget* owner, const std::string& text, bool beep) {
-    if (beep) platform::Beep(1750, 100);
-    shell::MessageText = text;
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
-}
-
 const char kUp[] = "..";
 
 }  // namespace
@@ -79,7 +74,8 @@ void CheckOutFolder(std::string& path) {
         platform::OpenFolder(path);
         return;
     }
-    Box(App.ClientWindow, shell::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
+    controls::ShowError(App.ClientWindow,
+                        shell::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
 }
 
 ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : QDialog(owner) {
@@ -232,7 +228,8 @@ void ExtractDialog::Command(int commandId) {
 void ExtractDialog::Extract() {
     App.ExtractTarget = FieldText();
     if (!util::DirectoryExists(App.ExtractTarget)) {
-        Box(this, shell::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
+        controls::ShowError(
+            this, shell::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
         return;
     }
     App.ExtractFolder = App.ExtractTarget;
@@ -242,7 +239,7 @@ void ExtractDialog::Extract() {
     for (size_t i = 0; i < checks.size(); ++i) App.ExtractOptions[i] = checks[i]->isChecked();
     const bool selectedOnly = App.ExtractOptions[shell::kSelectedFiles] != 0;
     if (selectedOnly && selectedCount_ == 0) {
-        Box(this, "\nNo files selected.", true);
+        controls::ShowError(this, "\nNo files selected.", true);
         return;
     }
     util::AppendSeparator(App.ExtractTarget, kPathBuffer);
@@ -269,7 +266,7 @@ void ExtractDialog::ChooseHistoryEntry(int index) {
         return;
     }
     SyncFromFolderList();
-    Box(this, shell::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
+    controls::ShowError(this, shell::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
 }
 
 bool ExtractDialog::GoToFolder(const std::string& folder) {

@@ -9,6 +9,7 @@
 
 #include "controls/dialog_look.h"
 #include "controls/edit_menu.h"
+#include "controls/error_box.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -33,9 +34,7 @@ QString ButtonText(const std::string& bytes) {
 }
 
 void Refuse(QWidget* owner, const char* format, const std::string& path) {
-    platform::Beep(1750, 100);
-    shell::MessageText = shell::Format(format, path.c_str());
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
+    controls::ShowError(owner, shell::Format(format, path.c_str()), true);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "controls/dialog_look.h"
 #include "controls/edit_menu.h"
+#include "controls/error_box.h"
 #include "platform/message_box.h"
 #include "shell/app_state.h"
 #include "util/paths.h"
@@ -141,10 +142,7 @@ bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& resu
         result = path;
         return true;
     }
-    platform::Beep(1750, 100);
-    shell::MessageText = shell::Format("Error accessing: \n\"%s\".\n ", path.c_str());
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
-                         platform::MbErrorBox);
+    controls::ShowError(owner, shell::Format("Error accessing: \n\"%s\".\n ", path.c_str()), true);
     return false;
 }
 

@@ -49,14 +49,14 @@ JobResult OpenJob::Run(JobContext& ctx) {
     std::vector<std::string> probeTexts;
     auto probeReport = [&](const std::string& text) { probeTexts.push_back(text); };
 
-    const unzip::Started probe =
-        unzip::StartToFile(children, unzip::ProbeArgs(in_.archivePath), "", {"1", "1"}, probeReport);
+    const unzip::Started probe = unzip::StartToFile(children, unzip::ProbeArgs(in_.archivePath), "",
+                                                    {"1", "1"}, probeReport);
     unzip::Started comment;
     if (in_.readComment)
         comment = unzip::StartToFile(children, unzip::CommentArgs(in_.archivePath), in_.commentFile,
                                      {"1", "1"}, report);
-    const unzip::Started totals = unzip::StartToFile(
-        children, unzip::HeaderArgs(in_.archivePath), in_.totalsFile, {"6", "3"}, report);
+    const unzip::Started totals = unzip::StartToFile(children, unzip::HeaderArgs(in_.archivePath),
+                                                     in_.totalsFile, {"6", "3"}, report);
 
     std::vector<unzip::EntryRecord> pending;
     int count = 0;
@@ -66,8 +66,9 @@ JobResult OpenJob::Run(JobContext& ctx) {
         // Records held back until the probe spoke go in batches of the usual size too.
         for (size_t at = 0; at < pending.size(); at += in_.batchSize) {
             const size_t end = std::min(pending.size(), at + in_.batchSize);
-            ctx.Records(std::vector<unzip::EntryRecord>(std::make_move_iterator(pending.begin() + at),
-                                                        std::make_move_iterator(pending.begin() + end)));
+            ctx.Records(
+                std::vector<unzip::EntryRecord>(std::make_move_iterator(pending.begin() + at),
+                                                std::make_move_iterator(pending.begin() + end)));
         }
         pending.clear();
         pending.reserve(in_.batchSize);
@@ -123,7 +124,8 @@ JobResult OpenJob::Run(JobContext& ctx) {
         children, unzip::ListingArgs(in_.listingMode, in_.archivePath), {"5", "2"},
         mode1 ? unzip::LineDialect::ShortListing : unzip::LineDialect::VerboseListing, report,
         [&](std::string&& line) {
-            unzip::EntryRecord r = mode1 ? unzip::ParseMode1Line(line) : unzip::ParseMode2Line(line);
+            unzip::EntryRecord r =
+                mode1 ? unzip::ParseMode1Line(line) : unzip::ParseMode2Line(line);
             if (!r.filtered) ++count;
             pending.push_back(std::move(r));
             if (pending.size() >= in_.batchSize) flush();

@@ -41,7 +41,8 @@ JobResult ViewJob::Run(JobContext& ctx) {
         ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
     // The editor is started in every case, also after an UnZip error: it then shows a
     // missing file.
-    result.viewCopy = written ? files.front() : in_.viewFolder + unzip::CopyFileName(in_.memberPath);
+    result.viewCopy =
+        written ? files.front() : in_.viewFolder + unzip::CopyFileName(in_.memberPath);
     result.ok = true;
     return result;
 }

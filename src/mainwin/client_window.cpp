@@ -3,21 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QResizeEvent>
-#include <QKeyEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/error_box.h"
 #include "dialogs/extract_dialog.h"
-#include "engine/run_owner.h"
 #include "dialogs/open_dialog.h"
+#include "engine/run_owner.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
-#include "mainwin/container.h"
 #include "mainwin/container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
@@ -205,10 +205,10 @@ void ClientWindow::Command(int commandId) {
 }
 
 void ClientWindow::EncryptionRefusal() {
-    MessageText =
+    controls::ShowError(
+        this,
         Format("\"%s\" %s\n ", App.ArchivePath.c_str(),
-               "\n is a password encrypted file!\n Encryption is not supported in this version.");
-    platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
+               "\n is a password encrypted file!\n Encryption is not supported in this version."));
 }
 
 void ClientWindow::Extract() {
@@ -247,8 +247,7 @@ void ClientWindow::OpenRequest() {
         App.CommentOnOpen = 1;
         return;
     }
-    MessageText = Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str());
-    platform::MessageBox(this, ProgramName, MessageText, platform::MbErrorBox);
+    controls::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str()));
 }
 
 void ClientWindow::PrepareMenu() {

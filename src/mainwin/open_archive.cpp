@@ -1,6 +1,7 @@
 #include "mainwin/open_archive.h"
 
 #include "archive/identify.h"
+#include "controls/error_box.h"
 #include "mainwin/window_jobs.h"
 #include "platform/message_box.h"
 #include "shell/app_state.h"
@@ -28,10 +29,10 @@ void OpenArchive(QWidget* owner, const std::string& path) {
     if (JobRunning()) return;
     if (!IsListableArchive(path)) {
         const char* name = archive::ArchiveTypeName(App.ArchiveType);
-        platform::Beep(1750, 100);
-        MessageText = Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
-                             name ? name : kUnreadableType);
-        platform::MessageBox(owner, shell::ProgramName, MessageText, platform::MbErrorBox);
+        controls::ShowError(owner,
+                            Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
+                                   name ? name : kUnreadableType),
+                            true);
         return;
     }
     if (!shell::EnsureWorkDir()) return;
@@ -39,9 +40,7 @@ void OpenArchive(QWidget* owner, const std::string& path) {
     App.LastFolder = util::PathFolder(path);
     util::StripTrailingSeparators(App.LastFolder);
     if (!StartOpenJob(path, App.CommentOnOpen != 0)) {
-        platform::Beep(1750, 100);
-        platform::MessageBox(owner, shell::ProgramName, "\nError starting ListZip thread.",
-                             platform::MbErrorBox);
+        controls::ShowError(owner, "\nError starting ListZip thread.", true);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "controls/error_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/open_archive.h"
 #include "platform/display_text.h"
@@ -47,9 +48,7 @@ void RecallCommand(QWidget* owner, int commandId) {
         OpenArchive(owner, path);
         return;
     }
-    shell::MessageText = shell::Format("\nCannot locate:\n \"%s\"\n ", path.c_str());
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText,
-                         platform::MbErrorBox);
+    controls::ShowError(owner, shell::Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
 }
 
 }  // namespace mainwin

@@ -10,7 +10,8 @@ namespace mainwin {
 
 void SetArchiveTitle(const std::string& archivePath) {
     const std::string title = std::string(shell::ProgramName) + " - " + archivePath;
-    if (shell::App.FrameWindow) shell::App.FrameWindow->setWindowTitle(platform::DisplayText(title));
+    if (shell::App.FrameWindow)
+        shell::App.FrameWindow->setWindowTitle(platform::DisplayText(title));
     SetSwitchTitle(std::string(shell::ProgramName) + " - " + util::PathFileName(archivePath));
 }
 

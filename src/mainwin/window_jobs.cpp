@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "controls/error_box.h"
 #include "engine/encryption_job.h"
 #include "engine/extract_job.h"
 #include "engine/open_job.h"
@@ -135,10 +136,8 @@ void StartChosenExtraction(const dialogs::ExtractChoice& choice) {
     // the folder as the file manager shows it.
     if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
     if (!StartExtraction(choice.selectedOnly)) {
-        shell::MessageText =
-            choice.selectedOnly ? "\nExtract selected thread!\n " : "\nExtract all thread!";
-        platform::MessageBox(App.ClientWindow, shell::ProgramName, shell::MessageText,
-                             platform::MbErrorBox);
+        controls::ShowError(App.ClientWindow, choice.selectedOnly ? "\nExtract selected thread!\n "
+                                                                  : "\nExtract all thread!");
     }
 }
 

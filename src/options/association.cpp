@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "controls/error_box.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "shell/app_state.h"
@@ -10,17 +11,6 @@
 using shell::App;
 
 namespace options {
-
-namespace {
-
-
-void Complain(QWidget* owner, const std::string& text) {
-    platform::Beep(1750, 100);
-    shell::MessageText = text;
-    platform::MessageBox(owner, shell::ProgramName, shell::MessageText, platform::MbErrorBox);
-}
-
-}  // namespace
 
 ProfileData ReadProfileData(QWidget* owner, const std::string& application, const std::string& key,
                             const std::string& profile) {
@@ -32,13 +22,13 @@ ProfileData ReadProfileData(QWidget* owner, const std::string& application, cons
     try {
         const platform::AssociationEntry entry = platform::QueryAssociation(profile, mimeType);
         if (entry.state == platform::EntryState::Unreadable) {
-            Complain(owner, "\nQuery profile data.\n");
+            controls::ShowError(owner, "\nQuery profile data.\n", true);
             result.failed = true;
         } else if (entry.state == platform::EntryState::Found && !entry.value.empty()) {
             result.data = entry.value;
         }
     } catch (const std::bad_alloc&) {
-        Complain(owner, "\nNot enough memory.\n");
+        controls::ShowError(owner, "\nNot enough memory.\n", true);
         result.failed = true;
     }
     return result;
@@ -91,7 +81,8 @@ void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
 
     const std::string handle = platform::QueryObject(kObjectId);
     if (handle.empty()) {
-        Complain(owner, shell::Format("Desktop object \"%s\" not found.\n ", kObjectId));
+        controls::ShowError(owner, shell::Format("Desktop object \"%s\" not found.\n ", kObjectId),
+                            true);
         return;
     }
     PutFirst(handles, handle);
@@ -100,7 +91,7 @@ void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
     const std::string mimeType = platform::MimeTypeOfPattern(filter);
     if (mimeType.empty() ||
         platform::WriteAssociation(profile, mimeType, HandleValue(handles, trailing)) != 0)
-        Complain(owner, "\nError writing zip association data.\n ");
+        controls::ShowError(owner, "\nError writing zip association data.\n ", true);
 }
 
 }  // namespace options

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "controls/dialog_look.h"
+#include "controls/error_box.h"
 #include "options/about_page.h"
 #include "options/editor_page.h"
 #include "options/mode_page.h"
@@ -37,8 +38,7 @@ class OptionsDialog : public QDialog {
         setWindowModality(Qt::ApplicationModal);
         data_ = new (std::nothrow) OptionsData;
         if (data_ == nullptr) {
-            platform::MessageBox(this, shell::ProgramName, "\nError NB1.\n ",
-                                 platform::MbErrorBox);
+            controls::ShowError(this, "\nError NB1.\n ");
             std::exit(1);
         }
         // The dialog font first, so the pages are laid out in its units.

@@ -35,8 +35,8 @@ WaitResult FromStatus(int status) {
 int AwaitEnd(pid_t pid, bool block) {
     for (;;) {
         siginfo_t info{};
-        const int r = waitid(P_PID, static_cast<id_t>(pid), &info,
-                             WEXITED | WNOWAIT | (block ? 0 : WNOHANG));
+        const int r =
+            waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | (block ? 0 : WNOHANG));
         if (r == 0) return info.si_pid == pid ? 0 : EAGAIN;
         if (errno != EINTR) return errno;
     }
@@ -80,8 +80,8 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attr, &all);
     posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF |
-                                        POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attr,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);

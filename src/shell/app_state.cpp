@@ -20,5 +20,4 @@ void PutOnRecall(std::vector<std::string>& list, const std::string& path) {
     if (list.size() > kRecallSize) list.resize(kRecallSize);
 }
 
-
 }  // namespace shell

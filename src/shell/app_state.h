@@ -15,8 +15,8 @@ class QMenu;
 
 namespace shell {
 
-using util::ProgramName;
 using util::Format;
+using util::ProgramName;
 inline constexpr char VersionText[] = "Ver 1.0";
 inline constexpr char BigOoopsCaption[] = "Corvane Big Oooops";
 
@@ -90,6 +90,5 @@ void PutOnRecall(std::vector<std::string>& list, const std::string& path);
 
 // Back to the initial values (tests start each case from here).
 void ResetAppState();
-
 
 }  // namespace shell

@@ -54,7 +54,8 @@ bool LoadSettings() {
     // A profile that cannot be read: defaults, and every column stays shown. A missing one
     // is a first run: defaults, and the columns of the default mode.
     const platform::LimitedRead read = platform::ReadFileUpTo(App.ProfilePath, kProfileLimit);
-    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) return false;
+    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing)
+        return false;
     const ProfileFile profile = ProfileFile::Parse(read.data);
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.

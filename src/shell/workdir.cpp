@@ -1,10 +1,10 @@
 #include "shell/workdir.h"
 
+#include "engine/view_job.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
-#include "engine/view_job.h"
 #include "unzip/archive_link.h"
 #include "util/paths.h"
 
@@ -61,8 +61,7 @@ bool EnsureWorkDir() {
     if (PrepareWorkDir()) return true;
     platform::Beep(1750, 100);
     MessageText = Format("Error accessing: \n\"%s\"\n ", App.WorkDir.c_str());
-    platform::MessageBox(App.ClientWindow, ProgramName, MessageText,
-                         platform::MbErrorBox);
+    platform::MessageBox(App.ClientWindow, ProgramName, MessageText, platform::MbErrorBox);
     return false;
 }
 

@@ -18,8 +18,8 @@ std::string ArchiveArgument(const std::string& archivePath) {
     if (archivePath.find_first_of("*?[") == std::string::npos) return archivePath;
     std::lock_guard lock(g_mutex);
     // One link per archive path, so a run for one archive never reads another's link.
-    std::string link = g_folder + "archive-" +
-                       std::to_string(std::hash<std::string>{}(archivePath)) + ".zip";
+    std::string link =
+        g_folder + "archive-" + std::to_string(std::hash<std::string>{}(archivePath)) + ".zip";
     platform::DeleteFile(link);
     platform::MakeSymlink(archivePath, link);
     g_links.insert(link);

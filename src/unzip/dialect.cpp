@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "util/text.h"
 #include "unzip/listing_parser.h"
+#include "util/text.h"
 
 namespace unzip {
 
@@ -92,7 +92,7 @@ std::string RewriteShort(const std::string& line) {
     const std::string path = PathAfter(line, timeEnd, 3);
     if (path.empty()) return line;
     return util::Format("%9s %s %s %s %s   ", length.c_str(), eas.c_str(), acls.c_str(),
-                         date.c_str(), time.c_str()) +
+                        date.c_str(), time.c_str()) +
            path;
 }
 
@@ -110,9 +110,9 @@ std::string RewriteVerbose(const std::string& line) {
     // One blank between the CRC-32 and the path: the path begins 13 characters after the
     // colon of the time.
     return util::Format("%8s  %-6s %8s %4s %s %s %s ", Text(line, w[0]).c_str(),
-                         Text(line, w[1]).c_str(), Text(line, w[2]).c_str(),
-                         Text(line, w[3]).c_str(), date.c_str(), Text(line, w[5]).c_str(),
-                         Text(line, w[6]).c_str()) +
+                        Text(line, w[1]).c_str(), Text(line, w[2]).c_str(),
+                        Text(line, w[3]).c_str(), date.c_str(), Text(line, w[5]).c_str(),
+                        Text(line, w[6]).c_str()) +
            path;
 }
 

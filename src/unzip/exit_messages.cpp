@@ -55,9 +55,9 @@ const char* Explanation(unsigned code) {
 std::string UnzipExitText(const std::string& archivePath, unsigned exitCode) {
     if (const char* text = Explanation(exitCode))
         return util::Format("UnZip Error: \n%s\n\nZip File:\n\"%s\"\n\n", text,
-                             archivePath.c_str());
+                            archivePath.c_str());
     return util::Format("UnZip Error: \nUnknown error: Error code = %u\n\nZip File:\n\"%s\"\n\n",
-                         exitCode, archivePath.c_str());
+                        exitCode, archivePath.c_str());
 }
 
 }  // namespace unzip

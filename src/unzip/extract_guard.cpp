@@ -62,8 +62,9 @@ bool MemberLeavesDestination(const std::string& memberPath, const std::string& d
 }
 
 std::string ExtractRefusalText(const std::string& memberPath, const std::string& destination) {
-    return util::Format("\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
-                        memberPath.c_str(), destination.c_str());
+    return util::Format(
+        "\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
+        memberPath.c_str(), destination.c_str());
 }
 
 }  // namespace unzip

@@ -8,8 +8,8 @@ namespace unzip {
 namespace {
 // The verbs of this UnZip's member lines, one per compression method, and "creating".
 constexpr std::array<std::string_view, 10> kVerbs = {
-    "inflating", "extracting", "linking",    "exploding", "unshrinking",
-    "unreducing", "expanding", "bunzipping", "creating",  "unimploding"};
+    "inflating",  "extracting", "linking",    "exploding", "unshrinking",
+    "unreducing", "expanding",  "bunzipping", "creating",  "unimploding"};
 }  // namespace
 
 std::optional<ExtractedLine> ParseExtractLine(const std::string& line) {

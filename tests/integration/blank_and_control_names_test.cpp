@@ -5,10 +5,10 @@
 #include <set>
 
 #include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
-#include "mainwin/window_jobs.h"
 
 using shell::App;
 
@@ -63,7 +63,7 @@ TEST_F(BlankAndControlNames, EachIsListedAsUnzipPrintsItAndExtractedAlone) {
             SelectMembers({m.listed});
             rec.Clear();
             ASSERT_TRUE(mainwin::StartExtraction(true));
-        ASSERT_TRUE(WaitIdle());
+            ASSERT_TRUE(WaitIdle());
             EXPECT_TRUE(rec.Boxes().empty()) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].text);
             EXPECT_EQ(ts::ReadFile(dest + "/" + m.file), m.content);
             EXPECT_EQ(App.ExtractCount, 1);

@@ -3,17 +3,17 @@
 #include <QItemSelectionModel>
 #include <QWidget>
 
+#include "engine/encryption_job.h"
 #include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
-#include "support/test_support.h"
-#include "engine/encryption_job.h"
-#include "mainwin/window_jobs.h"
 #include "support/engine_support.h"
+#include "support/test_support.h"
 
 using shell::App;
 
@@ -130,8 +130,8 @@ TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
 }
 
 TEST_F(Encryption, AVeryLongMemberNameIsReadAsOneLine) {
-    const std::string member =
-        std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c') + " D.txt";
+    const std::string member = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" +
+                               std::string(200, 'c') + " D.txt";
     App.ArchivePath = Zip("long.zip", {{member, true}});
     EXPECT_TRUE(CheckMember(member));
     EXPECT_FALSE(platform::IsRegularFile(ListFile()));
@@ -167,7 +167,8 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
             } else {
                 EXPECT_TRUE(rec.Boxes().empty());
                 ASSERT_EQ(editors.size(), 1u);
-                EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/first.txt"});
+                EXPECT_EQ(editors[0].args,
+                          std::vector<std::string>{App.WorkDir + "view/first.txt"});
             }
         }
         container->Selection()->clearSelection();

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <QItemSelectionModel>
-#include <QWidget>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <QItemSelectionModel>
+#include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -17,14 +16,14 @@
 #include <set>
 #include <sstream>
 
+#include "engine/extract_job.h"
+#include "engine/run_owner.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
-#include "engine/extract_job.h"
-#include "engine/run_owner.h"
-#include "mainwin/window_jobs.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
@@ -219,8 +218,12 @@ TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
 }
 
 TEST_F(Extraction, RunsFillTheArgumentBudgetAndReportEveryMemberInTurn) {
-    List(Zip("six.zip", {{"a.txt", "a"}, {"b[1].txt", "b"}, {"c.txt", "c"}, {"d.txt", "d"},
-                         {"-e", "e"}, {"f.txt", "f"}}));
+    List(Zip("six.zip", {{"a.txt", "a"},
+                         {"b[1].txt", "b"},
+                         {"c.txt", "c"},
+                         {"d.txt", "d"},
+                         {"-e", "e"},
+                         {"f.txt", "f"}}));
     LogUnzipRuns();
     const std::string dest = Destination("budget");
     engine::ExtractInput in = Input(dest, {"f.txt", "a.txt", "b[1].txt", "c.txt", "d.txt", "-e"});
@@ -290,7 +293,8 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
         SCOPED_TRACE(member);
         Container()->Selection()->clearSelection();
         SelectMembers({member});
-        const std::string dest = Destination("odd-" + std::to_string(std::hash<std::string>{}(member)));
+        const std::string dest =
+            Destination("odd-" + std::to_string(std::hash<std::string>{}(member)));
         Extract(dest, true);
         std::string content;
         for (const auto& [name, data] : files)
@@ -361,8 +365,8 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
         for (int overwrite : {1, 0}) {
             SCOPED_TRACE(std::to_string(overwrite) + (selectedOnly ? " selected" : " all"));
             rec.Clear();
-            const std::string dest = Destination("dest" + std::to_string(overwrite) +
-                                                 (selectedOnly ? "s" : "a"));
+            const std::string dest =
+                Destination("dest" + std::to_string(overwrite) + (selectedOnly ? "s" : "a"));
             if (selectedOnly) {
                 // The link from an earlier extraction is already there.
                 ASSERT_EQ(platform::MakeSymlink(outside, dest + "/link"), 0);
@@ -379,8 +383,8 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                 EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
             } else {
                 // Both in one run: UnZip itself refuses to write below the link it made.
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                                          unzip::UnzipExitText(App.ArchivePath, 2)});
+                EXPECT_EQ(BoxTexts(),
+                          std::vector<std::string>{unzip::UnzipExitText(App.ArchivePath, 2)});
             }
             EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
                                                                       {"safe.txt", "safe"}}));
@@ -433,9 +437,9 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
     const std::string abs = tmp / "abs-target.txt";
     const std::string crafted = tmp / "crafted.zip";
     ts::WriteZip(crafted, {{abs, "absolute"},
-                              {"a/../../y.txt", "up again"},
-                              {"..\\z.txt", "backslash"},
-                              {"fine.txt", "fine"}});
+                           {"a/../../y.txt", "up again"},
+                           {"..\\z.txt", "backslash"},
+                           {"fine.txt", "fine"}});
     struct Case {
         std::string archive;
         std::vector<std::string> refused;

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <set>
 
-#include "mainwin/container.h"
-#include "platform/files.h"
-#include "shell/app_state.h"
 #include "engine/open_job.h"
+#include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "options/mode_page.h"
+#include "platform/files.h"
+#include "shell/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 
@@ -167,9 +167,10 @@ TEST_F(Listing, SortingCountShownAbove100FilesOnly) {
         int sorting = 0;
         for (const auto& s : log.statuses) sorting += s.rfind("  Sorting  ", 0) == 0 ? 1 : 0;
         EXPECT_EQ(sorting, n > 100 ? 1 : 0);
-        if (n > 100) EXPECT_NE(std::find(log.statuses.begin(), log.statuses.end(),
-                                         "  Sorting  101 files"),
-                               log.statuses.end());
+        if (n > 100) {
+            EXPECT_NE(std::find(log.statuses.begin(), log.statuses.end(), "  Sorting  101 files"),
+                      log.statuses.end());
+        }
     }
 }
 
@@ -179,7 +180,8 @@ TEST_F(Listing, LongPathsInManyBatchesComeWholeAndInOrder) {
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> paths;
     for (int i = 0; i < 1234; ++i) {
-        const std::string dir = i % 5 == 0 ? std::string(130, 'd') + "/" + std::string(130, 'e') : "s";
+        const std::string dir =
+            i % 5 == 0 ? std::string(130, 'd') + "/" + std::string(130, 'e') : "s";
         paths.push_back(dir + "/p" + std::to_string(i));
         files.push_back({paths.back(), "x"});
     }

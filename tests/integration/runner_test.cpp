@@ -1,24 +1,23 @@
 #include "unzip/runner.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pthread.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <thread>
-#include <cstdlib>
 
+#include "engine/open_job.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
-#include "support/test_support.h"
-#include "engine/open_job.h"
 #include "support/engine_support.h"
+#include "support/test_support.h"
 #include "unzip/args.h"
 #include "unzip/dialect.h"
 
@@ -80,8 +79,7 @@ TEST_F(Runner, CaptureLargerThanOneReadBlockIsByteForByte) {
     const std::string content = BinaryContent(300 * 1024 + 17);
     const std::string archive = tmp / "big.zip";
     ts::MakeZip(archive, tmp / "src", {{"big.bin", content}});
-    const unzip::RunResult r =
-        Run({"-p", archive, "big.bin"}, ListFile(), {"2", "2"});
+    const unzip::RunResult r = Run({"-p", archive, "big.bin"}, ListFile(), {"2", "2"});
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.waited);
     EXPECT_EQ(r.exitCode, 0u);
@@ -113,7 +111,8 @@ TEST_F(Runner, UnzipThatCannotStartIsReportedAndLeavesAnEmptyListFile) {
     }
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.waited);
-    EXPECT_EQ(reports, std::vector<std::string>{shell::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{shell::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
     EXPECT_TRUE(platform::IsRegularFile(ListFile()));
     EXPECT_EQ(ts::ReadFile(ListFile()), "");
 }
@@ -143,8 +142,7 @@ TEST_F(Runner, PathsWithBlanksArriveAsOneArgument) {
     EXPECT_TRUE(Run(unzip::ProbeArgs(archive), "", {"1", "1"}).Clean());
     EXPECT_TRUE(reports.empty());
     // The member argument with blanks, too: exactly its bytes come back.
-    const unzip::RunResult r =
-        Run({"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
+    const unzip::RunResult r = Run({"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
     EXPECT_EQ(r.exitCode, 0u);
     EXPECT_EQ(ts::ReadFile(ListFile()), "x");
 }
@@ -182,9 +180,8 @@ TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {
     std::string got;
     size_t lines = 0;
     unzip::RunLines(children, {"-p", archive, "lines.txt"}, {"5", "2"},
-                    unzip::LineDialect::ShortListing, Report(), [&](std::string&& line) {
-                        got += (lines++ ? "\n" : "") + line;
-                    });
+                    unzip::LineDialect::ShortListing, Report(),
+                    [&](std::string&& line) { got += (lines++ ? "\n" : "") + line; });
     EXPECT_EQ(got.size(), want.size());
     EXPECT_TRUE(got == want);
     EXPECT_EQ(lines, 1200u);
@@ -199,7 +196,8 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     const int leaked = dup2(opened, 50);
     close(opened);
     ASSERT_EQ(leaked, 50);
-    struct sigaction ignore {}, old {};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGUSR2, &ignore, &old);
     sigset_t block, oldMask;
@@ -213,8 +211,9 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
         "echo \"leader=$(cut -d' ' -f6 /proc/$$/stat)/$$\"\n"
         "grep -E '^Sig(Ign|Blk)' /proc/$$/status\n");
     std::vector<std::string> lines;
-    const unzip::RunResult r = unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None,
-                                               Report(), [&](std::string&& l) { lines.push_back(l); });
+    const unzip::RunResult r =
+        unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None, Report(),
+                        [&](std::string&& l) { lines.push_back(l); });
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGUSR2, &old, nullptr);
     close(leaked);
@@ -228,7 +227,8 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     EXPECT_EQ(leader.substr(0, leader.find('/')), leader.substr(leader.find('/') + 1))
         << "the child leads a session of its own";
     // The masks of signals 1 to 31 (the C library keeps a few above for itself).
-    for (const auto& [line, name] : {std::pair{lines[4], "SigBlk"}, std::pair{lines[5], "SigIgn"}}) {
+    for (const auto& [line, name] :
+         {std::pair{lines[4], "SigBlk"}, std::pair{lines[5], "SigIgn"}}) {
         SCOPED_TRACE(line);
         ASSERT_EQ(line.rfind(std::string(name) + ":\t", 0), 0u);
         EXPECT_EQ(std::stoull(line.substr(8), nullptr, 16) & 0x7FFFFFFFull, 0u);
@@ -249,8 +249,9 @@ TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
         while (lines < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         children.Stop();
     });
-    const unzip::RunResult stopped = unzip::RunLines(
-        children, {}, {"5", "2"}, unzip::LineDialect::None, Report(), [&](std::string&&) { ++lines; });
+    const unzip::RunResult stopped =
+        unzip::RunLines(children, {}, {"5", "2"}, unzip::LineDialect::None, Report(),
+                        [&](std::string&&) { ++lines; });
     stopper.join();
     EXPECT_TRUE(stopped.waited);
     EXPECT_EQ(stopped.termCode, static_cast<unsigned>(SIGTERM));
@@ -261,7 +262,8 @@ TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
 }
 
 TEST_F(Runner, WaitsWorkEvenWhenTheParentInheritedAnIgnoredChildSignal) {
-    struct sigaction ignore {}, old {};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGCHLD, &ignore, &old);
     platform::RestoreChildSignal();

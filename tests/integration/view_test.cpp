@@ -5,16 +5,16 @@
 #include <set>
 #include <sstream>
 
+#include "engine/view_job.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "support/test_support.h"
-#include "engine/view_job.h"
-#include "mainwin/window_jobs.h"
 #include "support/engine_support.h"
+#include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 

@@ -12,10 +12,10 @@
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
-#include "mainwin/window_jobs.h"
 
 namespace ts {
 

@@ -67,7 +67,8 @@ TEST(LineSplitter, LinesCutAtAnyReadComeOutWhole) {
         splitter.Add(text.data(), cut);
         splitter.Add(text.data() + cut, text.size() - cut);
         splitter.Finish();
-        EXPECT_EQ(lines, (std::vector<std::string>{"first line", "second", "", "last without feed"}));
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"first line", "second", "", "last without feed"}));
     }
 }
 

@@ -1,7 +1,8 @@
+#include "unzip/totals.h"
+
 #include <gtest/gtest.h>
 
 #include "listing_data.h"
-#include "unzip/totals.h"
 
 using unzip::TotalsStatusText;
 

@@ -18,10 +18,10 @@
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
-#include "mainwin/window_jobs.h"
 #include "support/test_support.h"
 
 using shell::App;

@@ -8,11 +8,11 @@
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
-#include "mainwin/window_jobs.h"
 
 using shell::App;
 using ts::ZipHost;

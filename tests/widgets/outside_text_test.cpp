@@ -27,12 +27,12 @@
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
+#include "mainwin/window_jobs.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
 #include "resources/maindef.h"
 #include "shell/app_state.h"
 #include "support/test_support.h"
-#include "mainwin/window_jobs.h"
 
 using shell::App;
 
@@ -173,7 +173,7 @@ TEST_F(OutsideText, MarkupInNamesAndPathsIsShownAsItIsAndNothingIsRead) {
     App.ExtractTarget = dest + "/";
     SelectMembers({member});
     ASSERT_TRUE(mainwin::StartExtraction(true));
-        ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(WaitIdle());
     ts::ProcessEvents(50);
     const std::string extracted = "  1 file extracted to => \"" + dest + "/\"";
     EXPECT_EQ(Utf8(Status()->text()), extracted);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/startup.h"
 #include "mainwin/client_window.h"
 #include "mainwin/columns.h"
 #include "mainwin/file_container.h"
@@ -17,7 +18,6 @@
 #include "shell/app_state.h"
 #include "shell/profile_blocks.h"
 #include "shell/profile_file.h"
-#include "app/startup.h"
 #include "support/test_support.h"
 
 using shell::App;
@@ -243,7 +243,9 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         if (c.readable) continue;
         ASSERT_EQ(lstat(Profile().c_str(), &is), 0);
         EXPECT_EQ(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
-        if (regular) EXPECT_EQ(ts::ReadFile(Profile()), kept);
+        if (regular) {
+            EXPECT_EQ(ts::ReadFile(Profile()), kept);
+        }
     }
 }
 

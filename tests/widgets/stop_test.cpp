@@ -28,9 +28,9 @@ TEST_F(Stop, EscapeStopsAListingAndTheStatusLineSaysHowFarItGot) {
     std::string real;
     ASSERT_TRUE(platform::FindOnPath("unzip", &real));
     ts::MakeDirs(tmp / "bin");
-    ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\nif [ \"$1\" = -lqq ]; then " + ts::ShellQuote(real) +
-                                         " \"$@\"; exec sleep 60; fi\nexec " + ts::ShellQuote(real) +
-                                         " \"$@\"\n");
+    ts::WriteFile(tmp / "bin/unzip",
+                  "#!/bin/sh\nif [ \"$1\" = -lqq ]; then " + ts::ShellQuote(real) +
+                      " \"$@\"; exec sleep 60; fi\nexec " + ts::ShellQuote(real) + " \"$@\"\n");
     ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
     const std::string path = platform::GetEnv("PATH");
     setenv("PATH", (tmp / "bin:" + path).c_str(), 1);

@@ -60,6 +60,7 @@ class Extraction : public ts::WindowTest {
     }
     void TearDown() override {
         WaitIdle();
+        fake_.reset();
         setenv("PATH", oldPath_.c_str(), 1);
         ts::WindowTest::TearDown();
     }
@@ -96,17 +97,11 @@ class Extraction : public ts::WindowTest {
     // Puts an `unzip` first on PATH that logs each run's arguments and then runs the real
     // one (or, with `run` false, nothing).
     void LogUnzipRuns(bool run = true, const std::string& extra = "") {
-        std::string real;
-        ASSERT_TRUE(platform::FindOnPath("unzip", &real));
-        ts::MakeDirs(tmp / "bin");
         log_ = tmp / "unzip-runs.log";
-        ts::WriteFile(tmp / "bin/unzip",
-                      "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> " +
-                          ts::ShellQuote(log_) + "\necho --- >> " + ts::ShellQuote(log_) + "\n" +
-                          extra +
-                          (run ? "exec " + ts::ShellQuote(real) + " \"$@\"\n" : "exit 0\n"));
-        ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-        setenv("PATH", (tmp / "bin:" + oldPath_).c_str(), 1);
+        fake_ = std::make_unique<ts::FakeUnzip>(
+            tmp, "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> " + ts::ShellQuote(log_) +
+                     "\necho --- >> " + ts::ShellQuote(log_) + "\n" + extra +
+                     (run ? "exec \"$REAL_UNZIP\" \"$@\"\n" : "exit 0\n"));
     }
     std::vector<std::vector<std::string>> Runs() const {
         std::vector<std::vector<std::string>> runs(1);
@@ -122,6 +117,7 @@ class Extraction : public ts::WindowTest {
     }
     std::string oldPath_;
     std::string log_;
+    std::unique_ptr<ts::FakeUnzip> fake_;
 };
 
 const Files kTree = {
@@ -500,12 +496,9 @@ TEST_F(EscapingArchive, AFolderSwappedForALinkDuringTheRunIsNeverWrittenThrough)
 TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
     List(Zip("two.zip", {{"a.txt", "a"}, {"big.bin", "b"}}));
     // An UnZip that writes one member, starts the second and then hangs.
-    ts::MakeDirs(tmp / "bin");
-    ts::WriteFile(tmp / "bin/unzip",
-                  "#!/bin/sh\nprintf ' extracting: a.txt\\n'; printf complete > a.txt\n"
-                  "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
-    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-    setenv("PATH", (tmp / "bin:" + oldPath_).c_str(), 1);
+    ts::FakeUnzip fake(tmp,
+                       "printf ' extracting: a.txt\\n'; printf complete > a.txt\n"
+                       "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
     const std::string dest = Destination("stopped");
     App.ExtractOptions[shell::kOverwrite] = 0;
     App.ExtractOptions[shell::kFolderNames] = 1;

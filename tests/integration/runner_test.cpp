@@ -50,16 +50,13 @@ class Runner : public ts::AppTest {
     }
     // An `unzip` first on PATH running `script` (sh).
     void FakeUnzip(const std::string& script) {
-        ts::MakeDirs(tmp / "bin");
-        ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\n" + script);
-        ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-        path_.reset();
-        path_ = std::make_unique<PathGuard>(tmp / "bin:" + platform::GetEnv("PATH"));
+        fake_.reset();
+        fake_ = std::make_unique<ts::FakeUnzip>(tmp, script);
     }
 
     platform::ChildSet children;
     std::vector<std::string> reports;
-    std::unique_ptr<PathGuard> path_;
+    std::unique_ptr<ts::FakeUnzip> fake_;
 };
 
 // Bytes that no line splitting or text handling leaves alone: every byte value, no pattern.

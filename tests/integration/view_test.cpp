@@ -124,20 +124,14 @@ TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
     EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
 
     // Viewing the same member again: the old copy is gone when UnZip starts.
-    std::string real;
-    ASSERT_TRUE(platform::FindOnPath("unzip", &real));
-    ts::MakeDirs(tmp / "bin");
     const std::string seen = tmp / "seen.log";
-    ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\nif [ -e " + ts::ShellQuote(App.ViewCopyPath) +
-                                         " ]; then echo present; else echo absent; fi >> " +
-                                         ts::ShellQuote(seen) + "\nexec " + ts::ShellQuote(real) +
-                                         " \"$@\"\n");
-    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-    const std::string path = platform::GetEnv("PATH");
-    setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
-    ts::WriteFile(App.ViewCopyPath, "changed in the editor");
-    ViewMember("readme.txt");
-    setenv("PATH", path.c_str(), 1);
+    {
+        ts::FakeUnzip fake(tmp, "if [ -e " + ts::ShellQuote(App.ViewCopyPath) +
+                                    " ]; then echo present; else echo absent; fi >> " +
+                                    ts::ShellQuote(seen) + "\nexec \"$REAL_UNZIP\" \"$@\"\n");
+        ts::WriteFile(App.ViewCopyPath, "changed in the editor");
+        ViewMember("readme.txt");
+    }
     EXPECT_EQ(ts::ReadFile(seen), "absent\n");
     EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
     EXPECT_TRUE(rec.Boxes().empty());
@@ -145,16 +139,11 @@ TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
 
 TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
     // An UnZip that fails every extraction (exit 11), the listing runs left alone.
-    std::string real;
-    ASSERT_TRUE(platform::FindOnPath("unzip", &real));
-    ts::MakeDirs(tmp / "bin");
-    ts::WriteFile(tmp / "bin/unzip", "#!/bin/sh\ncase \"$1\" in -ojqq) exit 11;; esac\nexec " +
-                                         ts::ShellQuote(real) + " \"$@\"\n");
-    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-    const std::string path = platform::GetEnv("PATH");
-    setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
-    ViewMember("doc/readme.txt");
-    setenv("PATH", path.c_str(), 1);
+    {
+        ts::FakeUnzip fake(tmp,
+                           "case \"$1\" in -ojqq) exit 11;; esac\nexec \"$REAL_UNZIP\" \"$@\"\n");
+        ViewMember("doc/readme.txt");
+    }
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
     const std::string copy = ViewFolder() + "readme.txt";

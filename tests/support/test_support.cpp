@@ -13,6 +13,8 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "platform/files.h"
+#include "platform/process.h"
 #include "platform/screen.h"
 #include "shell/app_state.h"
 #include "shell/workdir.h"
@@ -102,6 +104,28 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs) {
         QThread::msleep(2);
     }
     return true;
+}
+
+std::string RealUnzip() {
+    static const std::string real = [] {
+        std::string found;
+        platform::FindOnPath("unzip", &found);
+        return found;
+    }();
+    return real;
+}
+
+FakeUnzip::FakeUnzip(const TempDir& tmp, const std::string& body)
+    : oldPath_(platform::GetEnv("PATH")) {
+    const std::string bin = tmp / "fake-bin";
+    MakeDirs(bin);
+    WriteFile(bin + "/unzip", "#!/bin/sh\nREAL_UNZIP=" + ShellQuote(RealUnzip()) + "\n" + body);
+    Shell("chmod +x " + ShellQuote(bin + "/unzip"));
+    setenv("PATH", (bin + ":" + oldPath_).c_str(), 1);
+}
+
+FakeUnzip::~FakeUnzip() {
+    setenv("PATH", oldPath_.c_str(), 1);
 }
 
 std::string MakeRecordingScript(const std::string& dir, const std::string& logFile) {

@@ -47,6 +47,20 @@ void MakeZip(const std::string& archive, const std::string& dir,
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 void ProcessEvents(int ms = 0);
 
+// The real `unzip` on PATH, and a stand-in for it: an `unzip` script (sh, `body` after the
+// #! line) put first on PATH until the stand-in goes. `body` may run "$REAL_UNZIP".
+std::string RealUnzip();
+class FakeUnzip {
+  public:
+    FakeUnzip(const TempDir& tmp, const std::string& body);
+    ~FakeUnzip();
+    FakeUnzip(const FakeUnzip&) = delete;
+    FakeUnzip& operator=(const FakeUnzip&) = delete;
+
+  private:
+    std::string oldPath_;
+};
+
 // A script that records each start (its arguments, one per line) into `logFile`.
 std::string MakeRecordingScript(const std::string& dir, const std::string& logFile);
 

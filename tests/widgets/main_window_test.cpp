@@ -246,14 +246,8 @@ TEST_F(MainWindow, ADropOfAnArchiveWithoutReadPermissionIsRefused) {
 
 TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
     // An unzip that takes its time, so the listing is still running when the user closes.
-    const std::string bin = tmp / "slowbin";
-    ts::MakeDirs(bin);
-    ts::WriteFile(
-        bin + "/unzip",
-        "#!/bin/sh\ncase \"$1\" in -lqq|-lvqq) sleep 2;; esac\nexec /usr/bin/unzip \"$@\"\n");
-    ts::Shell("chmod +x " + ts::ShellQuote(bin + "/unzip"));
-    const std::string savedPath = getenv("PATH");
-    setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+    auto slow = std::make_unique<ts::FakeUnzip>(
+        tmp, "case \"$1\" in -lqq|-lvqq) sleep 2;; esac\nexec \"$REAL_UNZIP\" \"$@\"\n");
     const std::string path = Zip("slow.zip", {{"s.txt", "s"}});
     mainwin::OpenArchive(Client(), path);
     ASSERT_TRUE(ts::WaitUntil([] { return App.BusyFlag == 1; }));
@@ -272,7 +266,7 @@ TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
     EXPECT_FALSE(App.FrameWindow->isVisible());
     ASSERT_TRUE(WaitIdle());  // the listing goes on to its end all the same
     EXPECT_EQ(Names(), std::vector<std::string>{"s.txt"});
-    setenv("PATH", savedPath.c_str(), 1);
+    slow.reset();
 
     rec.Clear();
     App.FrameWindow->show();

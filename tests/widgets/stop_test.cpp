@@ -25,15 +25,10 @@ TEST_F(Stop, EscapeStopsAListingAndTheStatusLineSaysHowFarItGot) {
     const std::string archive = tmp / "slow.zip";
     ts::MakeZip(archive, tmp / "src", files);
     // An UnZip whose listing writes every line and then never ends.
-    std::string real;
-    ASSERT_TRUE(platform::FindOnPath("unzip", &real));
-    ts::MakeDirs(tmp / "bin");
-    ts::WriteFile(tmp / "bin/unzip",
-                  "#!/bin/sh\nif [ \"$1\" = -lqq ]; then " + ts::ShellQuote(real) +
-                      " \"$@\"; exec sleep 60; fi\nexec " + ts::ShellQuote(real) + " \"$@\"\n");
-    ASSERT_EQ(ts::Shell("chmod +x " + ts::ShellQuote(tmp / "bin/unzip")), 0);
-    const std::string path = platform::GetEnv("PATH");
-    setenv("PATH", (tmp / "bin:" + path).c_str(), 1);
+    auto fake = std::make_unique<ts::FakeUnzip>(
+        tmp,
+        "if [ \"$1\" = -lqq ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
+        "exec \"$REAL_UNZIP\" \"$@\"\n");
 
     App.FrameWindow->show();
     App.FrameWindow->activateWindow();
@@ -45,7 +40,7 @@ TEST_F(Stop, EscapeStopsAListingAndTheStatusLineSaysHowFarItGot) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(App.FrameWindow, &escape);
     ASSERT_TRUE(WaitIdle(3000));
-    setenv("PATH", path.c_str(), 1);
+    fake.reset();
 
     EXPECT_EQ(mainwin::StatusText(), "  Stopped: 300 files listed");
     EXPECT_EQ(mainwin::AllRecords().size(), 300u);

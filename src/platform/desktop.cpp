@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QMimeDatabase>
-#include <QProcess>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "platform/display_text.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/program_icon.h"
 
 namespace platform {
@@ -113,11 +113,7 @@ std::string MimeAppsPath() {
 }
 
 std::string DesktopFolder() {
-    QProcess p;
-    p.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DESKTOP")});
-    std::string folder;
-    if (p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        folder = Trim(p.readAllStandardOutput().toStdString());
+    std::string folder = Trim(OutputOf("xdg-user-dir", {"DESKTOP"}, 5000).value_or(""));
     while (!folder.empty() && folder.back() == '\n') folder.pop_back();
     if (folder.empty() || folder[0] != '/') folder = HomeFolder() + "/Desktop";
     return folder;

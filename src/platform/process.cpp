@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -162,6 +163,41 @@ void ChildSet::KillAfter(int graceMs) {
     if (!changed_.wait_for(lock, std::chrono::milliseconds(graceMs),
                            [this] { return live_.empty(); }))
         Signal(SIGKILL);
+}
+
+std::optional<std::string> OutputOf(const std::string& program,
+                                    const std::vector<std::string>& args, int timeoutMs) {
+    const PipeEnds pipe = CreatePipe();
+    if (pipe.error != 0) return std::nullopt;
+    ChildSet children;
+    StartOptions options;
+    options.stdoutFd = pipe.writeFd;
+    const StartResult start = children.Start(program, args, options);
+    CloseHandle(pipe.writeFd);
+    std::string out;
+    if (start.error == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        char buffer[4096];
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{pipe.readFd, POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0) {
+                children.Stop();
+                children.KillAfter(200);
+                break;
+            }
+            size_t got = 0;
+            if (ReadHandle(pipe.readFd, buffer, sizeof buffer, got) != 0 || got == 0) break;
+            out.append(buffer, got);
+        }
+    }
+    CloseHandle(pipe.readFd);
+    if (start.error != 0) return std::nullopt;
+    const WaitResult end = children.Wait(start.pid);
+    if (children.Stopping() || end.error != 0 || end.termCode != 0 || end.exitCode != 0)
+        return std::nullopt;
+    return out;
 }
 
 bool FindOnPath(const std::string& name, std::string* found) {

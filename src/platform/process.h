@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,11 @@ class ChildSet {
     std::vector<pid_t> live_;  // started and not yet reaped
     bool stopping_ = false;
 };
+
+// Runs `program` and returns what it wrote to standard output, or nothing when it could not
+// start, failed, or ran longer than `timeoutMs` (it is killed then).
+std::optional<std::string> OutputOf(const std::string& program,
+                                    const std::vector<std::string>& args, int timeoutMs);
 
 // An executable regular file named `name` in one of the PATH folders.
 bool FindOnPath(const std::string& name, std::string* found = nullptr);

@@ -15,10 +15,6 @@ Message ErrorMessage(const std::string& text, bool tone) {
     return m;
 }
 
-Message CallFailed(const char* call, const char* tag, int rc) {
-    return ErrorMessage(util::Format("\n%s %s: rc = %u\n ", call, tag, static_cast<unsigned>(rc)));
-}
-
 Message ExitMessage(const std::string& archivePath, unsigned exitCode) {
     Message m;
     m.caption = util::ProgramName;

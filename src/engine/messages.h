@@ -9,8 +9,6 @@ namespace engine {
 
 // An error box captioned with the program's name.
 Message ErrorMessage(const std::string& text, bool tone = false);
-// "\n<call> <tag>: rc = N\n ": a platform call of a run failed with errno `rc`.
-Message CallFailed(const char* call, const char* tag, int rc);
 // UnZip's exit code explained, naming the archive.
 Message ExitMessage(const std::string& archivePath, unsigned exitCode);
 

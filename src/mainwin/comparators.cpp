@@ -1,9 +1,8 @@
 #include "mainwin/comparators.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <sstream>
-
-#include "util/paths.h"
+#include <string_view>
 
 namespace mainwin {
 
@@ -24,24 +23,64 @@ int CompareByName(const EntryRecord& a, const EntryRecord& b) {
 
 namespace {
 
+// The sorts call these about 2 n log n times: no stream and, for the usual short texts, no
+// allocation.
+
 int32_t LengthValue(const std::string& text) {
-    std::string copy = text;
-    util::RemoveChars(copy, ",");
-    // atoi's rule, kept inside 32 bits whatever the text holds.
-    long long v = std::strtoll(copy.c_str(), nullptr, 10);
+    // strtoll over the text without its commas (atoi's rule), kept inside 32 bits.
+    char small[64];
+    std::string large;
+    char* digits = small;
+    if (text.size() >= sizeof small) {
+        large.resize(text.size());
+        digits = large.data();
+    }
+    size_t n = 0;
+    for (char c : text)
+        if (c != ',') digits[n++] = c;
+    digits[n] = '\0';
+    long long v = std::strtoll(digits, nullptr, 10);
     if (v > INT32_MAX) v = INT32_MAX;
     if (v < INT32_MIN) v = INT32_MIN;
     return static_cast<int32_t>(v);
 }
 
+bool IsBlank(char c) {
+    // The blanks of the classic locale, which splits the words of the date and time.
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Up to `count` words of `text`, split at blanks and at the date's '-' and the time's ':'.
+size_t SplitWords(std::string_view text, std::string_view* words, size_t count) {
+    size_t found = 0, i = 0;
+    auto separator = [](char c) { return IsBlank(c) || c == '-' || c == ':'; };
+    while (found < count) {
+        while (i < text.size() && separator(text[i])) ++i;
+        if (i == text.size()) break;
+        const size_t start = i;
+        while (i < text.size() && !separator(text[i])) ++i;
+        words[found++] = text.substr(start, i - start);
+    }
+    return found;
+}
+
+// "mm-dd-yy" and "hh:mm" as one text that sorts in time order: century (70 to 99 are the
+// 1900s), year, month, day, hour, minute. A missing word reads as empty.
 std::string DateTimeKey(const EntryRecord& r) {
-    std::string text = r.pszDate + " " + r.pszTime;
-    util::TranslateChars(text, "  ", "-:");
-    std::istringstream in(text);
-    std::string month, day, year, hour, minute;
-    in >> month >> day >> year >> hour >> minute;
-    std::string century = year.compare("70") < 0 ? "20" : "19";
-    return century + year + month + day + hour + minute;
+    std::string_view words[5];  // month, day, year, hour, minute
+    const size_t dateWords = SplitWords(r.pszDate, words, 5);
+    SplitWords(r.pszTime, words + dateWords, 5 - dateWords);
+    const std::string_view &month = words[0], &day = words[1], &year = words[2], &hour = words[3],
+                           &minute = words[4];
+    std::string key;
+    key.reserve(2 + year.size() + month.size() + day.size() + hour.size() + minute.size());
+    key += year.compare("70") < 0 ? "20" : "19";
+    key += year;
+    key += month;
+    key += day;
+    key += hour;
+    key += minute;
+    return key;
 }
 
 }  // namespace

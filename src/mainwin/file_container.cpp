@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_set>
+#include <numeric>
 
 #include "mainwin/columns.h"
 #include "platform/display_text.h"
@@ -89,11 +89,31 @@ void EntryModel::RebuildRows() {
 }
 
 template <typename Less>
-void EntryModel::Reorder(Less less) {
+std::vector<size_t> EntryModel::Reorder(Less less) {
+    // The order is found on indices, then each record moves once: sorting the records
+    // themselves would move every one of their texts about log n times.
+    std::vector<size_t> order(records_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this, &less](size_t a, size_t b) { return less(records_[a], records_[b]); });
     emit layoutAboutToBeChanged();
-    std::stable_sort(records_.begin(), records_.end(), less);
+    // Applies the permutation in place, cycle by cycle.
+    std::vector<bool> placed(order.size(), false);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == start) continue;
+        EntryRecord held = std::move(records_[start]);
+        size_t at = start;
+        while (order[at] != start) {
+            records_[at] = std::move(records_[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        records_[at] = std::move(held);
+        placed[at] = true;
+    }
     RebuildRows();
     emit layoutChanged();
+    return order;
 }
 
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
@@ -180,9 +200,30 @@ QStringList FileContainer::VisibleColumnTitles() const {
 }
 
 std::vector<int> FileContainer::SelectedRows() const {
+    // QItemSelectionModel::selectedRows() tests every row against every range, which grows
+    // with rows times ranges. The window selects whole rows, so a range over all columns
+    // selects its rows; a row met only by narrower ranges is left to the model to decide.
+    const int rowCount = model_->rowCount();
+    const int lastColumn = model_->columnCount() - 1;
+    std::vector<char> marked(static_cast<size_t>(rowCount), 0);
+    std::vector<int> partial;
+    for (const QItemSelectionRange& range : selection_->selection()) {
+        if (!range.isValid() || range.parent().isValid()) continue;
+        const bool whole = range.left() == 0 && range.right() == lastColumn;
+        const int bottom = std::min(range.bottom(), rowCount - 1);
+        for (int row = std::max(range.top(), 0); row <= bottom; ++row) {
+            if (whole)
+                marked[static_cast<size_t>(row)] = 1;
+            else
+                partial.push_back(row);
+        }
+    }
+    for (int row : partial)
+        if (!marked[static_cast<size_t>(row)] && selection_->isRowSelected(row, {}))
+            marked[static_cast<size_t>(row)] = 1;
     std::vector<int> rows;
-    for (const QModelIndex& index : selection_->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
+    for (int row = 0; row < rowCount; ++row)
+        if (marked[static_cast<size_t>(row)]) rows.push_back(row);
     return rows;
 }
 
@@ -193,14 +234,34 @@ void FileContainer::SelectRow(int row, bool select) {
                            QItemSelectionModel::Rows);
 }
 
-void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&)) {
-    std::unordered_set<uint64_t> selected;
-    for (int row : SelectedRows()) selected.insert(model_->RecordAtRow(row).id);
+void FileContainer::SelectRows(const std::vector<int>& rows) {
+    // One selection of contiguous ranges, given to the model at once: selecting row by row
+    // merges each row into the selection so far, which grows with the square of the rows.
+    QItemSelection ranges;
+    const int lastColumn = model_->columnCount() - 1;
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        ranges.append(QItemSelectionRange(model_->index(rows[i], 0),
+                                          model_->index(rows[end - 1], lastColumn)));
+        i = end;
+    }
+    // Cleared first: a change from a large selection to another is compared range by range.
     selection_->clearSelection();
-    model_->Reorder(
+    if (!ranges.isEmpty()) selection_->select(ranges, QItemSelectionModel::Select);
+}
+
+void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&)) {
+    // Which records are selected, by their place in the item order.
+    std::vector<char> selected(model_->Records().size(), 0);
+    for (int row : SelectedRows()) selected[model_->RecordIndexAtRow(row)] = 1;
+    selection_->clearSelection();
+    const std::vector<size_t> order = model_->Reorder(
         [compare](const EntryRecord& a, const EntryRecord& b) { return compare(a, b) < 0; });
+    std::vector<int> rows;
     for (int row = 0; row < model_->rowCount(); ++row)
-        if (selected.count(model_->RecordAtRow(row).id)) SelectRow(row, true);
+        if (selected[order[model_->RecordIndexAtRow(row)]]) rows.push_back(row);
+    SelectRows(rows);
 }
 
 bool FileContainer::HandleDragEvent(QEvent* event) {

@@ -36,10 +36,14 @@ class EntryModel : public QAbstractTableModel {
     const std::vector<EntryRecord>& Records() const { return records_; }
     // The record shown in a visible row.
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
+    // The place in Records() of the record shown in a visible row.
+    size_t RecordIndexAtRow(int row) const { return static_cast<size_t>(rows_[row]); }
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
+    // Puts the records in the order `less` gives (stable); returns, for each new position,
+    // the position the record had before.
     template <typename Less>
-    void Reorder(Less less);
+    std::vector<size_t> Reorder(Less less);
 
   private:
     void RebuildRows();
@@ -66,8 +70,11 @@ class FileContainer : public QWidget {
     // Titles of the shown columns, left to right (what a user reads).
     QStringList VisibleColumnTitles() const;
 
+    // The selected rows in ascending order, in one pass over the selection's ranges.
     std::vector<int> SelectedRows() const;
     void SelectRow(int row, bool select);
+    // Selects exactly these rows (ascending), as one selection of contiguous ranges.
+    void SelectRows(const std::vector<int>& rows);
     void Sort(int (*compare)(const EntryRecord&, const EntryRecord&));
 
     // The notifications that the client answers.

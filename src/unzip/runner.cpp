@@ -27,6 +27,10 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
             return started;
         }
         options.stdoutFd = fd;
+    } else {
+        // Written to our own standard output, a probe's listing would fill a terminal or a
+        // log, and a closed pipe there would end the probe with SIGPIPE.
+        options.discardStdout = true;
     }
     const platform::StartResult start = children.Start("unzip", args, options);
     if (fd >= 0)

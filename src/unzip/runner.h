@@ -39,7 +39,7 @@ struct Started {
 };
 
 // Starts unzip; its standard output goes into `listFile` (made anew, never through a
-// link), or with an empty name stays ours.
+// link), or with an empty name to /dev/null (output nobody reads never reaches ours).
 Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
                     RunTags tags, const Report& report);
 // Waits for a started child.

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QWidget>
 #include <algorithm>
@@ -215,6 +217,39 @@ TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
     EXPECT_NE(log.messages[0].text.find(tmp / "broken.zip"), std::string::npos);
     EXPECT_TRUE(log.messages[0].alarm);
     EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+}
+
+TEST_F(Listing, TheProbesListingNeverReachesOurStandardOutput) {
+    // Nobody reads the probe's output: wherever our standard output leads (a file, a pipe
+    // whose reader has gone), the open lists the archive and writes nothing there.
+    Zip(tmp / "quiet.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
+    const std::string file = tmp / "stdout.txt";
+    for (const bool closedPipe : {false, true}) {
+        SCOPED_TRACE(closedPipe ? "a pipe nobody reads" : "a file");
+        int target = -1;
+        if (closedPipe) {
+            int ends[2];
+            ASSERT_EQ(pipe(ends), 0);
+            close(ends[0]);
+            target = ends[1];
+        } else {
+            target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
+        ASSERT_GE(target, 0);
+        std::fflush(stdout);
+        const int saved = dup(1);
+        dup2(target, 1);
+        close(target);
+        engine::OpenJob job(Input(tmp / "quiet.zip"));
+        ts::SinkLog log;
+        const engine::JobResult r = ts::RunJob(job, log);
+        dup2(saved, 1);
+        close(saved);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(log.MemberPaths(), (std::vector<std::string>{"a.txt", "b.txt"}));
+        EXPECT_TRUE(log.messages.empty()) << log.MessageTexts().front();
+    }
+    EXPECT_EQ(ts::ReadFile(file), "");
 }
 
 TEST_F(Listing, AFailedProbeKeepsTheListingShown) {

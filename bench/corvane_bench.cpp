@@ -1,0 +1,741 @@
+// Corvane against UnZip at 1,000 to 250,000 members: open, extract-all and extract-selected
+// through the real window (offscreen) until the status line shows the result, the same UnZip
+// runs timed alone, Corvane's own CPU and memory, the three sorts, the longest hold-up of
+// the GUI thread, and the window's steps that must stay linear. Reports, asserts nothing.
+//
+//   corvane_bench [SIZE...]      sizes default to 1000 10000 100000 250000
+//   CORVANE_BENCH_ARCHIVES=DIR   makes the archives there once and reuses them
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/extract_job.h"
+#include "mainwin/client_window.h"
+#include "mainwin/comparators.h"
+#include "mainwin/container.h"
+#include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
+#include "platform/recorder.h"
+#include "platform/screen.h"
+#include "resources/maindef.h"
+#include "shell/app_state.h"
+#include "shell/workdir.h"
+#include "support/test_support.h"
+#include "unzip/args.h"
+
+extern char** environ;
+
+using shell::App;
+
+namespace {
+
+// ---------------------------------------------------------------- clocks and counters
+
+double NowMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+double CpuMs(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+long PeakKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string Grouped(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string Fixed(double v, int decimals = 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+// ---------------------------------------------------------------- UnZip timed alone
+
+struct ChildRun {
+    double wallMs = 0;
+    double cpuMs = 0;  // user + sys of the child
+    int status = -1;
+};
+
+// One UnZip run with its output to /dev/null, timed from spawn to reap.
+ChildRun RunUnzip(const unzip::Args& args) {
+    std::vector<char*> argv;
+    std::string prog = "unzip";
+    argv.push_back(prog.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    ChildRun r;
+    const double t0 = NowMs();
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, "unzip", &fa, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage u{};
+        while (wait4(pid, &status, 0, &u) < 0 && errno == EINTR) {
+        }
+        r.wallMs = NowMs() - t0;
+        r.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+                  (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    return r;
+}
+
+// ---------------------------------------------------------------- the archives
+
+struct Archive {
+    int files = 0;    // file members (what the status line counts)
+    int folders = 0;  // folder entries (listed by UnZip, never shown)
+    std::string path;
+};
+
+std::string MemberName(int i) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "proj/pkg%02d/sub%02d/file%06d.txt", i / 10000, (i / 100) % 100,
+                  i);
+    return buf;
+}
+
+// Writes the tree of `files` small text files (lengths and times spread, so every sort
+// moves records) below `dir`.
+void WriteTree(const std::string& dir, int files) {
+    const time_t base = 1577836800;  // 2020-01-01
+    std::string lastFolder;
+    for (int i = 0; i < files; ++i) {
+        const std::string name = MemberName(i);
+        const std::string folder = name.substr(0, name.rfind('/'));
+        if (folder != lastFolder) {
+            ts::MakeDirs(dir + "/" + folder);
+            lastFolder = folder;
+        }
+        const std::string line = "line of member " + std::to_string(i) + " in a benchmark tree\n";
+        std::string content;
+        const size_t length = 200 + static_cast<size_t>(i) * 37 % 800;
+        while (content.size() < length) content += line;
+        content.resize(length);
+        const std::string path = dir + "/" + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, content.data(), content.size()) < 0) {
+            std::perror(path.c_str());
+            std::exit(1);
+        }
+        const time_t when =
+            base + static_cast<time_t>(static_cast<long long>(i) * 7919 % files) * 60;
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        futimens(fd, times);
+        ::close(fd);
+    }
+}
+
+int CountFolders(int files) {
+    std::map<std::string, bool> folders;
+    for (int i = 0; i < files; ++i) {
+        std::string name = MemberName(i);
+        for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1))
+            folders[name.substr(0, at)] = true;
+    }
+    return static_cast<int>(folders.size());
+}
+
+// The archives, made with `zip -r` over generated trees (all zips at once), or reused.
+std::vector<Archive> MakeArchives(const std::string& dir, const std::vector<int>& sizes) {
+    std::vector<Archive> out;
+    std::string zips;
+    for (int n : sizes) {
+        Archive a;
+        a.files = n;
+        a.folders = CountFolders(n);
+        a.path = dir + "/members-" + std::to_string(n) + ".zip";
+        struct stat st {};
+        if (stat(a.path.c_str(), &st) != 0) {
+            const std::string tree = dir + "/tree-" + std::to_string(n);
+            ts::Shell("rm -rf " + ts::ShellQuote(tree));
+            WriteTree(tree, n);
+            zips += "(cd " + ts::ShellQuote(tree) + " && zip -q -r " +
+                    ts::ShellQuote(a.path + ".part") + " proj && mv " +
+                    ts::ShellQuote(a.path + ".part") + " " + ts::ShellQuote(a.path) +
+                    "; cd / && rm -rf " + ts::ShellQuote(tree) + ") & ";
+        }
+        out.push_back(a);
+    }
+    if (!zips.empty()) ts::Shell(zips + "wait");
+    for (const Archive& a : out) {
+        struct stat st {};
+        if (stat(a.path.c_str(), &st) != 0) {
+            std::fprintf(stderr, "could not make %s\n", a.path.c_str());
+            std::exit(1);
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- watching the window
+
+// Notes when the status line first paints each text, and the longest gap between the
+// ticks of a 5 ms timer (how long the GUI thread was held up).
+class Watcher : public QObject {
+  public:
+    // Blanks the status line and lets it paint: the result's text then always differs from
+    // what the line shows, so its first paint is the moment the user sees it.
+    void Reset() {
+        App.StatusLine->setText(QString());
+        App.StatusLine->repaint();
+        painted_.clear();
+        maxGapMs_ = 0;
+        lastTick_ = NowMs();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == App.StatusLine) {
+            const QString text = App.StatusLine->text();
+            if (!painted_.count(text)) painted_[text] = NowMs();
+        }
+        return false;
+    }
+    void Tick() {
+        const double now = NowMs();
+        maxGapMs_ = std::max(maxGapMs_, now - lastTick_);
+        lastTick_ = now;
+    }
+    // When the status line first painted `text`; negative when it has not.
+    double PaintedAt(const QString& text) const {
+        auto it = painted_.find(text);
+        return it == painted_.end() ? -1 : it->second;
+    }
+    double MaxGapMs() const { return maxGapMs_; }
+
+  private:
+    std::map<QString, double> painted_;
+    double maxGapMs_ = 0;
+    double lastTick_ = 0;
+};
+
+Watcher* g_watch = nullptr;
+
+struct Seen {
+    double wallMs = 0;  // start to the first paint of the final status text
+    double cpuMs = 0;   // this process's user + sys meanwhile (children excluded)
+    double maxGapMs = 0;
+    std::string status;
+    bool timedOut = false;
+};
+
+// Runs the event loop until no job runs and `ready` holds, and the status line has painted
+// its final text. The wall time ends at that paint.
+Seen WaitUntilShown(double t0, double cpu0, const std::function<bool()>& ready,
+                    int timeoutMs = 900000) {
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    Seen seen;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        g_watch->Tick();
+        if (NowMs() - t0 > timeoutMs) {
+            seen.timedOut = true;
+            loop.quit();
+        }
+        if (mainwin::JobRunning() || !ready()) return;
+        if (g_watch->PaintedAt(App.StatusLine->text()) >= 0) loop.quit();
+    });
+    tick.start(5);
+    loop.exec();
+    seen.cpuMs = CpuMs(RUSAGE_SELF) - cpu0;
+    seen.wallMs = g_watch->PaintedAt(App.StatusLine->text()) - t0;
+    seen.maxGapMs = g_watch->MaxGapMs();
+    seen.status = mainwin::StatusText();
+    return seen;
+}
+
+void Settle(int ms = 50) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+mainwin::ClientWindow* Client() {
+    return static_cast<mainwin::ClientWindow*>(App.ClientWindow);
+}
+mainwin::FileContainer* Container() {
+    return static_cast<mainwin::FileContainer*>(App.FileContainer);
+}
+
+void MakeWindow() {
+    QWidget* frame = mainwin::CreateMainWindow();
+    // Inside the offscreen screen (800 x 600): a part outside it is never painted.
+    platform::SetWindowPlace(frame, {20, 20, 760, 540});
+    frame->show();
+    App.StatusLine->installEventFilter(g_watch);
+    Settle(100);
+}
+
+// Deletes the window as the program's end does; returns the time it took.
+double CloseWindow() {
+    const double t0 = NowMs();
+    delete App.FrameWindow;
+    const double ms = NowMs() - t0;
+    App.FrameWindow = nullptr;
+    App.ClientWindow = nullptr;
+    App.FileContainer = nullptr;
+    App.StatusLine = nullptr;
+    App.PopupMenu = nullptr;
+    return ms;
+}
+
+// ---------------------------------------------------------------- the measurements
+
+struct OpenFigures {
+    double corvaneMs = 0, cpuMs = 0, maxGapMs = 0;
+    double probeMs = 0, commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
+    long peakKiB = 0, residentKiB = 0;
+    int shown = 0;
+    bool ok = true;
+};
+
+Seen CorvaneOpen(const Archive& a) {
+    g_watch->Reset();
+    const double cpu0 = CpuMs(RUSAGE_SELF);
+    const double t0 = NowMs();
+    // What a path given on the command line goes through.
+    App.CommentOnOpen = 1;
+    App.PendingOpenPath = a.path;
+    Client()->OpenRequest();
+    return WaitUntilShown(t0, cpu0, [] { return true; });
+}
+
+OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long emptyResident) {
+    OpenFigures f;
+    std::vector<double> wall, cpu, probe, comment, listing, totals, listingCpu;
+    for (int r = 0; r < repeats; ++r) {
+        const Seen s = CorvaneOpen(a);
+        if (r == 0) {
+            f.peakKiB = PeakKiB() - emptyPeak;
+            f.residentKiB = ResidentKiB() - emptyResident;
+        }
+        wall.push_back(s.wallMs);
+        cpu.push_back(s.cpuMs);
+        f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
+        f.shown = App.EntryCount;
+        if (s.timedOut || App.EntryCount != a.files || App.TotalsText.empty() ||
+            s.status != App.TotalsText)
+            f.ok = false;
+        probe.push_back(RunUnzip(unzip::ProbeArgs(a.path)).wallMs);
+        comment.push_back(RunUnzip(unzip::CommentArgs(a.path)).wallMs);
+        const ChildRun l = RunUnzip(unzip::ListingArgs(1, a.path));
+        listing.push_back(l.wallMs);
+        listingCpu.push_back(l.cpuMs);
+        totals.push_back(RunUnzip(unzip::HeaderArgs(a.path)).wallMs);
+    }
+    f.corvaneMs = Median(wall);
+    f.cpuMs = Median(cpu);
+    f.probeMs = Median(probe);
+    f.commentMs = Median(comment);
+    f.listingMs = Median(listing);
+    f.totalsMs = Median(totals);
+    f.listingCpuMs = Median(listingCpu);
+    return f;
+}
+
+struct ExtractFigures {
+    int members = 0;
+    double corvaneMs = 0, cpuMs = 0, unzipMs = 0, maxGapMs = 0;
+    bool ok = true;
+    std::string note;
+};
+
+// The shown rows to select: `count` of them spread evenly over the list.
+std::vector<int> SpreadRows(int rows, int count) {
+    std::vector<int> out;
+    const double step = static_cast<double>(rows) / count;
+    for (int k = 0; k < count; ++k) out.push_back(static_cast<int>(k * step + step / 2));
+    return out;
+}
+
+void SelectRows(const std::vector<int>& rows) {
+    Container()->SelectRows(rows);
+}
+
+// Extract-all or extract-selected as the Extract command goes (its encryption check, then
+// the extraction the dialog chose), against one UnZip run of the same members.
+ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool selectedOnly,
+                              int repeats) {
+    ExtractFigures f;
+    const std::vector<std::string> members = mainwin::MemberPaths(selectedOnly);
+    f.members = static_cast<int>(selectedOnly ? members.size() : static_cast<size_t>(a.files));
+    unzip::Args alone = {"-o", a.path};
+    if (selectedOnly)
+        for (const std::string& m : members) alone.push_back(unzip::EscapeMember(m));
+    std::vector<double> wall, cpu, unzip;
+    for (int r = 0; r < repeats; ++r) {
+        const std::string ours = work + "/corvane";
+        const std::string theirs = work + "/unzip";
+        ts::Shell("rm -rf " + ts::ShellQuote(ours) + " " + ts::ShellQuote(theirs));
+        ts::MakeDirs(ours);
+        ts::MakeDirs(theirs);
+        auto runAlone = [&] {
+            unzip::Args args = alone;
+            args.push_back("-d");
+            args.push_back(theirs);
+            const ChildRun c = RunUnzip(args);
+            if (c.status != 0) f.ok = false;
+            unzip.push_back(c.wallMs);
+        };
+        // Alternate which goes first, so neither always meets the other's dirty pages.
+        if (r % 2 == 0) runAlone();
+        App.ExtractTarget = ours + "/";
+        App.ExtractOptions[shell::kOverwrite] = 1;
+        App.ExtractOptions[shell::kFolderNames] = 1;
+        g_watch->Reset();
+        bool started = false;
+        const double cpu0 = CpuMs(RUSAGE_SELF);
+        const double t0 = NowMs();
+        mainwin::StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
+            if (!encrypted) started = mainwin::StartExtraction(selectedOnly);
+        });
+        const Seen s = WaitUntilShown(t0, cpu0, [&] { return started; });
+        wall.push_back(s.wallMs);
+        cpu.push_back(s.cpuMs);
+        f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
+        if (s.timedOut || App.ExtractCount != f.members ||
+            s.status != engine::ExtractedCountText(f.members, App.ExtractTarget))
+            f.ok = false;
+        if (r % 2 == 1) runAlone();
+    }
+    ts::Shell("rm -rf " + ts::ShellQuote(work + "/corvane") + " " +
+              ts::ShellQuote(work + "/unzip"));
+    f.corvaneMs = Median(wall);
+    f.cpuMs = Median(cpu);
+    f.unzipMs = Median(unzip);
+    return f;
+}
+
+struct SortFigures {
+    double windowMs[3] = {};  // the Sort command, with 1,000 rows selected
+    double aloneMs[3] = {};   // std::stable_sort of the records by the comparator alone
+    bool selectionKept = true;
+};
+
+constexpr mainwin::Comparator kComparators[3] = {mainwin::CompareByName, mainwin::CompareByLength,
+                                                 mainwin::CompareByDateTime};
+constexpr int kSortCommands[3] = {id::CmdSortName, id::CmdSortLength, id::CmdSortDateTime};
+constexpr const char* kSortNames[3] = {"Name", "Length", "Date-Time"};
+
+std::vector<uint64_t> SelectedIds() {
+    std::vector<uint64_t> ids;
+    for (const auto& r : mainwin::SelectedRecords()) ids.push_back(r.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+SortFigures MeasureSorts() {
+    SortFigures f;
+    SelectRows(SpreadRows(Container()->Model()->rowCount(), 1000));
+    const std::vector<uint64_t> before = SelectedIds();
+    for (int c = 0; c < 3; ++c) {
+        const double t0 = NowMs();
+        Client()->Command(kSortCommands[c]);
+        f.windowMs[c] = NowMs() - t0;
+        Settle(20);
+        if (SelectedIds() != before) f.selectionKept = false;
+        std::vector<mainwin::EntryRecord> records = mainwin::AllRecords();
+        std::reverse(records.begin(), records.end());
+        const double t1 = NowMs();
+        std::stable_sort(
+            records.begin(), records.end(),
+            [cmp = kComparators[c]](const auto& x, const auto& y) { return cmp(x, y) < 0; });
+        f.aloneMs[c] = NowMs() - t1;
+    }
+    return f;
+}
+
+// The window's steps over many records, each timed alone.
+struct StepFigures {
+    double selectAllMs = 0, countAllMs = 0, walkAllMs = 0, sortAllMs = 0;
+    double selectHalfMs = 0, countHalfMs = 0, walkHalfMs = 0, sortHalfMs = 0;
+    double clearMs = 0, closeMs = 0;
+    bool ok = true;
+};
+
+template <typename F>
+double Timed(F&& f) {
+    const double t0 = NowMs();
+    f();
+    return NowMs() - t0;
+}
+
+void MeasureSelectionSteps(StepFigures& f, int files) {
+    // Every row, as Ctrl+A selects them.
+    f.selectAllMs = Timed([] { Container()->NameView()->selectAll(); });
+    Settle(10);
+    unsigned count = 0;
+    f.countAllMs = Timed([&] { count = mainwin::CountSelected(); });
+    if (count != static_cast<unsigned>(files)) f.ok = false;
+    f.walkAllMs = Timed([] { (void)mainwin::MemberPaths(true); });
+    f.sortAllMs = Timed([] { Client()->Command(id::CmdSortLength); });
+    if (mainwin::CountSelected() != static_cast<unsigned>(files)) f.ok = false;
+    Settle(10);
+    // Every second row: as many separate ranges as selected rows.
+    std::vector<int> half;
+    for (int row = 0; row < files; row += 2) half.push_back(row);
+    f.selectHalfMs = Timed([&] { SelectRows(half); });
+    Settle(10);
+    f.countHalfMs = Timed([&] { count = mainwin::CountSelected(); });
+    if (count != half.size()) f.ok = false;
+    f.walkHalfMs = Timed([] { (void)mainwin::MemberPaths(true); });
+    f.sortHalfMs = Timed([] { Client()->Command(id::CmdSortName); });
+    if (mainwin::CountSelected() != half.size()) f.ok = false;
+    Container()->Selection()->clearSelection();
+    Settle(10);
+}
+
+// ---------------------------------------------------------------- the report
+
+std::string Machine() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    std::string line, model = "unknown CPU";
+    while (std::getline(cpuinfo, line))
+        if (line.rfind("model name", 0) == 0) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    std::ifstream meminfo("/proc/meminfo");
+    long memKiB = 0;
+    while (std::getline(meminfo, line))
+        if (line.rfind("MemTotal:", 0) == 0) memKiB = std::atol(line.c_str() + 9);
+    double load[3] = {};
+    getloadavg(load, 3);
+    return std::to_string(sysconf(_SC_NPROCESSORS_ONLN)) + " CPUs (nproc), " + model + ", " +
+           Fixed(memKiB / 1048576.0, 1) + " GiB RAM; load average " + Fixed(load[0], 1) +
+           " at the start";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {1000, 10000, 100000, 250000};
+    std::sort(sizes.begin(), sizes.end());
+
+    // A private tree for everything the program reads and writes.
+    ts::TempDir tmp;
+    for (const char* d : {"tmpbase", "home", "config", "data", "cache", "work"})
+        ts::MakeDirs(tmp / d);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TMP", (tmp / "tmpbase").c_str(), 1);
+    unsetenv("TEMP");
+    unsetenv("TMPDIR");
+    setenv("HOME", (tmp / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (tmp / "cache").c_str(), 1);
+    const char* keep = std::getenv("CORVANE_BENCH_ARCHIVES");
+    const std::string archiveDir = keep && *keep ? std::string(keep) : tmp / "archives";
+    ts::MakeDirs(archiveDir);
+
+    std::printf("Machine: %s\n", Machine().c_str());
+    std::fflush(stdout);
+    const double makeStart = NowMs();
+    const std::vector<Archive> archives = MakeArchives(archiveDir, sizes);
+    std::printf("Archives (zip -r over generated trees, deflated; %s): %.1f s\n\n",
+                keep ? "made once, reused" : "made now", (NowMs() - makeStart) / 1e3);
+
+    QApplication app(argc, argv);
+    shell::ResetAppState();
+    platform::Recorder recorder;  // boxes are recorded and answered, never shown
+    platform::InstallRecorder(&recorder);
+    if (!shell::PrepareWorkDir()) return 1;
+    const std::string editor = tmp / "editor";
+    ts::WriteFile(editor, "#!/bin/sh\nexit 0\n");
+    ts::Shell("chmod +x " + ts::ShellQuote(editor));
+    App.EditorPath = editor;
+    App.MenuHeight = platform::MenuBarHeight();
+    Watcher watch;
+    g_watch = &watch;
+    MakeWindow();
+    const long emptyPeak = PeakKiB();
+    const long emptyResident = ResidentKiB();
+
+    std::vector<OpenFigures> opens;
+    std::vector<SortFigures> sorts;
+    std::vector<StepFigures> steps;
+    std::vector<ExtractFigures> all, selected;
+    for (const Archive& a : archives) {
+        const int repeats = a.files <= 10000 ? 5 : (a.files <= 100000 ? 3 : 2);
+        std::fprintf(stderr, "%d members: open...\n", a.files);
+        opens.push_back(MeasureOpen(a, repeats, emptyPeak, emptyResident));
+
+        std::fprintf(stderr, "%d members: sorts and steps...\n", a.files);
+        sorts.push_back(MeasureSorts());
+        StepFigures st;
+        MeasureSelectionSteps(st, a.files);
+
+        const std::string work = tmp / "work";
+        const int extractRepeats = a.files <= 10000 ? 3 : (a.files <= 100000 ? 2 : 1);
+        std::fprintf(stderr, "%d members: extract-all...\n", a.files);
+        all.push_back(MeasureExtract(work, a, false, extractRepeats));
+        std::fprintf(stderr, "%d members: extract-selected...\n", a.files);
+        SelectRows(SpreadRows(Container()->Model()->rowCount(), std::min(1000, a.files / 10)));
+        selected.push_back(MeasureExtract(work, a, true, extractRepeats));
+
+        // Clearing the container, then closing the window with the archive open.
+        st.clearMs = Timed([] { mainwin::RemoveAllRecords(); });
+        CorvaneOpen(a);
+        st.closeMs = CloseWindow();
+        steps.push_back(st);
+        MakeWindow();
+        Settle(50);
+    }
+
+    // ------------------------------------------------------------ print
+    std::printf("### Open (median of 3 to 5 opens; UnZip runs each timed alone)\n\n");
+    std::printf(
+        "| members | Corvane | probe -l | comment -zqq | listing -lqq | totals -Zt | sum | max "
+        "| Corvane / sum | Corvane / max |\n|---|---|---|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < archives.size(); ++i) {
+        const OpenFigures& f = opens[i];
+        const double sum = f.probeMs + f.commentMs + f.listingMs + f.totalsMs;
+        const double max = std::max({f.probeMs, f.commentMs, f.listingMs, f.totalsMs});
+        std::printf("| %s%s | %s ms | %s | %s | %s | %s | %s ms | %s ms | %s | %s |\n",
+                    Grouped(archives[i].files).c_str(), f.ok ? "" : " (!)",
+                    Fixed(f.corvaneMs).c_str(), Fixed(f.probeMs, 1).c_str(),
+                    Fixed(f.commentMs, 1).c_str(), Fixed(f.listingMs, 1).c_str(),
+                    Fixed(f.totalsMs, 1).c_str(), Fixed(sum).c_str(), Fixed(max).c_str(),
+                    Fixed(f.corvaneMs / sum, 2).c_str(), Fixed(f.corvaneMs / max, 2).c_str());
+    }
+    std::printf(
+        "\n| members | Corvane CPU | listing run CPU | Corvane CPU / listing CPU | peak memory "
+        "above the empty window | per record | resident per record | longest GUI "
+        "hold-up |\n|---|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < archives.size(); ++i) {
+        const OpenFigures& f = opens[i];
+        const int n = archives[i].files;
+        std::printf("| %s | %s ms | %s ms | %s%% | %s MiB | %s B | %s B | %s ms |\n",
+                    Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.listingCpuMs).c_str(),
+                    Fixed(100 * f.cpuMs / std::max(f.listingCpuMs, 0.001)).c_str(),
+                    Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
+                    Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
+    }
+    for (size_t i = 0; i + 1 < archives.size(); ++i)
+        std::printf("%sopen %s -> %s members grows %s times", i == 0 ? "\n" : "; ",
+                    Grouped(archives[i].files).c_str(), Grouped(archives[i + 1].files).c_str(),
+                    Fixed(opens[i + 1].corvaneMs / opens[i].corvaneMs, 1).c_str());
+    std::printf("\n\n");
+
+    auto printExtract = [&](const char* title, const std::vector<ExtractFigures>& figures) {
+        std::printf("### %s (median of 1 to 3 runs)\n\n", title);
+        std::printf(
+            "| archive | members extracted | Corvane | one unzip run | Corvane / unzip | "
+            "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|\n");
+        for (size_t i = 0; i < archives.size(); ++i) {
+            const ExtractFigures& f = figures[i];
+            std::printf("| %s | %s%s | %s ms | %s ms | %s | %s ms | %s ms |\n",
+                        Grouped(archives[i].files).c_str(), Grouped(f.members).c_str(),
+                        f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.unzipMs).c_str(),
+                        Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.cpuMs).c_str(),
+                        Fixed(f.maxGapMs, 1).c_str());
+        }
+        std::printf("\n");
+    };
+    printExtract("Extract all (unzip -o ARCHIVE -d DIR)", all);
+    printExtract("Extract selected, spread over the archive (unzip -o ARCHIVE MEMBER... -d DIR)",
+                 selected);
+
+    std::printf(
+        "### Sort (the Sort command with 1,000 rows selected; the comparator alone on a "
+        "copy)\n\n| members | by Name | by Length | by Date-Time | selection kept |\n"
+        "|---|---|---|---|---|\n");
+    for (size_t i = 0; i < archives.size(); ++i) {
+        const SortFigures& f = sorts[i];
+        std::printf("| %s |", Grouped(archives[i].files).c_str());
+        for (int c = 0; c < 3; ++c)
+            std::printf(" %s ms (alone %s) |", Fixed(f.windowMs[c], 1).c_str(),
+                        Fixed(f.aloneMs[c], 1).c_str());
+        std::printf(" %s |\n", f.selectionKept ? "yes" : "NO");
+    }
+    (void)kSortNames;
+
+    std::printf(
+        "\n### The window's steps over every record (all rows, then every second row, "
+        "selected)\n\n| members | select all | count | walk | sort | select every 2nd | "
+        "count | walk | sort | clear | close window |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < archives.size(); ++i) {
+        const StepFigures& f = steps[i];
+        std::printf("| %s%s |", Grouped(archives[i].files).c_str(), f.ok ? "" : " (!)");
+        for (double v : {f.selectAllMs, f.countAllMs, f.walkAllMs, f.sortAllMs, f.selectHalfMs,
+                         f.countHalfMs, f.walkHalfMs, f.sortHalfMs, f.clearMs, f.closeMs})
+            std::printf(" %s ms |", Fixed(v, 1).c_str());
+        std::printf("\n");
+    }
+    std::printf("\n(!) marks a figure whose result was wrong (count, status text or exit code).\n");
+    if (!recorder.Boxes().empty()) {
+        std::printf("%zu message boxes were shown; the first:\n%s\n", recorder.Boxes().size(),
+                    recorder.Boxes().front().text.c_str());
+    }
+
+    CloseWindow();
+    shell::RemoveTemporaryFiles();
+    platform::InstallRecorder(nullptr);
+    return 0;
+}

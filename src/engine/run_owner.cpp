@@ -62,6 +62,7 @@ class RelayContext : public JobContext {
 }  // namespace
 
 struct RunOwner::Running {
+    uint64_t serial = 0;  // tells this run from a later one at the same address
     std::unique_ptr<Job> job;
     std::unique_ptr<JobSink> sink;
     std::unique_ptr<RelayContext> context;
@@ -81,6 +82,7 @@ bool RunOwner::ListingRuns() const {
 bool RunOwner::Start(std::unique_ptr<Job> job, std::unique_ptr<JobSink> sink) {
     if (running_ || !job || !sink) return false;
     auto run = std::make_unique<Running>();
+    run->serial = ++serials_;
     run->job = std::move(job);
     run->sink = std::move(sink);
     run->context = std::make_unique<RelayContext>(*run->sink, this);
@@ -122,10 +124,12 @@ void RunOwner::Finished(JobResult result) {
 void RunOwner::Stop() {
     if (!running_) return;
     running_->context->Children().Stop();
+    // The children's groups that outlive the grace time are killed.
     QPointer<RunOwner> self(this);
-    Running* r = running_.get();
-    QTimer::singleShot(kKillDelayMs, this, [self, r] {
-        if (self && self->running_.get() == r) r->context->Children().KillAfter(0);
+    const uint64_t serial = running_->serial;
+    QTimer::singleShot(kKillDelayMs, this, [self, serial] {
+        if (self && self->running_ && self->running_->serial == serial)
+            self->running_->context->Children().KillAfter(0);
     });
 }
 

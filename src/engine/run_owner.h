@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ class RunOwner : public QObject {
     std::deque<std::function<void(JobSink&)>> queue_;
     JobSink* sink_ = nullptr;  // of the running job; null after a shutdown
     bool posted_ = false;
+    uint64_t serials_ = 0;
 };
 
 }  // namespace engine

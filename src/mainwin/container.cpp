@@ -48,7 +48,8 @@ unsigned CountSelected() {
 
 std::vector<EntryRecord> AllRecords() {
     FileContainer* fc = Container();
-    return fc ? fc->Model()->Records() : std::vector<EntryRecord>{};
+    if (fc == nullptr) return {};
+    return {fc->Model()->Records().begin(), fc->Model()->Records().end()};
 }
 
 std::vector<EntryRecord> SelectedRecords() {

@@ -52,6 +52,12 @@ std::vector<EntryRecord> AllRecords() {
     return {fc->Model()->Records().begin(), fc->Model()->Records().end()};
 }
 
+std::optional<EntryRecord> FirstRecord() {
+    FileContainer* fc = Container();
+    if (fc == nullptr || fc->Model()->Records().empty()) return std::nullopt;
+    return fc->Model()->Records()[0];
+}
+
 std::vector<EntryRecord> SelectedRecords() {
     std::vector<EntryRecord> out;
     if (FileContainer* fc = Container())

@@ -274,8 +274,9 @@ class Watcher : public QObject {
 Watcher* g_watch = nullptr;
 
 struct Seen {
-    double wallMs = 0;  // start to the first paint of the final status text
-    double cpuMs = 0;   // this process's user + sys meanwhile (children excluded)
+    double wallMs = 0;    // start to the first paint of the final status text
+    double cpuMs = 0;     // this process's user + sys meanwhile (children excluded)
+    double guiCpuMs = 0;  // of which the GUI thread's
     double maxGapMs = 0;
     std::string status;
     bool timedOut = false;
@@ -283,7 +284,7 @@ struct Seen {
 
 // Runs the event loop until no job runs and `ready` holds, and the status line has painted
 // its final text. The wall time ends at that paint.
-Seen WaitUntilShown(double t0, double cpu0, const std::function<bool()>& ready,
+Seen WaitUntilShown(double t0, double cpu0, double guiCpu0, const std::function<bool()>& ready,
                     int timeoutMs = 900000) {
     QEventLoop loop;
     QTimer tick;
@@ -301,6 +302,7 @@ Seen WaitUntilShown(double t0, double cpu0, const std::function<bool()>& ready,
     tick.start(5);
     loop.exec();
     seen.cpuMs = CpuMs(RUSAGE_SELF) - cpu0;
+    seen.guiCpuMs = CpuMs(RUSAGE_THREAD) - guiCpu0;
     seen.wallMs = g_watch->PaintedAt(App.StatusLine->text()) - t0;
     seen.maxGapMs = g_watch->MaxGapMs();
     seen.status = mainwin::StatusText();
@@ -324,7 +326,7 @@ void MakeWindow() {
     QWidget* frame = mainwin::CreateMainWindow();
     // Inside the offscreen screen (800 x 600): a part outside it is never painted.
     platform::SetWindowPlace(frame, {20, 20, 760, 540});
-    frame->show();
+    if (!std::getenv("NOSHOW")) frame->show();
     App.StatusLine->installEventFilter(g_watch);
     Settle(100);
 }
@@ -345,7 +347,7 @@ double CloseWindow() {
 // ---------------------------------------------------------------- the measurements
 
 struct OpenFigures {
-    double corvaneMs = 0, cpuMs = 0, maxGapMs = 0;
+    double corvaneMs = 0, cpuMs = 0, guiCpuMs = 0, maxGapMs = 0;
     double probeMs = 0, commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
     long peakKiB = 0, residentKiB = 0;
     int shown = 0;
@@ -355,17 +357,18 @@ struct OpenFigures {
 Seen CorvaneOpen(const Archive& a) {
     g_watch->Reset();
     const double cpu0 = CpuMs(RUSAGE_SELF);
+    const double guiCpu0 = CpuMs(RUSAGE_THREAD);
     const double t0 = NowMs();
     // What a path given on the command line goes through.
     App.CommentOnOpen = 1;
     App.PendingOpenPath = a.path;
     Client()->OpenRequest();
-    return WaitUntilShown(t0, cpu0, [] { return true; });
+    return WaitUntilShown(t0, cpu0, guiCpu0, [] { return true; });
 }
 
 OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long emptyResident) {
     OpenFigures f;
-    std::vector<double> wall, cpu, probe, comment, listing, totals, listingCpu;
+    std::vector<double> wall, cpu, guiCpu, probe, comment, listing, totals, listingCpu;
     for (int r = 0; r < repeats; ++r) {
         const Seen s = CorvaneOpen(a);
         if (r == 0) {
@@ -374,6 +377,7 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         }
         wall.push_back(s.wallMs);
         cpu.push_back(s.cpuMs);
+        guiCpu.push_back(s.guiCpuMs);
         f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
         f.shown = App.EntryCount;
         if (s.timedOut || App.EntryCount != a.files || App.TotalsText.empty() ||
@@ -388,6 +392,7 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
     }
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
+    f.guiCpuMs = Median(guiCpu);
     f.probeMs = Median(probe);
     f.commentMs = Median(comment);
     f.listingMs = Median(listing);
@@ -448,11 +453,12 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
         g_watch->Reset();
         bool started = false;
         const double cpu0 = CpuMs(RUSAGE_SELF);
+        const double guiCpu0 = CpuMs(RUSAGE_THREAD);
         const double t0 = NowMs();
         mainwin::StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
             if (!encrypted) started = mainwin::StartExtraction(selectedOnly);
         });
-        const Seen s = WaitUntilShown(t0, cpu0, [&] { return started; });
+        const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
         wall.push_back(s.wallMs);
         cpu.push_back(s.cpuMs);
         f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
@@ -664,14 +670,15 @@ int main(int argc, char** argv) {
                     Fixed(f.corvaneMs / sum, 2).c_str(), Fixed(f.corvaneMs / max, 2).c_str());
     }
     std::printf(
-        "\n| members | Corvane CPU | listing run CPU | Corvane CPU / listing CPU | peak memory "
-        "above the empty window | per record | resident per record | longest GUI "
-        "hold-up |\n|---|---|---|---|---|---|---|---|\n");
+        "\n| members | Corvane CPU | of it the GUI thread | listing run CPU | Corvane CPU / "
+        "listing CPU | peak memory above the empty window | per record | resident per record | "
+        "longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
         const int n = archives[i].files;
-        std::printf("| %s | %s ms | %s ms | %s%% | %s MiB | %s B | %s B | %s ms |\n",
-                    Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.listingCpuMs).c_str(),
+        std::printf("| %s | %s ms | %s ms | %s ms | %s%% | %s MiB | %s B | %s B | %s ms |\n",
+                    Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
+                    Fixed(f.listingCpuMs).c_str(),
                     Fixed(100 * f.cpuMs / std::max(f.listingCpuMs, 0.001)).c_str(),
                     Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
                     Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());

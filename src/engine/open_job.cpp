@@ -1,8 +1,6 @@
 #include "engine/open_job.h"
 
-#include <algorithm>
 #include <chrono>
-#include <iterator>
 
 #include "engine/messages.h"
 #include "platform/files.h"
@@ -58,20 +56,29 @@ JobResult OpenJob::Run(JobContext& ctx) {
     const unzip::Started totals = unzip::StartToFile(children, unzip::HeaderArgs(in_.archivePath),
                                                      in_.totalsFile, {"6", "3"}, report);
 
+    // Records held back until the probe spoke wait in batches of the usual size: one vector
+    // of them all would grow by doubling, holding up to three times their size at once.
+    std::vector<std::vector<unzip::EntryRecord>> heldBatches;
     std::vector<unzip::EntryRecord> pending;
     int count = 0;
     bool commentDone = !comment.started;
     auto flush = [&] {
-        if (!accepted || pending.empty()) return;
-        // Records held back until the probe spoke go in batches of the usual size too.
-        for (size_t at = 0; at < pending.size(); at += in_.batchSize) {
-            const size_t end = std::min(pending.size(), at + in_.batchSize);
-            ctx.Records(
-                std::vector<unzip::EntryRecord>(std::make_move_iterator(pending.begin() + at),
-                                                std::make_move_iterator(pending.begin() + end)));
+        if (!accepted) {
+            if (pending.size() >= in_.batchSize) {
+                heldBatches.push_back(std::move(pending));
+                pending = {};
+                pending.reserve(in_.batchSize);
+            }
+            return;
         }
-        pending.clear();
-        pending.reserve(in_.batchSize);
+        if (heldBatches.empty() && pending.empty()) return;
+        for (std::vector<unzip::EntryRecord>& batch : heldBatches) ctx.Records(std::move(batch));
+        heldBatches.clear();
+        if (!pending.empty()) {
+            ctx.Records(std::move(pending));
+            pending = {};
+            pending.reserve(in_.batchSize);
+        }
         if (count > kQuietCount)
             ctx.Status(util::Format("  Sorting  %s files", CountText(count).c_str()));
     };

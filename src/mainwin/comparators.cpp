@@ -97,4 +97,23 @@ int CompareByDateTime(const EntryRecord& a, const EntryRecord& b) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+namespace {
+
+// The length as four bytes, most significant first, the sign bit flipped: bytes compare
+// as unsigned, so the keys order as the signed numbers do.
+std::string LengthKey(const EntryRecord& r) {
+    const uint32_t v = static_cast<uint32_t>(LengthValue(r.pszLength)) ^ 0x80000000u;
+    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    return std::string(bytes, 4);
+}
+
+}  // namespace
+
+SortKey SortKeyOf(int (*compare)(const EntryRecord&, const EntryRecord&)) {
+    if (compare == CompareByLength) return LengthKey;
+    if (compare == CompareByDateTime) return DateTimeKey;
+    return nullptr;
+}
+
 }  // namespace mainwin

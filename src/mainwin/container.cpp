@@ -48,7 +48,14 @@ unsigned CountSelected() {
 
 std::vector<EntryRecord> AllRecords() {
     FileContainer* fc = Container();
-    return fc ? fc->Model()->Records() : std::vector<EntryRecord>{};
+    if (fc == nullptr) return {};
+    return {fc->Model()->Records().begin(), fc->Model()->Records().end()};
+}
+
+std::optional<EntryRecord> FirstRecord() {
+    FileContainer* fc = Container();
+    if (fc == nullptr || fc->Model()->Records().empty()) return std::nullopt;
+    return fc->Model()->Records()[0];
 }
 
 std::vector<EntryRecord> SelectedRecords() {

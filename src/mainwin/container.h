@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ void InvalidateDetails();
 void ClearFirstSelection();
 unsigned CountSelected();
 std::vector<EntryRecord> AllRecords();       // item order, hidden records included
+// The first record in item order (hidden records included), without copying the others.
+std::optional<EntryRecord> FirstRecord();
 std::vector<EntryRecord> SelectedRecords();  // container order
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.

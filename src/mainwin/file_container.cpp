@@ -15,6 +15,7 @@
 #include <numeric>
 
 #include "mainwin/columns.h"
+#include "mainwin/comparators.h"
 #include "platform/display_text.h"
 
 namespace mainwin {
@@ -94,8 +95,7 @@ std::vector<size_t> EntryModel::Reorder(Less less) {
     // themselves would move every one of their texts about log n times.
     std::vector<size_t> order(records_.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this, &less](size_t a, size_t b) { return less(records_[a], records_[b]); });
+    std::stable_sort(order.begin(), order.end(), less);
     emit layoutAboutToBeChanged();
     // Applies the permutation in place, cycle by cycle.
     std::vector<bool> placed(order.size(), false);
@@ -256,8 +256,21 @@ void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&))
     std::vector<char> selected(model_->Records().size(), 0);
     for (int row : SelectedRows()) selected[model_->RecordIndexAtRow(row)] = 1;
     selection_->clearSelection();
-    const std::vector<size_t> order = model_->Reorder(
-        [compare](const EntryRecord& a, const EntryRecord& b) { return compare(a, b) < 0; });
+    const EntryModel::Store& records = model_->Records();
+    std::vector<size_t> order;
+    if (const SortKey key = SortKeyOf(compare)) {
+        // Each record's key once, kept side by side: no key is made twice per comparison.
+        std::vector<std::string> keys;
+        keys.reserve(records.size());
+        for (const EntryRecord& r : records) keys.push_back(key(r));
+        order = model_->Reorder([&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    } else {
+        std::vector<const EntryRecord*> at;
+        at.reserve(records.size());
+        for (const EntryRecord& r : records) at.push_back(&r);
+        order = model_->Reorder(
+            [&at, compare](size_t a, size_t b) { return compare(*at[a], *at[b]) < 0; });
+    }
     std::vector<int> rows;
     for (int row = 0; row < model_->rowCount(); ++row)
         if (selected[order[model_->RecordIndexAtRow(row)]]) rows.push_back(row);

@@ -85,13 +85,13 @@ bool StartOpenJob(const std::string& path, bool readComment) {
 
 void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
     // The container's current order decides, hidden folder records included.
-    const std::vector<EntryRecord> records = AllRecords();
-    if (records.empty() || !shell::EnsureWorkDir()) {
+    const std::optional<EntryRecord> first = FirstRecord();
+    if (!first || !shell::EnsureWorkDir()) {
         then(false);
         return;
     }
     App.PasswordListFile = App.WorkDir + "passwd.lst";
-    engine::EncryptionInput in{App.ArchivePath, records.front().MemberPath(), App.PasswordListFile};
+    engine::EncryptionInput in{App.ArchivePath, first->MemberPath(), App.PasswordListFile};
     if (!Start(std::make_unique<engine::EncryptionJob>(std::move(in)),
                [then](const engine::JobResult& r) {
                    if (!r.stopped) then(r.encrypted);

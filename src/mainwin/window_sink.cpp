@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <iterator>
 
 #include "mainwin/container.h"
 #include "platform/message_box.h"
@@ -12,7 +13,10 @@ namespace mainwin {
 
 namespace {
 constexpr int kStatusDelayMs = 15;
-}
+constexpr int kRecordsDelayMs = 100;
+// More records than this go in at once, so no insertion holds the GUI thread for long.
+constexpr size_t kRecordsAtOnce = 10000;
+}  // namespace
 
 void ShowMessage(const engine::Message& m) {
     if (m.tone || m.alarm) platform::Beep(1750, 100);
@@ -25,14 +29,37 @@ void ShowMessage(const engine::Message& m) {
 }
 
 void WindowSink::Cleared() {
+    records_.clear();
     RemoveAllRecords();
     shell::App.EntryCount = 0;
 }
 
 void WindowSink::Records(std::vector<unzip::EntryRecord> batch) {
+    if (records_.empty()) {
+        records_ = std::move(batch);
+    } else {
+        if (records_.capacity() < kRecordsAtOnce) records_.reserve(kRecordsAtOnce);
+        records_.insert(records_.end(), std::make_move_iterator(batch.begin()),
+                        std::make_move_iterator(batch.end()));
+    }
+    // The first rows show at once; the rest join them in a few larger steps.
+    if (!anyRecords_ || records_.size() >= kRecordsAtOnce) {
+        FlushRecords();
+        return;
+    }
+    if (recordsPending_) return;
+    recordsPending_ = true;
+    QTimer::singleShot(kRecordsDelayMs, this, [this] { FlushRecords(); });
+}
+
+void WindowSink::FlushRecords() {
+    recordsPending_ = false;
+    if (records_.empty()) return;
+    anyRecords_ = true;
     int shown = 0;
-    for (const auto& r : batch) shown += r.filtered ? 0 : 1;
-    InsertRecords(std::move(batch));
+    for (const auto& r : records_) shown += r.filtered ? 0 : 1;
+    InsertRecords(std::move(records_));
+    records_.clear();
     shell::App.EntryCount += shown;
 }
 
@@ -50,6 +77,7 @@ void WindowSink::FlushStatus() {
 }
 
 void WindowSink::Show(const engine::Message& message) {
+    FlushRecords();
     FlushStatus();
     ShowMessage(message);
 }
@@ -59,6 +87,7 @@ void WindowSink::OpenInEditor(const std::string& path) {
 }
 
 void WindowSink::Done(const engine::JobResult& result) {
+    FlushRecords();
     FlushStatus();
     if (onDone_) onDone_(result);
 }

@@ -24,9 +24,15 @@ class WindowSink : public QObject, public engine::JobSink {
   private:
     // Status texts come faster than anyone reads; the line is redrawn at most every few ms.
     void FlushStatus();
+    // Records go into the container at most every so often: each insertion lays out and
+    // repaints the member list, which costs more than the records themselves.
+    void FlushRecords();
     std::function<void(const engine::JobResult&)> onDone_;
     std::string status_;
     bool statusPending_ = false;
+    std::vector<unzip::EntryRecord> records_;
+    bool recordsPending_ = false;
+    bool anyRecords_ = false;
 };
 
 // Shows a job's message as the user sees it: tones, a copy on standard error, the box.

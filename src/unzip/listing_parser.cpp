@@ -1,7 +1,10 @@
 #include "unzip/listing_parser.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "util/numbers.h"
-#include "util/paths.h"
 
 namespace unzip {
 
@@ -24,7 +27,7 @@ constexpr size_t kMode1PathBlanks = 3;
 
 struct Split {
     std::string path;
-    std::vector<std::string> words;
+    std::array<std::string, kMode2Words> words;  // the first wordCount of them are read
 };
 
 // Cuts `line` at the path and reads the words before it.
@@ -37,21 +40,29 @@ Split SplitMemberLine(const std::string& line, size_t timeWord, long pathOffset,
         static_cast<size_t>(at) < line.size() ? static_cast<size_t>(at) : line.size();
     size_t from = cut;
     while (from < line.size() && from - cut < layoutBlanks && line[from] == ' ') ++from;
-    s.path = line.substr(from);
+    s.path.assign(line, from, std::string::npos);
     // A line end of another system; a CR of a name itself is listed as "^M".
     if (!s.path.empty() && s.path.back() == '\r') s.path.pop_back();
-    const std::string head = line.substr(0, cut);
-    for (const Word& w : SplitWords(head, wordCount))
-        s.words.push_back(head.substr(w.start, w.end - w.start));
-    s.words.resize(wordCount);
+    // The words of the line before the cut, read in place (every listing line passes here).
+    size_t i = 0, found = 0;
+    while (found < wordCount) {
+        while (i < cut && IsSpace(line[i])) ++i;
+        if (i >= cut) break;
+        const size_t start = i;
+        while (i < cut && !IsSpace(line[i])) ++i;
+        s.words[found++].assign(line, start, i - start);
+    }
     return s;
 }
 
 // Name and folder keep every byte UnZip printed, blanks at either end included, so the
-// member argument built from them names exactly that member.
+// member argument built from them names exactly that member. The folder ends at the last
+// '/' (util::PathFolder's rule), the name is the rest.
 void SetNameAndFolder(EntryRecord& r, const std::string& path) {
-    r.pszName = util::PathFileName(path);
-    r.pszFolder = util::PathFolder(path);
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    r.pszFolder.assign(path, 0, nameStart);
+    r.pszName.assign(path, nameStart, std::string::npos);
     r.filtered = r.pszName.empty();
 }
 
@@ -59,6 +70,7 @@ void SetNameAndFolder(EntryRecord& r, const std::string& path) {
 
 std::vector<Word> SplitWords(const std::string& line, size_t maxWords) {
     std::vector<Word> words;
+    words.reserve(std::min<size_t>(maxWords, 8));
     size_t i = 0;
     while (words.size() < maxWords) {
         while (i < line.size() && IsSpace(line[i])) ++i;
@@ -88,12 +100,12 @@ EntryRecord ParseMode1Line(const std::string& line) {
         SplitMemberLine(line, kMode1TimeWord, kMode1PathOffset, kMode1Words, kMode1PathBlanks);
     EntryRecord r;
     SetNameAndFolder(r, s.path);
-    r.pszLength = s.words[0];
+    r.pszLength = std::move(s.words[0]);
     util::GroupDigits(r.pszLength);
-    r.pszEAs = s.words[1];
-    r.pszACLs = s.words[2];
-    r.pszDate = s.words[3];
-    r.pszTime = s.words[4];
+    r.pszEAs = std::move(s.words[1]);
+    r.pszACLs = std::move(s.words[2]);
+    r.pszDate = std::move(s.words[3]);
+    r.pszTime = std::move(s.words[4]);
     return r;
 }
 
@@ -101,15 +113,15 @@ EntryRecord ParseMode2Line(const std::string& line) {
     Split s = SplitMemberLine(line, kMode2TimeWord, kMode2PathOffset, kMode2Words, 0);
     EntryRecord r;
     SetNameAndFolder(r, s.path);
-    r.pszLength = s.words[0];
+    r.pszLength = std::move(s.words[0]);
     util::GroupDigits(r.pszLength);
-    r.pszMethod = s.words[1];
-    r.pszSize = s.words[2];
+    r.pszMethod = std::move(s.words[1]);
+    r.pszSize = std::move(s.words[2]);
     util::GroupDigits(r.pszSize);
-    r.pszRatio = s.words[3];
-    r.pszDate = s.words[4];
-    r.pszTime = s.words[5];
-    r.pszCRC32 = s.words[6];
+    r.pszRatio = std::move(s.words[3]);
+    r.pszDate = std::move(s.words[4]);
+    r.pszTime = std::move(s.words[5]);
+    r.pszCRC32 = std::move(s.words[6]);
     return r;
 }
 

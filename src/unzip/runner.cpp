@@ -2,6 +2,9 @@
 
 #include <poll.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/files.h"
 #include "util/text.h"
 
@@ -10,6 +13,10 @@ namespace unzip {
 namespace {
 constexpr size_t kBlock = 65536;
 constexpr int kIdleMs = 50;
+// UnZip writes a listing line in three small writes. Read as they come, each would cost
+// a wake-up, a poll and a read on both sides; after a short read the reader waits this
+// long, so the pipe gathers many lines (the pipe holds far more than UnZip writes meanwhile).
+constexpr auto kGatherPause = std::chrono::milliseconds(1);
 }  // namespace
 
 std::string CallFailedText(const char* call, const char* tag, int rc) {
@@ -100,6 +107,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
             }
             if (got == 0) break;
             splitter.Add(buffer.data(), got);
+            if (got < buffer.size() / 2) std::this_thread::sleep_for(kGatherPause);
         }
         splitter.Finish();
     }

@@ -86,3 +86,45 @@ TEST(Comparators, ByDateTimeWithTheTwoDigitCentury) {
         EXPECT_EQ(mainwin::CompareByDateTime(c.a, c.b), c.result)
             << c.a.pszDate << " " << c.a.pszTime << " vs " << c.b.pszDate << " " << c.b.pszTime;
 }
+
+TEST(Comparators, SortKeysOrderExactlyAsTheirComparators) {
+    // Every pair, both ways: the keys a sort computes once per record give the comparator's
+    // answer, for odd texts too.
+    const std::vector<EntryRecord> lengths = {Long("0"),
+                                              Long(""),
+                                              Long("1,000"),
+                                              Long("999"),
+                                              Long("-5"),
+                                              Long("-6"),
+                                              Long(" 7"),
+                                              Long("99,999,999,999"),
+                                              Long("12abc"),
+                                              Long("2147483647"),
+                                              Long("-2147483648"),
+                                              Long("-99,999,999,999"),
+                                              Long(std::string(80, '9'))};
+    const std::vector<EntryRecord> times = {When("12-31-69", "00:00"),
+                                            When("01-01-70", "00:00"),
+                                            When("01-01-99", "23:59"),
+                                            When("03-15-97", "14:05"),
+                                            When("03-15-97", "14:06"),
+                                            When("", ""),
+                                            When("2026-12-22-long-garbage", "05:15:17:99"),
+                                            When("1-2-3", "4:5"),
+                                            When("12 22 26", "05:15"),
+                                            When("12-22-26", "")};
+    const struct {
+        int (*compare)(const EntryRecord&, const EntryRecord&);
+        const std::vector<EntryRecord>& records;
+    } orders[] = {{mainwin::CompareByLength, lengths}, {mainwin::CompareByDateTime, times}};
+    for (const auto& order : orders) {
+        const mainwin::SortKey key = mainwin::SortKeyOf(order.compare);
+        ASSERT_NE(key, nullptr);
+        for (const EntryRecord& a : order.records)
+            for (const EntryRecord& b : order.records)
+                EXPECT_EQ(Sign(key(a).compare(key(b))), Sign(order.compare(a, b)))
+                    << a.pszLength << a.pszDate << " " << a.pszTime << " vs " << b.pszLength
+                    << b.pszDate << " " << b.pszTime;
+    }
+    EXPECT_EQ(mainwin::SortKeyOf(mainwin::CompareByName), nullptr);
+}

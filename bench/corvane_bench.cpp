@@ -27,8 +27,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <numeric>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +146,7 @@ ChildRun RunUnzip(const unzip::Args& args) {
 struct Archive {
     int files = 0;    // file members (what the status line counts)
     int folders = 0;  // folder entries (listed by UnZip, never shown)
+    long long bytes = 0;
     std::string path;
 };
 
@@ -189,14 +188,10 @@ void WriteTree(const std::string& dir, int files) {
     }
 }
 
+// The folder entries `zip -r` adds: "proj/", one "pkgNN/" per 10,000 files and one
+// "subNN/" per 100.
 int CountFolders(int files) {
-    std::map<std::string, bool> folders;
-    for (int i = 0; i < files; ++i) {
-        std::string name = MemberName(i);
-        for (size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1))
-            folders[name.substr(0, at)] = true;
-    }
-    return static_cast<int>(folders.size());
+    return 1 + (files + 9999) / 10000 + (files + 99) / 100;
 }
 
 // The archives, made with `zip -r` over generated trees (all zips at once), or reused.
@@ -221,12 +216,13 @@ std::vector<Archive> MakeArchives(const std::string& dir, const std::vector<int>
         out.push_back(a);
     }
     if (!zips.empty()) ts::Shell(zips + "wait");
-    for (const Archive& a : out) {
+    for (Archive& a : out) {
         struct stat st {};
         if (stat(a.path.c_str(), &st) != 0) {
             std::fprintf(stderr, "could not make %s\n", a.path.c_str());
             std::exit(1);
         }
+        a.bytes = st.st_size;
     }
     return out;
 }
@@ -326,7 +322,7 @@ void MakeWindow() {
     QWidget* frame = mainwin::CreateMainWindow();
     // Inside the offscreen screen (800 x 600): a part outside it is never painted.
     platform::SetWindowPlace(frame, {20, 20, 760, 540});
-    if (!std::getenv("NOSHOW")) frame->show();
+    frame->show();
     App.StatusLine->installEventFilter(g_watch);
     Settle(100);
 }
@@ -405,7 +401,6 @@ struct ExtractFigures {
     int members = 0;
     double corvaneMs = 0, cpuMs = 0, unzipMs = 0, maxGapMs = 0;
     bool ok = true;
-    std::string note;
 };
 
 // The shown rows to select: `count` of them spread evenly over the list.
@@ -484,7 +479,6 @@ struct SortFigures {
 constexpr mainwin::Comparator kComparators[3] = {mainwin::CompareByName, mainwin::CompareByLength,
                                                  mainwin::CompareByDateTime};
 constexpr int kSortCommands[3] = {id::CmdSortName, id::CmdSortLength, id::CmdSortDateTime};
-constexpr const char* kSortNames[3] = {"Name", "Length", "Date-Time"};
 
 std::vector<uint64_t> SelectedIds() {
     std::vector<uint64_t> ids;
@@ -603,8 +597,14 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const double makeStart = NowMs();
     const std::vector<Archive> archives = MakeArchives(archiveDir, sizes);
-    std::printf("Archives (zip -r over generated trees, deflated; %s): %.1f s\n\n",
-                keep ? "made once, reused" : "made now", (NowMs() - makeStart) / 1e3);
+    std::printf(
+        "Archives (zip -r over generated trees of 200 to 999-byte text files, deflated; "
+        "%s in %.1f s):",
+        keep ? "made once, reused" : "made", (NowMs() - makeStart) / 1e3);
+    for (const Archive& a : archives)
+        std::printf(" %s files + %s folders (%s MB);", Grouped(a.files).c_str(),
+                    Grouped(a.folders).c_str(), Fixed(a.bytes / 1e6, 1).c_str());
+    std::printf("\n\n");
 
     QApplication app(argc, argv);
     shell::ResetAppState();
@@ -720,7 +720,6 @@ int main(int argc, char** argv) {
                         Fixed(f.aloneMs[c], 1).c_str());
         std::printf(" %s |\n", f.selectionKept ? "yes" : "NO");
     }
-    (void)kSortNames;
 
     std::printf(
         "\n### The window's steps over every record (all rows, then every second row, "

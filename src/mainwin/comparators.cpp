@@ -108,9 +108,19 @@ std::string LengthKey(const EntryRecord& r) {
     return std::string(bytes, 4);
 }
 
+// The name with A to Z as a to z. Byte by byte this orders as CompareByName does for
+// names without a NUL byte, and UnZip lists every name as a C string, so none holds one.
+std::string NameKey(const EntryRecord& r) {
+    std::string key = r.pszName;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return key;
+}
+
 }  // namespace
 
 SortKey SortKeyOf(int (*compare)(const EntryRecord&, const EntryRecord&)) {
+    if (compare == CompareByName) return NameKey;
     if (compare == CompareByLength) return LengthKey;
     if (compare == CompareByDateTime) return DateTimeKey;
     return nullptr;

@@ -18,7 +18,7 @@ int CompareByDateTime(const EntryRecord& a, const EntryRecord& b);
 // A key per record whose order (std::string's <, byte by byte) is exactly a comparator's,
 // so a sort computes it once per record instead of twice per comparison.
 using SortKey = std::string (*)(const EntryRecord&);
-// The key of `compare`; null for a comparator without one (by name).
+// The key of `compare`; null for a comparator without one.
 SortKey SortKeyOf(int (*compare)(const EntryRecord&, const EntryRecord&));
 
 }  // namespace mainwin

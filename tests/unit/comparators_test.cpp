@@ -113,18 +113,23 @@ TEST(Comparators, SortKeysOrderExactlyAsTheirComparators) {
                                             When("1-2-3", "4:5"),
                                             When("12 22 26", "05:15"),
                                             When("12-22-26", "")};
+    const std::vector<EntryRecord> names = {
+        Named("readme.txt"), Named("README.TXT"), Named("a_b"), Named("A_B"),  Named("ab"),
+        Named("abc"),        Named("abd"),        Named(""),    Named("Zeta"), Named("alpha"),
+        Named("\xc3\xa9"),   Named("e"),          Named("[x]"), Named("@"),    Named("`")};
     const struct {
         int (*compare)(const EntryRecord&, const EntryRecord&);
         const std::vector<EntryRecord>& records;
-    } orders[] = {{mainwin::CompareByLength, lengths}, {mainwin::CompareByDateTime, times}};
+    } orders[] = {{mainwin::CompareByName, names},
+                  {mainwin::CompareByLength, lengths},
+                  {mainwin::CompareByDateTime, times}};
     for (const auto& order : orders) {
         const mainwin::SortKey key = mainwin::SortKeyOf(order.compare);
         ASSERT_NE(key, nullptr);
         for (const EntryRecord& a : order.records)
             for (const EntryRecord& b : order.records)
                 EXPECT_EQ(Sign(key(a).compare(key(b))), Sign(order.compare(a, b)))
-                    << a.pszLength << a.pszDate << " " << a.pszTime << " vs " << b.pszLength
-                    << b.pszDate << " " << b.pszTime;
+                    << a.pszName << a.pszLength << a.pszDate << " " << a.pszTime << " vs "
+                    << b.pszName << b.pszLength << b.pszDate << " " << b.pszTime;
     }
-    EXPECT_EQ(mainwin::SortKeyOf(mainwin::CompareByName), nullptr);
 }

@@ -87,16 +87,17 @@ void AppendPadded(std::string& out, std::string_view text, size_t width, bool le
 
 // "length yyyy-mm-dd hh:mm   path" (this host) or "length eas acls date hh:mm   path".
 std::string RewriteShort(const std::string& line) {
-    const std::vector<Word> w = SplitWords(line, 5);
+    Word w[5];
+    const size_t words = SplitWordsInto(line, w, 5);
     std::string_view length, eas = "0", acls = "0", time;
     std::string date;
     size_t timeEnd = 0;
-    if (w.size() >= 3 && AllDigits(Text(line, w[0])) &&
+    if (words >= 3 && AllDigits(Text(line, w[0])) &&
         !(date = ShortDate(Text(line, w[1]))).empty() && Matches(Text(line, w[2]), "99:99")) {
         length = Text(line, w[0]);
         time = Text(line, w[2]);
         timeEnd = w[2].end;
-    } else if (w.size() >= 5 && AllDigits(Text(line, w[0])) && AllDigits(Text(line, w[1])) &&
+    } else if (words >= 5 && AllDigits(Text(line, w[0])) && AllDigits(Text(line, w[1])) &&
                AllDigits(Text(line, w[2])) && !(date = ShortDate(Text(line, w[3]))).empty() &&
                Matches(Text(line, w[4]), "99:99")) {
         length = Text(line, w[0]);
@@ -123,8 +124,8 @@ std::string RewriteShort(const std::string& line) {
 
 // "length method size ratio date hh:mm crc32  path".
 std::string RewriteVerbose(const std::string& line) {
-    const std::vector<Word> w = SplitWords(line, 7);
-    if (w.size() < 7) return line;
+    Word w[7];
+    if (SplitWordsInto(line, w, 7) < 7) return line;
     const std::string date = ShortDate(Text(line, w[4]));
     if (!AllDigits(Text(line, w[0])) || !AllDigits(Text(line, w[2])) ||
         !IsRatio(Text(line, w[3])) || date.empty() || !Matches(Text(line, w[5]), "99:99") ||

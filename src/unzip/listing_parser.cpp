@@ -68,9 +68,21 @@ void SetNameAndFolder(EntryRecord& r, const std::string& path) {
 
 }  // namespace
 
+size_t SplitWordsInto(const std::string& line, Word* words, size_t maxWords) {
+    size_t found = 0, i = 0;
+    while (found < maxWords) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i >= line.size()) break;
+        Word& w = words[found++];
+        w.start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        w.end = i;
+    }
+    return found;
+}
+
 std::vector<Word> SplitWords(const std::string& line, size_t maxWords) {
     std::vector<Word> words;
-    words.reserve(std::min<size_t>(maxWords, 8));
     size_t i = 0;
     while (words.size() < maxWords) {
         while (i < line.size() && IsSpace(line[i])) ++i;
@@ -85,11 +97,18 @@ std::vector<Word> SplitWords(const std::string& line, size_t maxWords) {
 }
 
 long TimeColon(const std::string& line, size_t timeWord) {
-    const std::vector<Word> words = SplitWords(line, timeWord + 1);
-    if (words.size() == timeWord + 1) {
-        const Word& w = words[timeWord];
-        const size_t c = line.find(':', w.start);
-        if (c != std::string::npos && c < w.end) return static_cast<long>(c);
+    // Only the time word is needed: the words before it are skipped, not kept.
+    size_t i = 0;
+    for (size_t n = 0;; ++n) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i >= line.size()) break;
+        const size_t start = i;
+        while (i < line.size() && !IsSpace(line[i])) ++i;
+        if (n == timeWord) {
+            const size_t c = line.find(':', start);
+            if (c != std::string::npos && c < i) return static_cast<long>(c);
+            break;
+        }
     }
     const size_t last = line.rfind(':');
     return last == std::string::npos ? -1 : static_cast<long>(last);

@@ -18,6 +18,8 @@ struct Word {
 
 // Up to `maxWords` words separated by white space (blanks, tabs, line ends).
 std::vector<Word> SplitWords(const std::string& line, size_t maxWords = static_cast<size_t>(-1));
+// The same into `words` (room for `maxWords`); returns how many were found.
+size_t SplitWordsInto(const std::string& line, Word* words, size_t maxWords);
 
 // The position of the colon that ends the time: the ':' inside word `timeWord` (0-based),
 // else the line's last ':', else -1.

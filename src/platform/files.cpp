@@ -52,6 +52,18 @@ int MakeSymlink(const std::string& target, const std::string& linkPath) {
     return symlink(target.c_str(), linkPath.c_str()) == 0 ? 0 : errno;
 }
 
+std::optional<std::string> ReadSymlink(const std::string& path) {
+    std::string target(4096, '\0');
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) return std::nullopt;
+    target.resize(static_cast<size_t>(n));
+    return target;
+}
+
+int RenamePath(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 PrivateDirState CheckPrivateDirectory(const std::string& path) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) return PrivateDirState::Missing;

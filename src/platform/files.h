@@ -20,6 +20,10 @@ int MakeDirectory(const std::string& path, unsigned mode = 0777);
 int RemoveDirectory(const std::string& path);
 int DeleteFile(const std::string& path);
 int MakeSymlink(const std::string& target, const std::string& linkPath);
+// Where the symbolic link `path` points, or nothing when it is not one.
+std::optional<std::string> ReadSymlink(const std::string& path);
+// Moves `from` to `to` in one step, replacing `to` (rename). Returns errno or 0.
+int RenamePath(const std::string& from, const std::string& to);
 
 // A private folder of ours: a real directory (not a link), owned by this user, not
 // writable by group or others.

@@ -20,8 +20,13 @@ std::string ArchiveArgument(const std::string& archivePath) {
     // One link per archive path, so a run for one archive never reads another's link.
     std::string link =
         g_folder + "archive-" + std::to_string(std::hash<std::string>{}(archivePath)) + ".zip";
-    platform::DeleteFile(link);
-    platform::MakeSymlink(archivePath, link);
+    // Several runs of one open ask at once: a link that is right stays, and a new one
+    // replaces the old in one step, so no run ever finds the name missing.
+    if (platform::ReadSymlink(link) != archivePath) {
+        const std::string next = link + ".new";
+        platform::DeleteFile(next);
+        if (platform::MakeSymlink(archivePath, next) == 0) platform::RenamePath(next, link);
+    }
     g_links.insert(link);
     return link;
 }

@@ -294,3 +294,23 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
     EXPECT_EQ(mainwin::StatusText().rfind("  50,000 files, ", 0), 0u) << mainwin::StatusText();
     EXPECT_TRUE(rec.Boxes().empty());
 }
+
+TEST_F(Listing, AWildcardArchiveNameHoldsForRunsStartedAtOnce) {
+    // The four runs of an open all reach "a[1].zip" through the same link in the working
+    // folder, asked for at the same moment: none of them may find it missing.
+    const std::string archive = tmp / "a[1].zip";
+    Zip(archive, kOddNames);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        engine::OpenInput in = Input(archive);
+        in.readComment = true;
+        in.commentFile = shell::App.WorkDir + "Archive_Comment";
+        engine::OpenJob job(in);
+        ts::SinkLog log;
+        const engine::JobResult r = ts::RunJob(job, log);
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.entries, 5);
+        ASSERT_TRUE(log.messages.empty()) << log.messages[0].text;
+        ASSERT_EQ(r.totals.rfind("  5 files, ", 0), 0u) << r.totals;
+    }
+}

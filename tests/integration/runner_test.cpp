@@ -205,12 +205,16 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
         "read line; echo \"read=$? $line\"\n"
         "echo \"fd0=$(readlink /proc/$$/fd/0)\"\n"
         "echo \"fds= $(ls /proc/self/fd | tr '\\n' ' ')\"\n"
-        "echo \"leader=$(cut -d' ' -f6 /proc/$$/stat)/$$\"\n"
-        "grep -E '^Sig(Ign|Blk)' /proc/$$/status\n");
+        "echo \"leader=$(cut -d' ' -f6 /proc/$$/stat)/$$\"\n");
     std::vector<std::string> lines;
     const unzip::RunResult r =
         unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None, Report(),
                         [&](std::string&& l) { lines.push_back(l); });
+    // The masks as the child got them: read by the child itself, before it starts any
+    // command (a shell blocks every signal for a moment while it forks one).
+    FakeUnzip("exec grep -E '^Sig(Blk|Ign)' /proc/self/status\n");
+    unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None, Report(),
+                    [&](std::string&& l) { lines.push_back(l); });
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGUSR2, &old, nullptr);
     close(leaked);

@@ -87,8 +87,7 @@ JobResult OpenJob::Run(JobContext& ctx) {
         decided = true;
         if (!probe.started) return;
         if (w.error != 0) {
-            probeTexts.push_back(util::Format("\nDosWaitChild error: return code = %u\n ",
-                                              static_cast<unsigned>(w.error)));
+            probeTexts.push_back(unzip::WaitFailedText(w.error));
             return;
         }
         accepted = w.exitCode == 0 && w.termCode == 0;

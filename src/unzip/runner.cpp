@@ -23,6 +23,10 @@ std::string CallFailedText(const char* call, const char* tag, int rc) {
     return util::Format("\n%s %s: rc = %u\n ", call, tag, static_cast<unsigned>(rc));
 }
 
+std::string WaitFailedText(int rc) {
+    return util::Format("\nDosWaitChild error: return code = %u\n ", static_cast<unsigned>(rc));
+}
+
 Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
                     RunTags tags, const Report& report) {
     Started started;
@@ -58,8 +62,7 @@ RunResult Finish(platform::ChildSet& children, const Started& started, const Rep
     result.started = true;
     const platform::WaitResult wait = children.Wait(started.pid);
     if (wait.error != 0) {
-        report(util::Format("\nDosWaitChild error: return code = %u\n ",
-                            static_cast<unsigned>(wait.error)));
+        report(WaitFailedText(wait.error));
         return result;
     }
     result.waited = true;

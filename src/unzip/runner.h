@@ -32,6 +32,8 @@ struct RunResult {
 using Report = std::function<void(const std::string& text)>;
 
 std::string CallFailedText(const char* call, const char* tag, int rc);
+// The text of a wait for a child that failed with errno `rc`.
+std::string WaitFailedText(int rc);
 
 struct Started {
     bool started = false;

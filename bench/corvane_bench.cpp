@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/screen.h"
 #include "engine/extract_job.h"
 #include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
@@ -37,16 +38,15 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/recorder.h"
-#include "platform/screen.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
 
 extern char** environ;
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -321,7 +321,7 @@ mainwin::FileContainer* Container() {
 void MakeWindow() {
     QWidget* frame = mainwin::CreateMainWindow();
     // Inside the offscreen screen (800 x 600): a part outside it is never painted.
-    platform::SetWindowPlace(frame, {20, 20, 760, 540});
+    desktop::SetWindowPlace(frame, {20, 20, 760, 540});
     frame->show();
     App.StatusLine->installEventFilter(g_watch);
     Settle(100);
@@ -443,8 +443,8 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
         // Alternate which goes first, so neither always meets the other's dirty pages.
         if (r % 2 == 0) runAlone();
         App.ExtractTarget = ours + "/";
-        App.ExtractOptions[shell::kOverwrite] = 1;
-        App.ExtractOptions[shell::kFolderNames] = 1;
+        App.ExtractOptions[state::kOverwrite] = 1;
+        App.ExtractOptions[state::kFolderNames] = 1;
         g_watch->Reset();
         bool started = false;
         const double cpu0 = CpuMs(RUSAGE_SELF);
@@ -607,15 +607,15 @@ int main(int argc, char** argv) {
     std::printf("\n\n");
 
     QApplication app(argc, argv);
-    shell::ResetAppState();
+    state::ResetAppState();
     platform::Recorder recorder;  // boxes are recorded and answered, never shown
     platform::InstallRecorder(&recorder);
-    if (!shell::PrepareWorkDir()) return 1;
+    if (!state::PrepareWorkDir()) return 1;
     const std::string editor = tmp / "editor";
     ts::WriteFile(editor, "#!/bin/sh\nexit 0\n");
     ts::Shell("chmod +x " + ts::ShellQuote(editor));
     App.EditorPath = editor;
-    App.MenuHeight = platform::MenuBarHeight();
+    App.MenuHeight = desktop::MenuBarHeight();
     Watcher watch;
     g_watch = &watch;
     MakeWindow();
@@ -741,7 +741,7 @@ int main(int argc, char** argv) {
     }
 
     CloseWindow();
-    shell::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles();
     platform::InstallRecorder(nullptr);
     return 0;
 }

@@ -74,7 +74,7 @@ configure_file(${CORVANE_DATA_DIR}/corvane.1.in ${CMAKE_BINARY_DIR}/data/corvane
 configure_file(${CORVANE_DATA_DIR}/corvane.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/data/${CORVANE_APPSTREAM_ID}.metainfo.xml @ONLY)
 
-# The window library: the icon sizes as resources (the window shows the same icon), and
+# The desktop library: the icon sizes as resources (the window shows the same icon), and
 # the version and data folder for the few sources that report them.
 function(corvane_program_data target)
   qt_add_resources(${target} corvane_icons
@@ -82,8 +82,8 @@ function(corvane_program_data target)
     BASE ${CORVANE_ICON_DIR}
     FILES ${CORVANE_ICON_PNGS})
   set_source_files_properties(
-    ${CMAKE_SOURCE_DIR}/src/shell/command_line.cpp
-    ${CMAKE_SOURCE_DIR}/src/platform/program_icon.cpp
+    ${CMAKE_SOURCE_DIR}/src/app/command_line.cpp
+    ${CMAKE_SOURCE_DIR}/src/desktop/program_icon.cpp
     TARGET_DIRECTORY ${target}
     PROPERTIES COMPILE_DEFINITIONS
       "CORVANE_VERSION=\"${PROJECT_VERSION}\";CORVANE_DATADIR_FROM_BINDIR=\"${CORVANE_DATADIR_FROM_BINDIR}\"")

@@ -10,25 +10,25 @@
 #include <optional>
 #include <string>
 
-#include "controls/dialog_look.h"
+#include "app/command_line.h"
+#include "desktop/application.h"
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
+#include "desktop/screen.h"
 #include "engine/run_owner.h"
+#include "look/dialog_look.h"
 #include "mainwin/client_window.h"
 #include "mainwin/columns.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
-#include "platform/application.h"
-#include "platform/display_text.h"
-#include "platform/message_box.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/signals.h"
-#include "shell/app_state.h"
-#include "shell/command_line.h"
-#include "shell/settings.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/settings.h"
+#include "state/workdir.h"
 #include "util/paths.h"
 
-using shell::App;
+using state::App;
 
 namespace app {
 
@@ -53,7 +53,7 @@ void StyleMainWindow() {
 }
 
 void LoadAndApplySettings() {
-    const bool readable = shell::LoadSettings();
+    const bool readable = state::LoadSettings();
     mainwin::UpdateRecallMenu();
     // An unreadable profile leaves every column shown; a first run gets the mode's columns.
     if (readable) mainwin::ApplyColumnSettings();
@@ -63,15 +63,15 @@ void EndOfApplication() {
     if (g_ended) return;
     g_ended = true;
     if (mainwin::JobRunning()) mainwin::Runs().Shutdown(kStopGraceMs);
-    shell::SaveSettings();
-    shell::RemoveTemporaryFiles();
+    state::SaveSettings();
+    state::RemoveTemporaryFiles();
 }
 
 int RunCorvane(int argc, char** argv) {
     platform::RestoreChildSignal();
     // The command line first: --help and --version need no display.
-    const shell::CommandLine command = shell::ParseCommandLine(shell::ArgumentsOf(argc, argv));
-    if (const std::optional<int> status = shell::AnswerWithoutWindow(command)) return *status;
+    const state::CommandLine command = state::ParseCommandLine(state::ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = state::AnswerWithoutWindow(command)) return *status;
     // Qt sees only the program's name, so an archive named like one of its options
     // ("-style") stays a path; the start-up sees the name and the archive.
     static char fallbackName[] = "corvane";
@@ -82,9 +82,9 @@ int RunCorvane(int argc, char** argv) {
     char* runArgv[] = {name, archive.data(), nullptr};
     const int runArgc = command.archive ? 2 : 1;
 
-    std::unique_ptr<QApplication> app = platform::MakeApplication(qtArgc, qtArgv);
+    std::unique_ptr<QApplication> app = desktop::MakeApplication(qtArgc, qtArgv);
     if (!app) return 1;
-    QApplication::setApplicationName(shell::ProgramName);
+    QApplication::setApplicationName(state::ProgramName);
     QApplication::setQuitOnLastWindowClosed(true);
     // A terminate signal (logout, kill) ends the program in order and without a question:
     // the job's children are stopped now, and every event loop is left, also the one of a
@@ -97,29 +97,29 @@ int RunCorvane(int argc, char** argv) {
 }
 
 int StartCorvane(int argc, char** argv) {
-    shell::ResetAppState();
+    state::ResetAppState();
     g_ended = false;
 
-    if (!shell::PrepareWorkDir()) return 1;
-    if (!shell::FindUnzip()) {
-        platform::MessageBox(
-            nullptr, shell::BigOoopsCaption, "\nCannot locate unzip.exe !",
-            platform::MbOk | platform::MbError | platform::MbSystemModal | platform::MbMoveable);
+    if (!state::PrepareWorkDir()) return 1;
+    if (!state::FindUnzip()) {
+        desktop::MessageBox(
+            nullptr, state::BigOoopsCaption, "\nCannot locate unzip.exe !",
+            desktop::MbOk | desktop::MbError | desktop::MbSystemModal | desktop::MbMoveable);
         return 1;
     }
 
     // The default size is 32 x 12 menu heights.
-    App.MenuHeight = platform::MenuBarHeight();
+    App.MenuHeight = desktop::MenuBarHeight();
     QWidget* frame = mainwin::CreateMainWindow();
 
-    App.ExePath = platform::BytesOf(QCoreApplication::applicationFilePath());
+    App.ExePath = desktop::BytesOf(QCoreApplication::applicationFilePath());
     if (App.ExePath.empty() && argc > 0) App.ExePath = argv[0];
-    App.ProfilePath = shell::ProfilePathForUser();
+    App.ProfilePath = state::ProfilePathForUser();
 
     // The hand pointers over the title bar (the window manager draws the frame's own).
-    controls::SubclassTitleBar(controls::TitleBarOf(frame));
+    look::SubclassTitleBar(look::TitleBarOf(frame));
 
-    platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
+    desktop::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
     LoadAndApplySettings();
     StyleMainWindow();
 

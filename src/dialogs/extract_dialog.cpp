@@ -15,22 +15,22 @@
 #include <algorithm>
 #include <new>
 
-#include "controls/dialog_look.h"
-#include "controls/error_box.h"
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
 #include "dialogs/new_folder_dialog.h"
-#include "platform/display_text.h"
+#include "look/dialog_look.h"
+#include "look/error_box.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
 #include "platform/process.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
 namespace dialogs {
 
 namespace {
 
-using shell::App;
+using state::App;
 
 constexpr int kHistorySize = 9;
 constexpr size_t kPathBuffer = 260;
@@ -74,15 +74,15 @@ void CheckOutFolder(std::string& path) {
         platform::OpenFolder(path);
         return;
     }
-    controls::ShowError(App.ClientWindow,
-                        shell::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
+    look::ShowError(App.ClientWindow, state::Format("Error accessing: \n\"%s\"\n ", path.c_str()),
+                    false);
 }
 
 ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : QDialog(owner) {
     setObjectName(ObjectId(id::ExtractDialog));
     setWindowTitle(QStringLiteral("Corvane - Extract Zipfile"));
     setAccessibleName(windowTitle());
-    controls::ApplyDialogFont(this);
+    look::ApplyDialogFont(this);
 
     auto* label = Named(new QLabel(QStringLiteral("Extract to:"), this), id::ExtractToLabel,
                         QStringLiteral("Extract to:"));
@@ -90,7 +90,7 @@ ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : Q
     field_->setEditable(true);
     field_->setInsertPolicy(QComboBox::NoInsert);
     field_->setMaxCount(kHistorySize);
-    field_->lineEdit()->setMaxLength(static_cast<int>(shell::kFieldLimit));
+    field_->lineEdit()->setMaxLength(static_cast<int>(state::kFieldLimit));
     field_->lineEdit()->setAccessibleName(QStringLiteral("Extract to"));
     field_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     field_->setMinimumContentsLength(40);
@@ -191,7 +191,7 @@ void ExtractDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    controls::PlaceDialog(this);
+    look::PlaceDialog(this);
 }
 
 bool ExtractDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -228,8 +228,8 @@ void ExtractDialog::Command(int commandId) {
 void ExtractDialog::Extract() {
     App.ExtractTarget = FieldText();
     if (!util::DirectoryExists(App.ExtractTarget)) {
-        controls::ShowError(
-            this, shell::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
+        look::ShowError(
+            this, state::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
         return;
     }
     App.ExtractFolder = App.ExtractTarget;
@@ -237,9 +237,9 @@ void ExtractDialog::Extract() {
     const std::array<QAbstractButton*, 5> checks = {selected_, all_, overwrite_, folderNames_,
                                                     checkOut_};
     for (size_t i = 0; i < checks.size(); ++i) App.ExtractOptions[i] = checks[i]->isChecked();
-    const bool selectedOnly = App.ExtractOptions[shell::kSelectedFiles] != 0;
+    const bool selectedOnly = App.ExtractOptions[state::kSelectedFiles] != 0;
     if (selectedOnly && selectedCount_ == 0) {
-        controls::ShowError(this, "\nNo files selected.", true);
+        look::ShowError(this, "\nNo files selected.", true);
         return;
     }
     util::AppendSeparator(App.ExtractTarget, kPathBuffer);
@@ -266,7 +266,7 @@ void ExtractDialog::ChooseHistoryEntry(int index) {
         return;
     }
     SyncFromFolderList();
-    controls::ShowError(this, shell::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
+    look::ShowError(this, state::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
 }
 
 bool ExtractDialog::GoToFolder(const std::string& folder) {
@@ -295,7 +295,7 @@ void ExtractDialog::EnterFolderRow(int row) {
 
 void ExtractDialog::SyncFromFolderList() {
     SetFieldText(current_);
-    holder_->setText(platform::DisplayText(current_));
+    holder_->setText(desktop::DisplayText(current_));
 }
 
 void ExtractDialog::FillFolderList() {
@@ -305,7 +305,7 @@ void ExtractDialog::FillFolderList() {
     if (current_ != util::BootDriveRoot()) names.push_back(kUp);
     for (std::string& name : platform::SubFolders(current_)) names.push_back(std::move(name));
     for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(platform::DisplayText(name), folders_);
+        auto* item = new QListWidgetItem(desktop::DisplayText(name), folders_);
         item->setData(kBytesRole, Bytes(name));
     }
 }
@@ -317,7 +317,7 @@ void ExtractDialog::FillPlaces() {
     for (const std::string& place : places) {
         if (place.empty() || std::find(seen.begin(), seen.end(), place) != seen.end()) continue;
         seen.push_back(place);
-        places_->addItem(platform::DisplayText(place), Bytes(place));
+        places_->addItem(desktop::DisplayText(place), Bytes(place));
     }
 }
 
@@ -329,7 +329,7 @@ void ExtractDialog::AddExtractFolder(std::string& path) {
     // The list changes under the field: keep what the field shows.
     const QString shown = field_->currentText();
     field_->setMaxCount(kHistorySize + 1);
-    field_->insertItem(0, platform::DisplayText(path), bytes);
+    field_->insertItem(0, desktop::DisplayText(path), bytes);
     while (field_->count() > kHistorySize) field_->removeItem(kHistorySize);
     field_->setMaxCount(kHistorySize);
     field_->setEditText(shown);
@@ -364,11 +364,11 @@ std::string ExtractDialog::FieldText() const {
         if (text == item || text == item.left(limit))
             return BytesOfItem(field_->itemData(i, kBytesRole));
     }
-    return platform::BytesOf(text);
+    return desktop::BytesOf(text);
 }
 
 void ExtractDialog::SetFieldText(const std::string& text) {
-    field_->setEditText(platform::DisplayText(text));
+    field_->setEditText(desktop::DisplayText(text));
     fieldBytes_ = text;
     fieldShown_ = field_->currentText();
 }

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controls/dialog_look.h"
-#include "controls/edit_menu.h"
-#include "controls/error_box.h"
-#include "platform/display_text.h"
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
+#include "look/dialog_look.h"
+#include "look/edit_menu.h"
+#include "look/error_box.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -30,11 +30,11 @@ QString ObjectId(int controlId) {
 
 // A literal '&' in a button text, not a mnemonic.
 QString ButtonText(const std::string& bytes) {
-    return platform::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return desktop::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void Refuse(QWidget* owner, const char* format, const std::string& path) {
-    controls::ShowError(owner, shell::Format(format, path.c_str()), true);
+    look::ShowError(owner, state::Format(format, path.c_str()), true);
 }
 
 }  // namespace
@@ -42,11 +42,11 @@ void Refuse(QWidget* owner, const char* format, const std::string& path) {
 NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder)
     : QDialog(owner), parent_(parentFolder) {
     setObjectName(ObjectId(id::NewFolderDialog));
-    setWindowTitle(platform::DisplayText(parent_));
+    setWindowTitle(desktop::DisplayText(parent_));
     setAccessibleName(QStringLiteral("New Folder"));
     setAccessibleDescription(windowTitle());
     setSizeGripEnabled(true);
-    controls::ApplyDialogFont(this);
+    look::ApplyDialogFont(this);
 
     auto* group = new QGroupBox(QStringLiteral("New Folder Name"), this);
     group->setObjectName(ObjectId(id::NewFolderGroup));
@@ -54,7 +54,7 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     name_ = new QLineEdit(group);
     name_->setObjectName(ObjectId(id::NewFolderName));
     name_->setAccessibleName(QStringLiteral("New Folder Name"));
-    name_->setMaxLength(static_cast<int>(shell::kFieldLimit));
+    name_->setMaxLength(static_cast<int>(state::kFieldLimit));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(name_);
 
@@ -66,8 +66,8 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     cancel->setObjectName(ObjectId(id::DidCancel));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     // The archive's base name when it fits the button, else the button's own text.
-    const std::string base = util::PathBaseName(shell::App.ArchivePath);
-    const QString shown = platform::DisplayText(base);
+    const std::string base = util::PathBaseName(state::App.ArchivePath);
+    const QString shown = desktop::DisplayText(base);
     const bool named = !base.empty() && shown.size() < kButtonNameLimit;
     zipName_ = new QPushButton(named ? ButtonText(base) : kZipFileName, this);
     zipName_->setObjectName(ObjectId(id::ZipFileNameButton));
@@ -89,22 +89,22 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     connect(cancel, &QPushButton::clicked, this, [this] { Command(id::DidCancel); });
     connect(zipName_, &QPushButton::clicked, this, [this] { Command(id::ZipFileNameButton); });
 
-    controls::TrimSystemMenu(this);
-    controls::AttachEditMenu(name_);
+    look::TrimSystemMenu(this);
+    look::AttachEditMenu(name_);
 }
 
 void NewFolderDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    controls::PlaceDialog(this);
+    look::PlaceDialog(this);
 }
 
 void NewFolderDialog::Command(int commandId) {
     switch (commandId) {
         case id::ZipFileNameButton:
-            proposed_ = util::PathBaseName(shell::App.ArchivePath);
-            name_->setText(platform::DisplayText(proposed_));
+            proposed_ = util::PathBaseName(state::App.ArchivePath);
+            name_->setText(desktop::DisplayText(proposed_));
             proposedShown_ = name_->text();
             break;
         case id::DidOk:
@@ -124,7 +124,7 @@ void NewFolderDialog::reject() {
 
 void NewFolderDialog::MakeFolder() {
     std::string name =
-        name_->text() == proposedShown_ ? proposed_ : platform::BytesOf(name_->text());
+        name_->text() == proposedShown_ ? proposed_ : desktop::BytesOf(name_->text());
     if (name.empty()) return;
     util::TrimBlanks(name);
     std::string path = parent_;

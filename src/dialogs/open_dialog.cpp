@@ -9,11 +9,11 @@
 #include <QShowEvent>
 #include <QStringList>
 
-#include "controls/dialog_look.h"
-#include "controls/edit_menu.h"
-#include "controls/error_box.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
+#include "desktop/message_box.h"
+#include "look/dialog_look.h"
+#include "look/edit_menu.h"
+#include "look/error_box.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -75,7 +75,7 @@ class OpenZipfileDialog : public QFileDialog {
         if (field_) {
             field_->setAccessibleName(QStringLiteral("Zip filename"));
             field_->setText(QString::fromLatin1(ZipFileFilter));
-            controls::AttachEditMenu(field_);
+            look::AttachEditMenu(field_);
         }
         if (typeList_) {
             typeList_->setAccessibleName(QStringLiteral("File type"));
@@ -87,7 +87,7 @@ class OpenZipfileDialog : public QFileDialog {
                 field_->setText(QString::fromLatin1(all ? kAllFilesWildcard : ZipFileFilter));
             });
         }
-        controls::ApplyDialogFont(this);
+        look::ApplyDialogFont(this);
     }
 
     std::string ChosenPath() const {
@@ -100,7 +100,7 @@ class OpenZipfileDialog : public QFileDialog {
         QFileDialog::showEvent(event);
         if (initialised_ || event->spontaneous()) return;
         initialised_ = true;
-        controls::PlaceDialog(this);
+        look::PlaceDialog(this);
         if (typeList_) typeList_->setFocus(Qt::OtherFocusReason);
     }
 
@@ -138,11 +138,11 @@ std::string OpenStartFolder(const std::string& startFolder) {
 }
 
 bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& result) {
-    if (path.size() <= shell::kFieldLimit && util::FileExists(path)) {
+    if (path.size() <= state::kFieldLimit && util::FileExists(path)) {
         result = path;
         return true;
     }
-    controls::ShowError(owner, shell::Format("Error accessing: \n\"%s\".\n ", path.c_str()), true);
+    look::ShowError(owner, state::Format("Error accessing: \n\"%s\".\n ", path.c_str()), true);
     return false;
 }
 

@@ -12,11 +12,17 @@
 
 namespace engine {
 
-// A box for the user: caption, text and style exactly as shown.
+// How grave a message is; the window picks the box's look from it.
+enum class Severity {
+    Error,   // a failure: the error box
+    Notice,  // UnZip's exit explanation: a plain box, with the alarm
+};
+
+// A box for the user: caption and text exactly as shown.
 struct Message {
     std::string caption;
     std::string text;
-    unsigned style = 0;
+    Severity severity = Severity::Error;
     bool tone = false;   // the short alarm tone before the box
     bool alarm = false;  // UnZip's exit texts: tone, a copy on standard error, warning alarm
 };

@@ -1,6 +1,5 @@
 #include "engine/messages.h"
 
-#include "platform/box_style.h"
 #include "unzip/exit_messages.h"
 #include "util/text.h"
 
@@ -10,7 +9,7 @@ Message ErrorMessage(const std::string& text, bool tone) {
     Message m;
     m.caption = util::ProgramName;
     m.text = text;
-    m.style = platform::MbErrorBox;
+    m.severity = Severity::Error;
     m.tone = tone;
     return m;
 }
@@ -19,7 +18,7 @@ Message ExitMessage(const std::string& archivePath, unsigned exitCode) {
     Message m;
     m.caption = util::ProgramName;
     m.text = unzip::UnzipExitText(archivePath, exitCode);
-    m.style = platform::MbMoveable | platform::MbOk;
+    m.severity = Severity::Notice;
     m.alarm = true;
     return m;
 }

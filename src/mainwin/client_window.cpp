@@ -12,10 +12,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "controls/error_box.h"
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
+#include "desktop/program_icon.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
+#include "look/error_box.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
@@ -24,17 +27,14 @@
 #include "mainwin/window_jobs.h"
 #include "options/mode_page.h"
 #include "options/options_dialog.h"
-#include "platform/display_text.h"
-#include "platform/message_box.h"
-#include "platform/program_icon.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
-using shell::App;
-using shell::Format;
-using shell::MessageText;
-using shell::ProgramName;
+using state::App;
+using state::Format;
+using state::MessageText;
+using state::ProgramName;
 
 namespace mainwin {
 
@@ -47,7 +47,7 @@ class Frame : public QWidget {
         // No accessible name of its own: a screen reader reads the title, archive included.
         setWindowTitle(ProgramName);
         setWindowIconText(ProgramName);
-        setWindowIcon(platform::ProgramIcon());
+        setWindowIcon(desktop::ProgramIcon());
     }
 
   protected:
@@ -205,7 +205,7 @@ void ClientWindow::Command(int commandId) {
 }
 
 void ClientWindow::EncryptionRefusal() {
-    controls::ShowError(
+    look::ShowError(
         this,
         Format("\"%s\" %s\n ", App.ArchivePath.c_str(),
                "\n is a password encrypted file!\n Encryption is not supported in this version."));
@@ -232,9 +232,9 @@ void ClientWindow::Sort(int commandId) {
 bool ClientWindow::CloseRequested() {
     if (App.BusyFlag != 1) return true;
     MessageText = Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
-    int answer = platform::MessageBox(this, ProgramName, MessageText,
-                                      platform::MbYesNo | platform::MbQuery | platform::MbMoveable);
-    return answer == platform::MbidYes;
+    int answer = desktop::MessageBox(this, ProgramName, MessageText,
+                                     desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
+    return answer == desktop::MbidYes;
 }
 
 void ClientWindow::PostOpenRequest() {
@@ -247,7 +247,7 @@ void ClientWindow::OpenRequest() {
         App.CommentOnOpen = 1;
         return;
     }
-    controls::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str()));
+    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str()));
 }
 
 void ClientWindow::PrepareMenu() {
@@ -269,7 +269,7 @@ DragAnswer ClientWindow::DragOver(const QMimeData* data) {
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;
     if (paths.size() > 1) return DragAnswer::NoDrop;
-    if (paths.front().size() > shell::kFieldLimit) return DragAnswer::NoDrop;
+    if (paths.front().size() > state::kFieldLimit) return DragAnswer::NoDrop;
     return IsListableArchive(paths.front()) ? DragAnswer::Drop : DragAnswer::NoDrop;
 }
 
@@ -277,7 +277,7 @@ void ClientWindow::Drop(const QMimeData* data) {
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     // Only a local file path that fits is taken; anything else leaves the listing alone.
-    if (!ok || paths.empty() || paths.front().size() > shell::kFieldLimit) return;
+    if (!ok || paths.empty() || paths.front().size() > state::kFieldLimit) return;
     if (App.FileContainer) App.FileContainer->setFocus();
     OpenArchive(this, paths.front());
 }

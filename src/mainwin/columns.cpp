@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "mainwin/file_container.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace mainwin {
 
@@ -19,7 +19,7 @@ constexpr const char* kOptionalTitles[8] = {"Method", "Size",   "Ratio", "Date",
                                             "Time",   "CRC-32", "EAs",   "ACLs"};
 
 FileContainer* Container() {
-    return static_cast<FileContainer*>(shell::App.FileContainer);
+    return static_cast<FileContainer*>(state::App.FileContainer);
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ void SetColumnVisible(const std::string& title, int visible) {
 }
 
 void ApplyColumnSettings() {
-    for (int i = 0; i < 8; ++i) SetColumnVisible(kOptionalTitles[i], shell::App.ColumnVisible[i]);
-    if (shell::App.ListingMode != 0) {
+    for (int i = 0; i < 8; ++i) SetColumnVisible(kOptionalTitles[i], state::App.ColumnVisible[i]);
+    if (state::App.ListingMode != 0) {
         for (const char* t : {"Method", "Size", "Ratio", "CRC-32"}) SetColumnVisible(t, 0);
     } else {
         for (const char* t : {"EAs", "ACLs"}) SetColumnVisible(t, 0);

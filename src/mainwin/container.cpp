@@ -4,16 +4,16 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "desktop/display_text.h"
 #include "mainwin/file_container.h"
-#include "platform/display_text.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace mainwin {
 
 namespace {
 
 FileContainer* Container() {
-    return static_cast<FileContainer*>(shell::App.FileContainer);
+    return static_cast<FileContainer*>(state::App.FileContainer);
 }
 
 }  // namespace
@@ -90,11 +90,11 @@ void SortRecords(Comparator compare) {
 }
 
 void SetStatusText(const std::string& text) {
-    if (shell::App.StatusLine) shell::App.StatusLine->setText(platform::DisplayText(text));
+    if (state::App.StatusLine) state::App.StatusLine->setText(desktop::DisplayText(text));
 }
 
 std::string StatusText() {
-    return shell::App.StatusLine ? platform::BytesOf(shell::App.StatusLine->text()) : std::string();
+    return state::App.StatusLine ? desktop::BytesOf(state::App.StatusLine->text()) : std::string();
 }
 
 void FocusMemberList() {

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "desktop/display_text.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
-#include "platform/display_text.h"
 
 namespace mainwin {
 
@@ -32,7 +32,7 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
     const auto column = static_cast<Column>(index.column());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return platform::DisplayText(RecordAtRow(index.row()).Text(column));
+        return desktop::DisplayText(RecordAtRow(index.row()).Text(column));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (ColumnRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));

@@ -1,16 +1,16 @@
 #include "mainwin/open_archive.h"
 
 #include "archive/identify.h"
-#include "controls/error_box.h"
+#include "desktop/message_box.h"
+#include "look/error_box.h"
 #include "mainwin/window_jobs.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 #include "util/paths.h"
 
-using shell::App;
-using shell::Format;
-using shell::MessageText;
+using state::App;
+using state::Format;
+using state::MessageText;
 
 namespace mainwin {
 
@@ -29,18 +29,18 @@ void OpenArchive(QWidget* owner, const std::string& path) {
     if (JobRunning()) return;
     if (!IsListableArchive(path)) {
         const char* name = archive::ArchiveTypeName(App.ArchiveType);
-        controls::ShowError(owner,
-                            Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
-                                   name ? name : kUnreadableType),
-                            true);
+        look::ShowError(owner,
+                        Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
+                               name ? name : kUnreadableType),
+                        true);
         return;
     }
-    if (!shell::EnsureWorkDir()) return;
+    if (!state::EnsureWorkDir()) return;
     // The folder moves even when UnZip then refuses the archive.
     App.LastFolder = util::PathFolder(path);
     util::StripTrailingSeparators(App.LastFolder);
     if (!StartOpenJob(path, App.CommentOnOpen != 0)) {
-        controls::ShowError(owner, "\nError starting ListZip thread.", true);
+        look::ShowError(owner, "\nError starting ListZip thread.", true);
     }
 }
 

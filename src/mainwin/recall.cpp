@@ -4,22 +4,22 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "controls/error_box.h"
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
+#include "look/error_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/open_archive.h"
-#include "platform/display_text.h"
-#include "platform/message_box.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
-using shell::App;
+using state::App;
 
 namespace mainwin {
 
 std::string RecallItemText(size_t index) {
     const std::string entry = index < App.RecallList.size() ? App.RecallList[index] : "";
-    return shell::Format("~%u. %s", static_cast<unsigned>(index + 1), entry.c_str());
+    return state::Format("~%u. %s", static_cast<unsigned>(index + 1), entry.c_str());
 }
 
 void UpdateRecallMenu() {
@@ -30,13 +30,13 @@ void UpdateRecallMenu() {
         if (item == nullptr) continue;
         const std::string entry = i < App.RecallList.size() ? App.RecallList[i] : "";
         // "~" is the mnemonic; an '&' of the path must show as itself.
-        QString path = platform::DisplayText(entry).replace('&', "&&");
+        QString path = desktop::DisplayText(entry).replace('&', "&&");
         item->setText(QString("&%1. ").arg(i + 1) + path);
     }
 }
 
 void AddRecall(const std::string& path) {
-    shell::PutOnRecall(App.RecallList, path);
+    state::PutOnRecall(App.RecallList, path);
     UpdateRecallMenu();
 }
 
@@ -48,7 +48,7 @@ void RecallCommand(QWidget* owner, int commandId) {
         OpenArchive(owner, path);
         return;
     }
-    controls::ShowError(owner, shell::Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
+    look::ShowError(owner, state::Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
 }
 
 }  // namespace mainwin

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 class QWidget;
 
 namespace mainwin {
 
-using shell::kRecallSize;
+using state::kRecallSize;
 
 // Puts `path` on top (every equal entry goes first) and rewrites the nine menu items.
 void AddRecall(const std::string& path);

@@ -2,17 +2,16 @@
 
 #include <QWidget>
 
-#include "platform/display_text.h"
-#include "shell/app_state.h"
+#include "desktop/display_text.h"
+#include "state/app_state.h"
 #include "util/paths.h"
 
 namespace mainwin {
 
 void SetArchiveTitle(const std::string& archivePath) {
-    const std::string title = std::string(shell::ProgramName) + " - " + archivePath;
-    if (shell::App.FrameWindow)
-        shell::App.FrameWindow->setWindowTitle(platform::DisplayText(title));
-    SetSwitchTitle(std::string(shell::ProgramName) + " - " + util::PathFileName(archivePath));
+    const std::string title = std::string(state::ProgramName) + " - " + archivePath;
+    if (state::App.FrameWindow) state::App.FrameWindow->setWindowTitle(desktop::DisplayText(title));
+    SetSwitchTitle(std::string(state::ProgramName) + " - " + util::PathFileName(archivePath));
 }
 
 void SetSwitchTitle(const std::string& text) {
@@ -21,8 +20,8 @@ void SetSwitchTitle(const std::string& text) {
     if (cut.size() < text.size())
         while (!cut.empty() && (static_cast<unsigned char>(text[cut.size()]) & 0xC0) == 0x80)
             cut.pop_back();
-    if (shell::App.FrameWindow)
-        shell::App.FrameWindow->setWindowIconText(platform::DisplayText(cut));
+    if (state::App.FrameWindow)
+        state::App.FrameWindow->setWindowIconText(desktop::DisplayText(cut));
 }
 
 }  // namespace mainwin

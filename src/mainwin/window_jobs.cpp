@@ -2,22 +2,22 @@
 
 #include <memory>
 
-#include "controls/error_box.h"
+#include "desktop/message_box.h"
 #include "engine/encryption_job.h"
 #include "engine/extract_job.h"
 #include "engine/open_job.h"
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
+#include "look/error_box.h"
 #include "mainwin/container.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 #include "unzip/editor.h"
 
-using shell::App;
+using state::App;
 
 namespace mainwin {
 
@@ -86,7 +86,7 @@ bool StartOpenJob(const std::string& path, bool readComment) {
 void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
     // The container's current order decides, hidden folder records included.
     const std::optional<EntryRecord> first = FirstRecord();
-    if (!first || !shell::EnsureWorkDir()) {
+    if (!first || !state::EnsureWorkDir()) {
         then(false);
         return;
     }
@@ -102,7 +102,7 @@ void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
 
 void StartView() {
     const std::vector<EntryRecord> selected = SelectedRecords();
-    if (selected.empty() || !shell::EnsureWorkDir()) return;
+    if (selected.empty() || !state::EnsureWorkDir()) return;
     engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/"};
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
@@ -117,8 +117,8 @@ bool StartExtraction(bool selectedOnly) {
     engine::ExtractInput in;
     in.archivePath = App.ArchivePath;
     in.destination = App.ExtractTarget;
-    in.overwrite = App.ExtractOptions[shell::kOverwrite] != 0;
-    in.folderNames = App.ExtractOptions[shell::kFolderNames] != 0;
+    in.overwrite = App.ExtractOptions[state::kOverwrite] != 0;
+    in.folderNames = App.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
     in.members = MemberPaths(selectedOnly);
     in.viewCopy = App.ViewCopyPath;
@@ -136,8 +136,8 @@ void StartChosenExtraction(const dialogs::ExtractChoice& choice) {
     // the folder as the file manager shows it.
     if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
     if (!StartExtraction(choice.selectedOnly)) {
-        controls::ShowError(App.ClientWindow, choice.selectedOnly ? "\nExtract selected thread!\n "
-                                                                  : "\nExtract all thread!");
+        look::ShowError(App.ClientWindow, choice.selectedOnly ? "\nExtract selected thread!\n "
+                                                              : "\nExtract all thread!");
     }
 }
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <iterator>
 
+#include "desktop/box_style.h"
+#include "desktop/message_box.h"
 #include "mainwin/container.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "unzip/editor.h"
 
 namespace mainwin {
@@ -18,20 +19,30 @@ constexpr int kRecordsDelayMs = 100;
 constexpr size_t kRecordsAtOnce = 10000;
 }  // namespace
 
+unsigned BoxStyleOf(engine::Severity severity) {
+    switch (severity) {
+        case engine::Severity::Notice:
+            return desktop::MbMoveable | desktop::MbOk;
+        case engine::Severity::Error:
+            break;
+    }
+    return desktop::MbErrorBox;
+}
+
 void ShowMessage(const engine::Message& m) {
-    if (m.tone || m.alarm) platform::Beep(1750, 100);
+    if (m.tone || m.alarm) desktop::Beep(1750, 100);
     if (m.alarm) {
         std::fprintf(stderr, "\n%s", m.text.c_str());
         std::fflush(stderr);
-        platform::WarningAlarm();
+        desktop::WarningAlarm();
     }
-    platform::MessageBox(shell::App.ClientWindow, m.caption, m.text, m.style);
+    desktop::MessageBox(state::App.ClientWindow, m.caption, m.text, BoxStyleOf(m.severity));
 }
 
 void WindowSink::Cleared() {
     records_.clear();
     RemoveAllRecords();
-    shell::App.EntryCount = 0;
+    state::App.EntryCount = 0;
 }
 
 void WindowSink::Records(std::vector<unzip::EntryRecord> batch) {
@@ -60,7 +71,7 @@ void WindowSink::FlushRecords() {
     for (const auto& r : records_) shown += r.filtered ? 0 : 1;
     InsertRecords(std::move(records_));
     records_.clear();
-    shell::App.EntryCount += shown;
+    state::App.EntryCount += shown;
 }
 
 void WindowSink::Status(const std::string& text) {
@@ -83,7 +94,7 @@ void WindowSink::Show(const engine::Message& message) {
 }
 
 void WindowSink::OpenInEditor(const std::string& path) {
-    unzip::StartEditor(shell::App.EditorPath, path);
+    unzip::StartEditor(state::App.EditorPath, path);
 }
 
 void WindowSink::Done(const engine::JobResult& result) {

@@ -35,6 +35,8 @@ class WindowSink : public QObject, public engine::JobSink {
     bool anyRecords_ = false;
 };
 
+// The box style of a message of this severity.
+unsigned BoxStyleOf(engine::Severity severity);
 // Shows a job's message as the user sees it: tones, a copy on standard error, the box.
 void ShowMessage(const engine::Message& message);
 

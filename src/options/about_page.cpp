@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "desktop/program_icon.h"
 #include "options/notebook.h"
-#include "platform/program_icon.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace options {
 
@@ -34,8 +34,8 @@ QWidget* AboutPage(QWidget* notebook) {
     DarkBlue(frame);
     PlaceInUnits(frame, 4, 4, 200, 60, kPageHeight);
 
-    auto* name = new QLabel(QString::fromLatin1(shell::ProgramName), page);
-    NameControl(name, id::AboutName, QString::fromLatin1(shell::ProgramName));
+    auto* name = new QLabel(QString::fromLatin1(state::ProgramName), page);
+    NameControl(name, id::AboutName, QString::fromLatin1(state::ProgramName));
     name->setAccessibleDescription(QStringLiteral("Program name"));
     // "24.Tms Rmn Bold", requested by name; the host substitutes where it is absent.
     name->setFont(QFont(QStringLiteral("Tms Rmn"), 24, QFont::Bold));
@@ -47,7 +47,7 @@ QWidget* AboutPage(QWidget* notebook) {
     NameControl(icon, id::ProgramIcon, QStringLiteral("Corvane icon"));
     PlaceInUnits(icon, 16, 34, 20, 16, kPageHeight);
     const int side = std::min(icon->width(), icon->height());
-    icon->setPixmap(platform::ProgramIcon().pixmap(side, side));
+    icon->setPixmap(desktop::ProgramIcon().pixmap(side, side));
     icon->setAlignment(Qt::AlignCenter);
 
     auto* contact = new QLabel(page);
@@ -57,13 +57,13 @@ QWidget* AboutPage(QWidget* notebook) {
 
     // A label's accessible name is its text; what the text is goes in the description.
     auto* version = new QLabel(page);
-    NameControl(version, id::AboutVersion, QString::fromLatin1(shell::VersionText));
+    NameControl(version, id::AboutVersion, QString::fromLatin1(state::VersionText));
     version->setAccessibleDescription(QStringLiteral("Version"));
     version->setFont(helv);
     version->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     DarkBlue(version);
     PlaceInUnits(version, 124, 11, 71, 8, kPageHeight);
-    version->setText(QString::fromLatin1(shell::VersionText));
+    version->setText(QString::fromLatin1(state::VersionText));
     return page;
 }
 

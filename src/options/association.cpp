@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <new>
 
-#include "controls/error_box.h"
-#include "platform/desktop.h"
-#include "platform/message_box.h"
-#include "shell/app_state.h"
+#include "desktop/desktop.h"
+#include "desktop/message_box.h"
+#include "look/error_box.h"
+#include "state/app_state.h"
 
-using shell::App;
+using state::App;
 
 namespace options {
 
@@ -17,18 +17,18 @@ ProfileData ReadProfileData(QWidget* owner, const std::string& application, cons
     ProfileData result;
     // The association entries of the shell are the default applications of a MIME type.
     if (application != kAssocApplication) return result;
-    const std::string mimeType = platform::MimeTypeOfPattern(key);
+    const std::string mimeType = desktop::MimeTypeOfPattern(key);
     if (mimeType.empty()) return result;
     try {
-        const platform::AssociationEntry entry = platform::QueryAssociation(profile, mimeType);
-        if (entry.state == platform::EntryState::Unreadable) {
-            controls::ShowError(owner, "\nQuery profile data.\n", true);
+        const desktop::AssociationEntry entry = desktop::QueryAssociation(profile, mimeType);
+        if (entry.state == desktop::EntryState::Unreadable) {
+            look::ShowError(owner, "\nQuery profile data.\n", true);
             result.failed = true;
-        } else if (entry.state == platform::EntryState::Found && !entry.value.empty()) {
+        } else if (entry.state == desktop::EntryState::Found && !entry.value.empty()) {
             result.data = entry.value;
         }
     } catch (const std::bad_alloc&) {
-        controls::ShowError(owner, "\nNot enough memory.\n", true);
+        look::ShowError(owner, "\nNot enough memory.\n", true);
         result.failed = true;
     }
     return result;
@@ -71,7 +71,7 @@ void PutFirst(std::vector<std::string>& handles, const std::string& handle) {
 }
 
 void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
-    const std::string profile = platform::MimeAppsPath();
+    const std::string profile = desktop::MimeAppsPath();
     const ProfileData entry = ReadProfileData(owner, kAssocApplication, filter, profile);
     // An entry that exists but could not be read is left as it is: writing only our
     // handle would drop every other program associated with the pattern.
@@ -79,19 +79,19 @@ void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
     std::vector<std::string> handles =
         entry.data ? HandleList(*entry.data) : std::vector<std::string>{};
 
-    const std::string handle = platform::QueryObject(kObjectId);
+    const std::string handle = desktop::QueryObject(kObjectId);
     if (handle.empty()) {
-        controls::ShowError(owner, shell::Format("Desktop object \"%s\" not found.\n ", kObjectId),
-                            true);
+        look::ShowError(owner, state::Format("Desktop object \"%s\" not found.\n ", kObjectId),
+                        true);
         return;
     }
     PutFirst(handles, handle);
     // Written back in the form it had ("a;b" stays without the closing ';').
     const bool trailing = !entry.data || entry.data->back() == ';';
-    const std::string mimeType = platform::MimeTypeOfPattern(filter);
+    const std::string mimeType = desktop::MimeTypeOfPattern(filter);
     if (mimeType.empty() ||
-        platform::WriteAssociation(profile, mimeType, HandleValue(handles, trailing)) != 0)
-        controls::ShowError(owner, "\nError writing zip association data.\n ", true);
+        desktop::WriteAssociation(profile, mimeType, HandleValue(handles, trailing)) != 0)
+        look::ShowError(owner, "\nError writing zip association data.\n ", true);
 }
 
 }  // namespace options

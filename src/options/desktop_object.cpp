@@ -1,7 +1,7 @@
 #include "options/desktop_object.h"
 
-#include "platform/desktop.h"
-#include "platform/message_box.h"
+#include "desktop/desktop.h"
+#include "desktop/message_box.h"
 #include "util/paths.h"
 
 namespace options {
@@ -18,11 +18,11 @@ void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::
                          const std::string& objectId, const std::vector<std::string>& filters) {
     const std::string setup = SetupString(exePath, objectId, filters);
     const int answer =
-        platform::MessageBox(owner, title, "Create Desktop Icon ?",
-                             platform::MbYesNo | platform::MbQuery | platform::MbMoveable);
-    if (answer != platform::MbidYes) return;
+        desktop::MessageBox(owner, title, "Create Desktop Icon ?",
+                            desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
+    if (answer != desktop::MbidYes) return;
     // A failure shows nothing.
-    platform::CreateObject("WPProgram", title, setup, "<WP_DESKTOP>", platform::CoReplaceIfExists);
+    desktop::CreateObject("WPProgram", title, setup, "<WP_DESKTOP>", desktop::CoReplaceIfExists);
 }
 
 }  // namespace options

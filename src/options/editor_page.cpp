@@ -13,16 +13,16 @@
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 
-#include "controls/dialog_look.h"
-#include "controls/edit_menu.h"
+#include "desktop/display_text.h"
+#include "look/dialog_look.h"
+#include "look/edit_menu.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 #include "options/notebook.h"
-#include "platform/display_text.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
-using shell::App;
+using state::App;
 
 namespace options {
 
@@ -69,7 +69,7 @@ class SelectEditorDialog : public QFileDialog {
         setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
         for (const char* hidden : {"fileTypeLabel", "fileTypeCombo"})
             if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(hidden))) w->hide();
-        controls::ApplyDialogFont(this);
+        look::ApplyDialogFont(this);
     }
 
   protected:
@@ -78,7 +78,7 @@ class SelectEditorDialog : public QFileDialog {
         QFileDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
-        controls::PlaceDialog(this);
+        look::PlaceDialog(this);
     }
 
   private:
@@ -99,9 +99,9 @@ QWidget* EditorPage(QWidget* notebook) {
         field->setGeometry(field->x(), field->y() - (tall - field->height()) / 2, field->width(),
                            tall);
     field->setFocusPolicy(Qt::StrongFocus);
-    controls::AttachEditMenu(field);
-    field->setMaxLength(static_cast<int>(shell::kFieldLimit));
-    field->setText(platform::DisplayText(App.EditorPath));
+    look::AttachEditMenu(field);
+    field->setMaxLength(static_cast<int>(state::kFieldLimit));
+    field->setText(desktop::DisplayText(App.EditorPath));
     field->setCursorPosition(0);
 
     auto* choose = new QPushButton(QStringLiteral("&Editor"), page);
@@ -137,14 +137,14 @@ int ChooseEditor(QWidget* page) {
     const QString chosen = dialog.selectedFiles().value(0);
     const std::string bytes = QFile::encodeName(chosen).toStdString();
     // A path longer than the field is refused, never cut into another path.
-    if (chosen.isEmpty() || bytes.size() > shell::kFieldLimit) return 0;
+    if (chosen.isEmpty() || bytes.size() > state::kFieldLimit) return 0;
     field->setText(chosen);
     App.EditorPath = bytes;
     return 1;
 }
 
 void DesktopIconCommand(QWidget* page) {
-    CreateDesktopObject(page, App.ExePath, shell::ProgramName, kObjectId,
+    CreateDesktopObject(page, App.ExePath, state::ProgramName, kObjectId,
                         {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip", "*.*.*.*.*.zip"});
     auto* setDefault = Control<QCheckBox>(page, id::SetDefaultCheck);
     if (setDefault == nullptr || !setDefault->isChecked()) return;

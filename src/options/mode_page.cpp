@@ -7,9 +7,9 @@
 
 #include "options/notebook.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
-using shell::App;
+using state::App;
 
 namespace options {
 

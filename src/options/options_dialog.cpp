@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <new>
 
-#include "controls/dialog_look.h"
-#include "controls/error_box.h"
+#include "desktop/message_box.h"
+#include "look/dialog_look.h"
+#include "look/error_box.h"
 #include "options/about_page.h"
 #include "options/editor_page.h"
 #include "options/mode_page.h"
 #include "options/notebook.h"
-#include "platform/message_box.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace options {
 
@@ -38,11 +38,11 @@ class OptionsDialog : public QDialog {
         setWindowModality(Qt::ApplicationModal);
         data_ = new (std::nothrow) OptionsData;
         if (data_ == nullptr) {
-            controls::ShowError(this, "\nError NB1.\n ");
+            look::ShowError(this, "\nError NB1.\n ");
             std::exit(1);
         }
         // The dialog font first, so the pages are laid out in its units.
-        controls::ApplyDialogFont(this);
+        look::ApplyDialogFont(this);
         setFixedSize(UnitsToPixelsX(this, kDialogWidth), UnitsToPixelsY(this, kDialogHeight));
         data_->notebook = new Notebook(this, id::Notebook);
         QTabWidget* tabs = data_->notebook->control();
@@ -55,7 +55,7 @@ class OptionsDialog : public QDialog {
 
         // The window flags are final before the window first maps: changing them later
         // unmaps and maps it again, and a window manager may then leave it unmapped.
-        controls::TrimSystemMenu(this);
+        look::TrimSystemMenu(this);
     }
     ~OptionsDialog() override { FreeData(); }
 
@@ -66,7 +66,7 @@ class OptionsDialog : public QDialog {
         QDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
-        controls::PlaceDialog(this);
+        look::PlaceDialog(this);
     }
     // Escape does not end the dialog; only the close request does.
     void keyPressEvent(QKeyEvent* event) override {

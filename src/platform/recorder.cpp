@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "platform/box_style.h"
-
 namespace platform {
 
 namespace {
@@ -45,14 +43,15 @@ void Recorder::Clear() {
     answers_.clear();
 }
 
-int Recorder::RecordBox(const std::string& caption, const std::string& text, unsigned style) {
+int Recorder::RecordBox(const std::string& caption, const std::string& text, unsigned style,
+                        int defaultAnswer) {
     std::lock_guard lock(mutex_);
     int answer;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     } else {
-        answer = (style & 0x000F) == MbYesNo ? MbidYes : MbidOk;
+        answer = defaultAnswer;
     }
     Event e{EventKind::Box, caption, text, style, {}, answer};
     events_.push_back(e);

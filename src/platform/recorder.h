@@ -32,7 +32,9 @@ class Recorder {
     void Clear();
 
     // Called by the platform layer.
-    int RecordBox(const std::string& caption, const std::string& text, unsigned style);
+    // Records a box; the answer is the next one a test queued, else `defaultAnswer`.
+    int RecordBox(const std::string& caption, const std::string& text, unsigned style,
+                  int defaultAnswer);
     void Record(Event event);
 
   private:

@@ -10,21 +10,21 @@
 #include <QTimer>
 #include <functional>
 
-#include "controls/dialog_look.h"
+#include "desktop/message_box.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "display/display_env.h"
 #include "display/private_display.h"
+#include "look/dialog_look.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
-#include "platform/message_box.h"
 #include "platform/recorder.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
             current = &dialog;
             dialog.setWindowModality(Qt::ApplicationModal);
             dialog.show();
-            controls::TrimSystemMenu(&dialog);
+            look::TrimSystemMenu(&dialog);
             dialog.exec();
             current = nullptr;
         },
@@ -149,8 +149,8 @@ TEST_F(OnScreen, MessageBox) {
     platform::InstallRecorder(nullptr);
     OpenRepeatedly(
         [] {
-            platform::MessageBox(App.ClientWindow, "Corvane", "\nA box.\n ",
-                                 platform::MbOk | platform::MbError | platform::MbMoveable);
+            desktop::MessageBox(App.ClientWindow, "Corvane", "\nA box.\n ",
+                                desktop::MbOk | desktop::MbError | desktop::MbMoveable);
         },
         [] { return Visible<QMessageBox>(); });
     platform::InstallRecorder(&rec);

@@ -7,10 +7,10 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

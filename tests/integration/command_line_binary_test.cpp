@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -27,7 +27,7 @@ std::string FreeDisplay() {
 TEST(CommandLineBinary, AnswersWithoutADisplay) {
     ts::TempDir tmp;
     ts::MakeDirs(tmp / "tmp");
-    const std::string version = std::string(shell::VersionText).substr(4);  // "Ver 1.0"
+    const std::string version = std::string(state::VersionText).substr(4);  // "Ver 1.0"
     const std::string usage = "Usage: corvane [--help | --version] [[--] ARCHIVE]\n";
     const struct {
         std::string env, args;

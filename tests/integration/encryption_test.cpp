@@ -11,11 +11,11 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

@@ -23,13 +23,13 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
-using shell::App;
+using state::App;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
@@ -82,8 +82,8 @@ class Extraction : public ts::WindowTest {
     void Extract(const std::string& dest, bool selectedOnly, int overwrite = 0,
                  int folderNames = 1) {
         App.ExtractTarget = dest + "/";
-        App.ExtractOptions[shell::kOverwrite] = overwrite;
-        App.ExtractOptions[shell::kFolderNames] = folderNames;
+        App.ExtractOptions[state::kOverwrite] = overwrite;
+        App.ExtractOptions[state::kFolderNames] = folderNames;
         ASSERT_TRUE(mainwin::StartExtraction(selectedOnly));
         ASSERT_TRUE(WaitIdle());
     }
@@ -208,7 +208,7 @@ TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
         Extract(dest, true);
         EXPECT_EQ(Runs(), std::vector<std::vector<std::string>>{c.args});
         EXPECT_EQ(App.ExtractCount, static_cast<int>(c.selected.size()));
-        EXPECT_EQ(mainwin::StatusText(), shell::Format(c.status, (dest + "/").c_str()));
+        EXPECT_EQ(mainwin::StatusText(), state::Format(c.status, (dest + "/").c_str()));
         EXPECT_EQ(Tree(dest).size(), c.selected.size());
     }
 }
@@ -261,7 +261,7 @@ TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
     EXPECT_TRUE(platform::IsDirectory(dest + "/empty/inner"));
     EXPECT_EQ(App.ExtractCount, 0);
     EXPECT_EQ(mainwin::StatusText(),
-              shell::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
+              state::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
 TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
@@ -326,14 +326,14 @@ TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten
     EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
     EXPECT_EQ(App.ExtractCount, 2);
     EXPECT_EQ(mainwin::StatusText(),
-              shell::Format("  2 files extracted to => \"%s\"", (dest + "/").c_str()));
+              state::Format("  2 files extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
 // Members that try to leave the destination.
 class EscapingArchive : public Extraction {
   protected:
     std::string Refusal(const std::string& member, const std::string& dest) {
-        return shell::Format(
+        return state::Format(
             "\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
             member.c_str(), dest.c_str());
     }
@@ -500,8 +500,8 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
                        "printf ' extracting: a.txt\\n'; printf complete > a.txt\n"
                        "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
     const std::string dest = Destination("stopped");
-    App.ExtractOptions[shell::kOverwrite] = 0;
-    App.ExtractOptions[shell::kFolderNames] = 1;
+    App.ExtractOptions[state::kOverwrite] = 0;
+    App.ExtractOptions[state::kFolderNames] = 1;
     ASSERT_TRUE(mainwin::StartExtraction(false));
     // Both members named: the second is being written when the stop comes.
     ASSERT_TRUE(ts::WaitUntil(
@@ -511,7 +511,7 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "complete"}}));
     EXPECT_EQ(App.ExtractCount, 1);
     EXPECT_EQ(mainwin::StatusText(),
-              shell::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
+              state::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
     EXPECT_TRUE(rec.Boxes().empty());
     EXPECT_TRUE(App.FileContainer->isEnabled());
 }

@@ -5,7 +5,7 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
@@ -17,10 +17,10 @@ class HeaderComment : public ts::WindowTest {
     void SetUp() override {
         ts::WindowTest::SetUp();
         // A stand-in editor that notes its arguments, so no real viewer opens.
-        shell::App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+        state::App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     }
 
-    std::string HeaderFile() const { return shell::App.WorkDir + "header.lst"; }
+    std::string HeaderFile() const { return state::App.WorkDir + "header.lst"; }
 };
 
 }  // namespace
@@ -31,36 +31,36 @@ TEST_F(HeaderComment, CommentOpensInTheEditorWithTheCommentFileAsItsOneArgument)
     ASSERT_EQ(ts::Shell("printf 'Read me first\\n' | zip -q -z " + ts::ShellQuote(archive)), 0);
     // A working folder whose path holds blanks.
     ts::MakeDirs(tmp / "work  dir");
-    shell::App.WorkDir = tmp / "work  dir/";
+    state::App.WorkDir = tmp / "work  dir/";
     ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(shell::App.CommentFile, shell::App.WorkDir + "Archive_Comment");
-    EXPECT_EQ(ts::ReadFile(shell::App.CommentFile), "Read me first\n");
+    EXPECT_EQ(state::App.CommentFile, state::App.WorkDir + "Archive_Comment");
+    EXPECT_EQ(ts::ReadFile(state::App.CommentFile), "Read me first\n");
     const auto editors = rec.OfKind(EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
-    EXPECT_EQ(editors[0].text, shell::App.EditorPath);
-    EXPECT_EQ(editors[0].args, std::vector<std::string>{shell::App.CommentFile});
+    EXPECT_EQ(editors[0].text, state::App.EditorPath);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{state::App.CommentFile});
     // The program got the path as one argument, whatever it holds.
     ASSERT_TRUE(ts::WaitUntil([&] { return platform::IsRegularFile(tmp / "editor.log"); }));
     ASSERT_TRUE(ts::WaitUntil(
         [&] { return ts::ReadFile(tmp / "editor.log").find("---") != std::string::npos; }));
-    EXPECT_EQ(ts::ReadFile(tmp / "editor.log"), shell::App.CommentFile + "\n---\n");
-    EXPECT_EQ(shell::App.BusyFlag, 0);
-    EXPECT_TRUE(shell::App.FileContainer->isEnabled());
+    EXPECT_EQ(ts::ReadFile(tmp / "editor.log"), state::App.CommentFile + "\n---\n");
+    EXPECT_EQ(state::App.BusyFlag, 0);
+    EXPECT_TRUE(state::App.FileContainer->isEnabled());
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(HeaderComment, NoCommentNoEditorAndAnEmptyCommentFile) {
     const std::string archive = tmp / "plain.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
-    ts::WriteFile(shell::App.WorkDir + "Archive_Comment", "comment of the last archive");
+    ts::WriteFile(state::App.WorkDir + "Archive_Comment", "comment of the last archive");
     ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty());
-    EXPECT_TRUE(platform::IsRegularFile(shell::App.CommentFile));
-    EXPECT_EQ(ts::ReadFile(shell::App.CommentFile), "");
-    EXPECT_EQ(shell::App.BusyFlag, 0);
-    EXPECT_TRUE(shell::App.FileContainer->isEnabled());
+    EXPECT_TRUE(platform::IsRegularFile(state::App.CommentFile));
+    EXPECT_EQ(ts::ReadFile(state::App.CommentFile), "");
+    EXPECT_EQ(state::App.BusyFlag, 0);
+    EXPECT_TRUE(state::App.FileContainer->isEnabled());
 }
 
 TEST_F(HeaderComment, TotalsShowTheProgramsOwnCount) {
@@ -70,10 +70,10 @@ TEST_F(HeaderComment, TotalsShowTheProgramsOwnCount) {
     List(archive);
     const std::string want = "  2 files, 10 bytes uncompressed, 10 bytes compressed:  0.0%";
     EXPECT_EQ(mainwin::StatusText(), want);
-    EXPECT_EQ(shell::App.TotalsText, want);
+    EXPECT_EQ(state::App.TotalsText, want);
     EXPECT_FALSE(platform::IsRegularFile(HeaderFile()));
-    EXPECT_EQ(shell::App.BusyFlag, 0);
-    EXPECT_TRUE(shell::App.FileContainer->isEnabled());
+    EXPECT_EQ(state::App.BusyFlag, 0);
+    EXPECT_TRUE(state::App.FileContainer->isEnabled());
     EXPECT_TRUE(rec.Boxes().empty());
 }
 

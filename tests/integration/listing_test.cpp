@@ -11,7 +11,7 @@
 #include "mainwin/window_jobs.h"
 #include "options/mode_page.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 
@@ -54,7 +54,7 @@ class Listing : public ts::WindowTest {
         in.archivePath = archive;
         in.listingMode = mode;
         in.readComment = false;
-        in.totalsFile = shell::App.WorkDir + "header.lst";
+        in.totalsFile = state::App.WorkDir + "header.lst";
         return in;
     }
 
@@ -72,7 +72,7 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
     Zip(tmp / "a1.zip", {{"other.txt", "other archive"}});
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
-        shell::App.ListingMode = mode;
+        state::App.ListingMode = mode;
         List(archive);
         const auto records = mainwin::AllRecords();
         ASSERT_EQ(records.size(), 6u);
@@ -81,7 +81,7 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
         const EntryRecord* folder = Find(records, "sub/");
         ASSERT_NE(folder, nullptr);
         EXPECT_TRUE(folder->filtered);
-        EXPECT_EQ(shell::App.EntryCount, 5);
+        EXPECT_EQ(state::App.EntryCount, 5);
         const EntryRecord* notes = Find(records, "10:30 notes.txt");
         ASSERT_NE(notes, nullptr);
         EXPECT_EQ(notes->pszName, "10:30 notes.txt");
@@ -103,11 +103,11 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
         }
         EXPECT_EQ(mainwin::StatusText(),
                   "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
-        ASSERT_FALSE(shell::App.RecallList.empty());
-        EXPECT_EQ(shell::App.RecallList[0], archive);
-        EXPECT_EQ(shell::App.BusyFlag, 0);
-        EXPECT_TRUE(shell::App.FileContainer->isEnabled());
-        EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+        ASSERT_FALSE(state::App.RecallList.empty());
+        EXPECT_EQ(state::App.RecallList[0], archive);
+        EXPECT_EQ(state::App.BusyFlag, 0);
+        EXPECT_TRUE(state::App.FileContainer->isEnabled());
+        EXPECT_FALSE(platform::IsRegularFile(state::App.WorkDir + "header.lst"));
         EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
     }
 }
@@ -116,7 +116,7 @@ TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     Zip(tmp / "first.zip", kOddNames);
     Zip(tmp / "one.zip", {{"docs/readme.txt", std::string(1234567, 'r')}});
     List(tmp / "first.zip");
-    shell::App.ListingMode = 0;
+    state::App.ListingMode = 0;
     List(tmp / "one.zip");
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 1u);
@@ -124,12 +124,12 @@ TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     EXPECT_EQ(records[0].pszFolder, "docs/");
     EXPECT_EQ(records[0].pszLength, "1,234,567");
     EXPECT_EQ(records[0].pszMethod, "Defl:N");
-    EXPECT_EQ(shell::App.EntryCount, 1);
+    EXPECT_EQ(state::App.EntryCount, 1);
     const std::string status = mainwin::StatusText();
     EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " + records[0].pszSize +
                           " bytes compressed:  99.9%");
-    EXPECT_EQ(shell::App.RecallList[0], tmp / "one.zip");
-    EXPECT_TRUE(shell::App.FileContainer->isEnabled());
+    EXPECT_EQ(state::App.RecallList[0], tmp / "one.zip");
+    EXPECT_TRUE(state::App.FileContainer->isEnabled());
 }
 
 TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
@@ -139,7 +139,7 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     List(folders);
     EXPECT_EQ(mainwin::AllRecords().size(), 2u);
     EXPECT_TRUE(VisiblePaths().empty());
-    EXPECT_EQ(shell::App.EntryCount, 0);
+    EXPECT_EQ(state::App.EntryCount, 0);
 
     const std::string empty = tmp / "empty.zip";
     Zip(empty, {{"only.txt", "o"}});
@@ -149,7 +149,7 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     // The probe's warning about the empty archive (exit code 1) refuses it: the listing
     // shown stays.
     EXPECT_EQ(mainwin::AllRecords().size(), 2u);
-    EXPECT_EQ(shell::App.ArchivePath, folders);
+    EXPECT_EQ(state::App.ArchivePath, folders);
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \nOne or more warning errors", 0), 0u);
 }
@@ -216,7 +216,7 @@ TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
     EXPECT_EQ(log.messages[0].text.rfind("UnZip Error: \n", 0), 0u);
     EXPECT_NE(log.messages[0].text.find(tmp / "broken.zip"), std::string::npos);
     EXPECT_TRUE(log.messages[0].alarm);
-    EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+    EXPECT_FALSE(platform::IsRegularFile(state::App.WorkDir + "header.lst"));
 }
 
 TEST_F(Listing, TheProbesListingNeverReachesOurStandardOutput) {
@@ -260,7 +260,7 @@ TEST_F(Listing, AFailedProbeKeepsTheListingShown) {
     ASSERT_TRUE(mainwin::StartOpenJob(tmp / "broken.zip", true));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(VisiblePaths().size(), 5u);
-    EXPECT_EQ(shell::App.ArchivePath, tmp / "first.zip");
+    EXPECT_EQ(state::App.ArchivePath, tmp / "first.zip");
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \n", 0), 0u);
 }
@@ -272,16 +272,16 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
                         " && mkdir -p big && cd big && seq -f 'm%g.txt' 1 50000 | xargs touch &&"
                         " zip -q -0 ../big.zip -r . -i '*.txt'"),
               0);
-    shell::App.ListingMode = 1;
+    state::App.ListingMode = 1;
     ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
-    ASSERT_TRUE(ts::WaitUntil([] { return shell::App.EntryCount > 0; }, 20000));
-    shell::App.ListingMode = 0;
+    ASSERT_TRUE(ts::WaitUntil([] { return state::App.EntryCount > 0; }, 20000));
+    state::App.ListingMode = 0;
     // What the Mode page's Change does after a new mode was chosen.
     mainwin::RelistInNewMode();
     EXPECT_TRUE(mainwin::JobRunning());
     // The relisting starts only when the stopped listing has ended: one at a time.
     ASSERT_TRUE(ts::WaitUntil(
-        [] { return !mainwin::JobRunning() && shell::App.EntryCount == 50000; }, 60000));
+        [] { return !mainwin::JobRunning() && state::App.EntryCount == 50000; }, 60000));
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 50000u);
     for (const auto& r : records) {
@@ -304,7 +304,7 @@ TEST_F(Listing, AWildcardArchiveNameHoldsForRunsStartedAtOnce) {
         SCOPED_TRACE(round);
         engine::OpenInput in = Input(archive);
         in.readComment = true;
-        in.commentFile = shell::App.WorkDir + "Archive_Comment";
+        in.commentFile = state::App.WorkDir + "Archive_Comment";
         engine::OpenJob job(in);
         ts::SinkLog log;
         const engine::JobResult r = ts::RunJob(job, log);

@@ -14,8 +14,9 @@
 #include <thread>
 
 #include "engine/open_job.h"
+#include "mainwin/window_sink.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
@@ -40,7 +41,7 @@ class PathGuard {
 
 class Runner : public ts::AppTest {
   protected:
-    std::string ListFile() const { return shell::App.WorkDir + "unzip.lst"; }
+    std::string ListFile() const { return state::App.WorkDir + "unzip.lst"; }
     unzip::RunResult Run(const unzip::Args& args, const std::string& listFile,
                          unzip::RunTags tags) {
         return unzip::RunToFile(children, args, listFile, tags, Report());
@@ -109,7 +110,7 @@ TEST_F(Runner, UnzipThatCannotStartIsReportedAndLeavesAnEmptyListFile) {
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.waited);
     EXPECT_EQ(reports,
-              std::vector<std::string>{shell::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
+              std::vector<std::string>{state::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
     EXPECT_TRUE(platform::IsRegularFile(ListFile()));
     EXPECT_EQ(ts::ReadFile(ListFile()), "");
 }
@@ -120,14 +121,14 @@ TEST_F(Runner, ProbeOfANonZipGivesTheFallbackWithToneAndAlarm) {
     engine::OpenInput in;
     in.archivePath = archive;
     in.readComment = false;
-    in.totalsFile = shell::App.WorkDir + "header.lst";
+    in.totalsFile = state::App.WorkDir + "header.lst";
     engine::OpenJob job(in);
     ts::SinkLog log;
     EXPECT_FALSE(ts::RunJob(job, log).ok);
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_TRUE(log.messages[0].alarm);
     EXPECT_EQ(log.messages[0].caption, "Corvane");
-    EXPECT_EQ(log.messages[0].style, 0x4000u);
+    EXPECT_EQ(mainwin::BoxStyleOf(log.messages[0].severity), 0x4000u);
     EXPECT_EQ(log.messages[0].text,
               "UnZip Error: \nUnknown error: Error code = 9\n\nZip File:\n\"" + archive + "\"\n\n");
 }
@@ -153,7 +154,7 @@ TEST_F(Runner, ListFileIsNeverWrittenThroughASymlink) {
     Run({"-p", archive, "a.txt"}, ListFile(), {"2", "2"});
     EXPECT_EQ(ts::ReadFile(victim), "precious");
     EXPECT_TRUE(platform::IsSymlink(ListFile()));
-    EXPECT_EQ(reports, std::vector<std::string>{shell::Format("\nDosOpen 2: rc = %u\n ", ELOOP)});
+    EXPECT_EQ(reports, std::vector<std::string>{state::Format("\nDosOpen 2: rc = %u\n ", ELOOP)});
 }
 
 TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {

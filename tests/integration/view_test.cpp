@@ -11,14 +11,14 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(View, AMemberMadeOnDosIsOpenedAsTheFileUnzipWrote) {
     ASSERT_EQ(editors.size(), 1u);
     EXPECT_EQ(editors[0].args, std::vector<std::string>{App.ViewCopyPath});
     // Nothing of it keeps the working folder at the end.
-    shell::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles();
     std::string dir = App.WorkDir;
     dir.pop_back();
     EXPECT_FALSE(platform::IsDirectory(dir));

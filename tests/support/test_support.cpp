@@ -9,15 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/screen.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/screen.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 
 namespace ts {
 
@@ -140,7 +140,7 @@ void AppTest::SetUp() {
     // The program's tests drive the real tools; without them they fail loudly.
     ASSERT_EQ(Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
         << "unzip and zip must be installed (scripts/deps installs them)";
-    shell::ResetAppState();
+    state::ResetAppState();
     platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");
     MakeDirs(tmp / "config");
@@ -150,7 +150,7 @@ void AppTest::SetUp() {
     unsetenv("TEMP");
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
-    ASSERT_TRUE(shell::PrepareWorkDir());
+    ASSERT_TRUE(state::PrepareWorkDir());
     rec.Clear();
 }
 
@@ -166,29 +166,29 @@ std::vector<std::string> AppTest::BoxTexts() const {
 
 void WindowTest::SetUp() {
     AppTest::SetUp();
-    shell::App.MenuHeight = platform::MenuBarHeight();
+    state::App.MenuHeight = desktop::MenuBarHeight();
     QWidget* frame = mainwin::CreateMainWindow();
-    platform::SetWindowPlace(frame,
-                             {75, 75, 32 * shell::App.MenuHeight, 12 * shell::App.MenuHeight});
+    desktop::SetWindowPlace(frame,
+                            {75, 75, 32 * state::App.MenuHeight, 12 * state::App.MenuHeight});
 }
 
 void WindowTest::TearDown() {
     WaitIdle();
-    delete shell::App.FrameWindow;
-    shell::App.FrameWindow = nullptr;
-    shell::App.ClientWindow = nullptr;
-    shell::App.FileContainer = nullptr;
-    shell::App.StatusLine = nullptr;
-    shell::App.PopupMenu = nullptr;
+    delete state::App.FrameWindow;
+    state::App.FrameWindow = nullptr;
+    state::App.ClientWindow = nullptr;
+    state::App.FileContainer = nullptr;
+    state::App.StatusLine = nullptr;
+    state::App.PopupMenu = nullptr;
     AppTest::TearDown();
 }
 
 mainwin::ClientWindow* WindowTest::Client() const {
-    return static_cast<mainwin::ClientWindow*>(shell::App.ClientWindow);
+    return static_cast<mainwin::ClientWindow*>(state::App.ClientWindow);
 }
 
 mainwin::FileContainer* WindowTest::Container() const {
-    return static_cast<mainwin::FileContainer*>(shell::App.FileContainer);
+    return static_cast<mainwin::FileContainer*>(state::App.FileContainer);
 }
 
 void WindowTest::List(const std::string& archive) {

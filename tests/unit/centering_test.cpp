@@ -1,9 +1,9 @@
-#include "controls/centering.h"
+#include "look/centering.h"
 
 #include <gtest/gtest.h>
 
-using controls::CenteredPosition;
-using platform::Place;
+using desktop::Place;
+using look::CenteredPosition;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/display_text.h"
+#include "desktop/display_text.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,12 @@ TEST(DisplayText, Utf8AsUtf8ElseLatin1AndControlsVisible) {
         {"markup is text", "<b>x</b>", "<b>x</b>"},
         {"empty", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf8(platform::DisplayText(c.bytes)), c.shown) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Utf8(desktop::DisplayText(c.bytes)), c.shown) << c.what;
 }
 
 TEST(DisplayText, LinesKeepTheirLineFeedsOnly) {
-    EXPECT_EQ(Utf8(platform::DisplayLines("\nCannot locate:\n \"/t/a\tb\xe9\"\n ")),
+    EXPECT_EQ(Utf8(desktop::DisplayLines("\nCannot locate:\n \"/t/a\tb\xe9\"\n ")),
               "\nCannot locate:\n \"/t/a\xe2\x90\x89"
               "b\xc3\xa9\"\n ");
-    EXPECT_EQ(Utf8(platform::DisplayLines("cr\r\n")), "cr\xe2\x90\x8d\n");
+    EXPECT_EQ(Utf8(desktop::DisplayLines("cr\r\n")), "cr\xe2\x90\x8d\n");
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "desktop/desktop.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
-#include "platform/desktop.h"
 
 namespace {
 constexpr char kSection[] = "Default Applications";
@@ -55,16 +55,16 @@ TEST(MimeApps, ReplacingOneEntryKeepsEveryOtherLine) {
     };
     for (const auto& c : cases) {
         const std::string out =
-            platform::WithMimeAppsValue(c.before, kSection, "application/zip", "NEW");
+            desktop::WithMimeAppsValue(c.before, kSection, "application/zip", "NEW");
         EXPECT_EQ(out, c.after) << c.what;
-        EXPECT_EQ(platform::MimeAppsValue(out, kSection, "application/zip"), "NEW") << c.what;
+        EXPECT_EQ(desktop::MimeAppsValue(out, kSection, "application/zip"), "NEW") << c.what;
     }
     // Only the entry of [Default Applications] is read, not the same key elsewhere.
-    EXPECT_FALSE(platform::MimeAppsValue("[Added Associations]\napplication/zip=a;\n", kSection,
-                                         "application/zip"));
-    EXPECT_EQ(platform::MimeAppsValue("[Default Applications]\n# application/zip=no\n"
-                                      "application/zip=a;b;\n",
-                                      kSection, "application/zip"),
+    EXPECT_FALSE(desktop::MimeAppsValue("[Added Associations]\napplication/zip=a;\n", kSection,
+                                        "application/zip"));
+    EXPECT_EQ(desktop::MimeAppsValue("[Default Applications]\n# application/zip=no\n"
+                                     "application/zip=a;b;\n",
+                                     kSection, "application/zip"),
               "a;b;");
 }
 
@@ -75,10 +75,10 @@ TEST(DesktopEntry, SetupStringAndEntryText) {
     EXPECT_EQ(setup,
               "PROGTYPE=PM;EXENAME=/opt/apps/corvane;OBJECTID=<CORVANE>;NORENAME= YES;"
               "ASSOCFILTER=*.zip,*.*.zip,*.*.*.zip,*.*.*.*.zip,*.*.*.*.*.zip;STARTUPDIR=/");
-    EXPECT_EQ(platform::DesktopIdOf("<CORVANE>"), "corvane.desktop");
-    EXPECT_EQ(platform::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
+    EXPECT_EQ(desktop::DesktopIdOf("<CORVANE>"), "corvane.desktop");
+    EXPECT_EQ(desktop::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
 
-    const std::string text = platform::DesktopEntryText("Corvane", setup);
+    const std::string text = desktop::DesktopEntryText("Corvane", setup);
     EXPECT_NE(text.find("\nName=Corvane\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nExec=/opt/apps/corvane %f\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nPath=/\n"), std::string::npos) << text;
@@ -95,7 +95,7 @@ TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {
         {"/100%/x", "/100%%/x"},
         {"/x;y&z", "\"/x;y&z\""},
     };
-    for (const auto& [in, want] : cases) EXPECT_EQ(platform::ExecArgument(in), want) << in;
+    for (const auto& [in, want] : cases) EXPECT_EQ(desktop::ExecArgument(in), want) << in;
     // The string escape comes after: a quoted backslash is four in the file.
-    EXPECT_EQ(platform::EntryString(platform::ExecArgument("/a\\b")), "\"/a\\\\\\\\b\"");
+    EXPECT_EQ(desktop::EntryString(desktop::ExecArgument("/a\\b")), "\"/a\\\\\\\\b\"");
 }

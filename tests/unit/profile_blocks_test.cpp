@@ -1,11 +1,11 @@
-#include "shell/profile_blocks.h"
+#include "state/profile_blocks.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
-#include "shell/profile_file.h"
+#include "state/app_state.h"
+#include "state/profile_file.h"
 
-using shell::AppState;
+using state::AppState;
 
 namespace {
 
@@ -40,7 +40,7 @@ AppState Filled() {
 
 TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
     const AppState a = Filled();
-    const std::string b = shell::EncodeOptions(a);
+    const std::string b = state::EncodeOptions(a);
     ASSERT_EQ(b.size(), 3140u);
     EXPECT_EQ(Field(b, 0), "/usr/bin/kate");
     EXPECT_EQ(Field(b, 260), "/home/u/zips/");
@@ -50,7 +50,7 @@ TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(U32(b, 3120 + 4 * i), want[i]) << i;
 
     AppState back;
-    shell::DecodeOptions(b, back);
+    state::DecodeOptions(b, back);
     EXPECT_EQ(back.EditorPath, a.EditorPath);
     EXPECT_EQ(back.LastFolder, a.LastFolder);
     EXPECT_EQ(back.ExtractFolder, a.ExtractFolder);
@@ -61,13 +61,13 @@ TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
 TEST(ProfileBlocks, ColumnsSwpAndFrameWordsLayouts) {
     AppState a = Filled();
     a.ColumnVisible[1] = 7;  // any non-zero value is written as 1
-    const std::string c = shell::EncodeColumns(a);
+    const std::string c = state::EncodeColumns(a);
     ASSERT_EQ(c.size(), 36u);
     const uint32_t cols[9] = {1, 1, 1, 0, 0, 1, 0, 1, 0};
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(U32(c, 4 * i), cols[i]) << i;
 
-    shell::SavedPlace swp{0x0800 | 0x0400, {-4, 30, 800, 600}};
-    const std::string s = shell::EncodeSwp(swp);
+    state::SavedPlace swp{0x0800 | 0x0400, {-4, 30, 800, 600}};
+    const std::string s = state::EncodeSwp(swp);
     ASSERT_EQ(s.size(), 36u);
     EXPECT_EQ(U32(s, 0), 0x0c00u);
     EXPECT_EQ(U32(s, 4), 600u);
@@ -75,7 +75,7 @@ TEST(ProfileBlocks, ColumnsSwpAndFrameWordsLayouts) {
     EXPECT_EQ(U32(s, 12), 30u);
     EXPECT_EQ(U32(s, 16), 0xfffffffcu);
     for (size_t at = 20; at < 36; at += 4) EXPECT_EQ(U32(s, at), 0u);
-    const shell::SavedPlace back = shell::DecodeSwp(s, {});
+    const state::SavedPlace back = state::DecodeSwp(s, {});
     EXPECT_EQ(back.flags, 0x0c00u);
     EXPECT_EQ(back.place.x, -4);
     EXPECT_EQ(back.place.y, 30);
@@ -83,26 +83,26 @@ TEST(ProfileBlocks, ColumnsSwpAndFrameWordsLayouts) {
     EXPECT_EQ(back.place.cy, 600);
 
     const std::array<uint16_t, 6> words{0x0102, 20, 640, 0xfffe, 5, 6};
-    const std::string w = shell::EncodeFrameWords(words);
+    const std::string w = state::EncodeFrameWords(words);
     EXPECT_EQ(w, std::string("\x02\x01\x14\x00\x80\x02\xfe\xff\x05\x00\x06\x00", 12));
-    EXPECT_EQ(shell::DecodeFrameWords(w, {}), words);
+    EXPECT_EQ(state::DecodeFrameWords(w, {}), words);
 }
 
 TEST(ProfileBlocks, NonZeroColumnValuesReadAsSet) {
     std::string c;
     for (uint32_t v : {0u, 2u, 0xffffffffu, 0u, 1u, 0u, 0x100u, 0u, 5u}) c += LE32(v);
     AppState a;
-    shell::DecodeColumns(c, a);
+    state::DecodeColumns(c, a);
     EXPECT_EQ(a.ColumnVisible, (std::array<int32_t, 8>{0, 1, 1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(a.ListingMode, 1);
 }
 
 TEST(ProfileBlocks, ShorterValuesFillOnlyTheStartLongerOnesAreCut) {
     // 600 bytes: EditorPath and LastFolder whole, ExtractFolder's text with its NUL.
-    std::string v = shell::EncodeOptions(Filled()).substr(0, 600);
+    std::string v = state::EncodeOptions(Filled()).substr(0, 600);
     AppState a;
     a.ExtractFolder = "/default/out";
-    shell::DecodeOptions(v, a);
+    state::DecodeOptions(v, a);
     EXPECT_EQ(a.EditorPath, "/usr/bin/kate");
     EXPECT_EQ(a.LastFolder, "/home/u/zips/");
     EXPECT_EQ(a.ExtractFolder, "/home/u/out");
@@ -111,23 +111,23 @@ TEST(ProfileBlocks, ShorterValuesFillOnlyTheStartLongerOnesAreCut) {
 
     // Half of the columns, then a block with surplus bytes.
     AppState b;
-    shell::DecodeColumns(LE32(0) + LE32(0), b);
+    state::DecodeColumns(LE32(0) + LE32(0), b);
     EXPECT_EQ(b.ColumnVisible, (std::array<int32_t, 8>{0, 0, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(b.ListingMode, 1);
     std::string longer;
     for (int i = 0; i < 9; ++i) longer += LE32(0);
     longer += LE32(1) + "tail";
-    shell::DecodeColumns(longer, b);
+    state::DecodeColumns(longer, b);
     EXPECT_EQ(b.ColumnVisible, (std::array<int32_t, 8>{}));
     EXPECT_EQ(b.ListingMode, 0);
 
     // Only the flags and cy of a place: the rest keeps the defaults.
-    const shell::SavedPlace swp = shell::DecodeSwp(LE32(0x0800) + LE32(333), {0, {1, 2, 3, 4}});
+    const state::SavedPlace swp = state::DecodeSwp(LE32(0x0800) + LE32(333), {0, {1, 2, 3, 4}});
     EXPECT_EQ(swp.flags, 0x0800u);
     EXPECT_EQ(swp.place.cy, 333);
     EXPECT_EQ(swp.place.cx, 3);
     EXPECT_EQ(swp.place.x, 1);
-    EXPECT_EQ(shell::DecodeFrameWords(std::string("\x09\x00", 2), {1, 2, 3, 4, 5, 6}),
+    EXPECT_EQ(state::DecodeFrameWords(std::string("\x09\x00", 2), {1, 2, 3, 4, 5, 6}),
               (std::array<uint16_t, 6>{9, 2, 3, 4, 5, 6}));
 }
 
@@ -135,18 +135,18 @@ TEST(ProfileBlocks, TextsThatDoNotFitAreNeverCut) {
     AppState a = Filled();
     a.LastFolder = "/" + std::string(259, 'd');  // 260 characters: no room for the NUL
     a.ExtractHistory[2] = "/" + std::string(300, 'h');
-    const std::string b = shell::EncodeOptions(a);
+    const std::string b = state::EncodeOptions(a);
     EXPECT_EQ(Field(b, 260), "");
     EXPECT_EQ(Field(b, 780 + 2 * 260), "");
     AppState back;
     back.LastFolder = "?:\\";
-    shell::DecodeOptions(b, back);
+    state::DecodeOptions(b, back);
     EXPECT_EQ(back.LastFolder, "?:\\");
     EXPECT_EQ(back.ExtractHistory[2], "");
     // A field without its NUL reads as its first 259 bytes and never runs into the next.
     std::string raw = b;
     std::fill(raw.begin(), raw.begin() + 260, 'e');
-    shell::DecodeOptions(raw, back);
+    state::DecodeOptions(raw, back);
     EXPECT_EQ(back.EditorPath, std::string(259, 'e'));
 }
 
@@ -156,11 +156,11 @@ TEST(ProfileFile, TextsAndBytesSurviveTheTextForm) {
         "\xe4\xf6 bytes", "semi;colon=eq#",   "[not a group]", ""};
     std::string bytes(256, '\0');
     for (int i = 0; i < 256; ++i) bytes[i] = static_cast<char>(i);
-    shell::ProfileFile f;
+    state::ProfileFile f;
     for (size_t i = 0; i < std::size(texts); ++i) f.SetText("Corvane", std::to_string(i), texts[i]);
     f.SetBytes("Corvane", "Options", bytes);
     f.SetText("Other", "k", "v");
-    const shell::ProfileFile g = shell::ProfileFile::Parse(f.Serialize());
+    const state::ProfileFile g = state::ProfileFile::Parse(f.Serialize());
     for (size_t i = 0; i < std::size(texts); ++i)
         EXPECT_EQ(g.Text("Corvane", std::to_string(i)), texts[i]) << i;
     EXPECT_EQ(g.Bytes("Corvane", "Options"), bytes);
@@ -168,7 +168,7 @@ TEST(ProfileFile, TextsAndBytesSurviveTheTextForm) {
 }
 
 TEST(ProfileFile, UnreadableValuesAreMissing) {
-    const shell::ProfileFile f = shell::ProfileFile::Parse(
+    const state::ProfileFile f = state::ProfileFile::Parse(
         "garbage line\n\x01\x02\n[Corvane]\nOptions=hex:0g\nColVis=hex:123\nSwp=plain text\n"
         "Corvswp=hex:\n0=bad\\escape\n1=\\x4\n2=fine\n[Other]\nSwp=hex:00");
     EXPECT_FALSE(f.Bytes("Corvane", "Options"));
@@ -183,8 +183,8 @@ TEST(ProfileFile, UnreadableValuesAreMissing) {
 }
 
 TEST(ProfileFile, RepeatedGroupsAndKeysMergeTheLaterValueWins) {
-    shell::ProfileFile f =
-        shell::ProfileFile::Parse("[A]\nk=1\nj=x\n[B]\nk=b\n[A]\nk=2\n[A]\nnew=n\n");
+    state::ProfileFile f =
+        state::ProfileFile::Parse("[A]\nk=1\nj=x\n[B]\nk=b\n[A]\nk=2\n[A]\nnew=n\n");
     EXPECT_EQ(f.Text("A", "k"), "2");
     EXPECT_EQ(f.Text("B", "k"), "b");
     f.SetText("B", "k", "c");

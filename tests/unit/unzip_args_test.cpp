@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 #include "unzip/archive_link.h"
 #include "unzip/args.h"
@@ -48,7 +48,7 @@ TEST_F(UnzipArchiveArgs, WildcardArchivePathsGoThroughALinkToThatArchive) {
     const std::string& arg = args[1];
     EXPECT_NE(arg, archive);
     EXPECT_EQ(arg.find_first_of("*?["), std::string::npos) << arg;
-    EXPECT_EQ(arg.rfind(shell::App.WorkDir, 0), 0u) << arg;
+    EXPECT_EQ(arg.rfind(state::App.WorkDir, 0), 0u) << arg;
     EXPECT_TRUE(platform::IsSymlink(arg));
     EXPECT_EQ(ts::ReadFile(arg), "PK");
     // The same path for every call site of one archive, and plain paths unchanged.

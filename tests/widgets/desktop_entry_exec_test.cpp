@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/desktop.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
-#include "platform/desktop.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 
@@ -84,9 +84,9 @@ TEST_F(DesktopEntryExec, PathsWithBlanksAndQuotesAreParsedBack) {
         ts::Shell("rm -f " + ts::ShellQuote(log));
         const std::string program = ts::MakeRecordingScript(dir, log);
 
-        ASSERT_TRUE(platform::CreateObject(
+        ASSERT_TRUE(desktop::CreateObject(
             "WPProgram", "Corvane", options::SetupString(program, options::kObjectId, filters),
-            "<WP_DESKTOP>", platform::CoReplaceIfExists));
+            "<WP_DESKTOP>", desktop::CoReplaceIfExists));
         options::MakeDefaultForFilter(nullptr, "*.ZIP");
         EXPECT_TRUE(rec.Boxes().empty());
 

@@ -1,4 +1,4 @@
-#include "platform/desktop.h"
+#include "desktop/desktop.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,18 +9,18 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/message_box.h"
 #include "options/association.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
 #include "platform/recorder.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -115,7 +115,7 @@ class Desktop : public ts::WindowTest {
 TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     ASSERT_EQ(ts::Shell("command -v desktop-file-validate xdg-mime > /dev/null"), 0)
         << "desktop-file-validate and xdg-mime are needed (desktop-file-utils, xdg-utils)";
-    CreateIcon(platform::MbidYes);
+    CreateIcon(desktop::MbidYes);
     const auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Corvane");
@@ -135,14 +135,14 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     EXPECT_EQ(ts::ReadFile(copy), entry);
     EXPECT_EQ(access(copy.c_str(), X_OK), 0) << "the desktop's copy is executable";
 
-    EXPECT_EQ(platform::MimeAppsValue(ts::ReadFile(MimeApps()), "Default Applications",
-                                      "application/zip"),
-              "corvane.desktop;");
+    EXPECT_EQ(
+        desktop::MimeAppsValue(ts::ReadFile(MimeApps()), "Default Applications", "application/zip"),
+        "corvane.desktop;");
     EXPECT_EQ(QueryDefault(), "corvane.desktop");
 
     // Twice: the handle is already first, nothing changes.
     const std::string before = ts::ReadFile(MimeApps());
-    CreateIcon(platform::MbidYes);
+    CreateIcon(desktop::MbidYes);
     EXPECT_EQ(ts::ReadFile(MimeApps()), before);
     EXPECT_EQ(ts::ReadFile(Entry()), entry);
 }
@@ -156,7 +156,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
          "corvane.desktop;ark.desktop;xarchiver.desktop"},
         {"corvane.desktop;ark.desktop;", "corvane.desktop;ark.desktop;"},
     };
-    CreateIcon(platform::MbidYes, false);  // the object, no default yet
+    CreateIcon(desktop::MbidYes, false);  // the object, no default yet
     EXPECT_EQ(ts::Shell("test -e " + ts::ShellQuote(MimeApps())), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -167,7 +167,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
             c.value + "\nimage/png=eog.desktop;";
         ts::WriteFile(MimeApps(), before);
         rec.Clear();
-        CreateIcon(platform::MbidNo);  // No: the object from before is still there
+        CreateIcon(desktop::MbidNo);  // No: the object from before is still there
         EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
         const std::string after = ts::ReadFile(MimeApps());
         std::string want = before;
@@ -180,7 +180,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
 
 TEST_F(Desktop, WithoutTheObjectEveryPatternIsReportedAndNothingWritten) {
     ts::WriteFile(MimeApps(), "[Default Applications]\napplication/zip=ark.desktop;\n");
-    CreateIcon(platform::MbidNo);
+    CreateIcon(desktop::MbidNo);
     std::vector<std::string> want = {"Create Desktop Icon ?"};
     for (int i = 0; i < 5; ++i) want.push_back(kNotFound);
     EXPECT_EQ(Boxes(), want);
@@ -199,7 +199,7 @@ TEST_F(Desktop, WithoutTheObjectEveryPatternIsReportedAndNothingWritten) {
 }
 
 TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
-    CreateIcon(platform::MbidYes, false);
+    CreateIcon(desktop::MbidYes, false);
     const std::string other = "[Default Applications]\napplication/zip=ark.desktop;\n";
     const struct {
         const char* what;
@@ -227,7 +227,7 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
         setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
         c.plant();
         rec.Clear();
-        CreateIcon(platform::MbidNo);
+        CreateIcon(desktop::MbidNo);
         std::vector<std::string> want = {"Create Desktop Icon ?"};
         for (int i = 0; i < 5; ++i) want.push_back(c.text);
         EXPECT_EQ(Boxes(), want);
@@ -239,14 +239,14 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
 
 TEST_F(Desktop, AListInAReadOnlyFolderIsKeptAndTheFailureShown) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-    CreateIcon(platform::MbidYes, false);
+    CreateIcon(desktop::MbidYes, false);
     const std::string other = "[Default Applications]\napplication/zip=ark.desktop;\n";
     ts::MakeDirs(tmp / "ro");
     ts::WriteFile(tmp / "ro/mimeapps.list", other);
     setenv("XDG_CONFIG_HOME", (tmp / "ro").c_str(), 1);
     chmod((tmp / "ro").c_str(), 0500);
     rec.Clear();
-    CreateIcon(platform::MbidNo);
+    CreateIcon(desktop::MbidNo);
     chmod((tmp / "ro").c_str(), 0700);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
     std::vector<std::string> want = {"Create Desktop Icon ?"};

@@ -1,4 +1,4 @@
-#include "controls/edit_menu.h"
+#include "look/edit_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +17,7 @@
 namespace {
 
 QAction* Item(int command) {
-    for (QAction* a : controls::EditMenu()->actions())
+    for (QAction* a : look::EditMenu()->actions())
         if (a->data().toInt() == command) return a;
     return nullptr;
 }
@@ -70,13 +70,13 @@ class EditMenuTest : public ::testing::Test {
         second = new QLineEdit(&window);
         layout->addWidget(first);
         layout->addWidget(second);
-        controls::AttachEditMenu(first);
-        controls::AttachEditMenu(second);
+        look::AttachEditMenu(first);
+        look::AttachEditMenu(second);
         window.show();
         ts::ProcessEvents();
     }
     void TearDown() override {
-        controls::EditMenu()->hide();
+        look::EditMenu()->hide();
         SetClipboard(nullptr);
     }
 
@@ -88,7 +88,7 @@ class EditMenuTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(EditMenuTest, MenuHasTheFiveItemsInOrder) {
-    QMenu* menu = controls::EditMenu();
+    QMenu* menu = look::EditMenu();
     ASSERT_EQ(menu->actions().size(), 5);
     const std::pair<int, const char*> want[] = {{id::EditCut, "Cu&t"},
                                                 {id::EditCopy, "&Copy"},
@@ -127,7 +127,7 @@ TEST_F(EditMenuTest, ItemsFollowSelectionReadOnlyTextAndClipboard) {
         first->deselect();
         if (c.selLength > 0) first->setSelection(c.selStart, c.selLength);
         SetClipboard(c.clipboard);
-        controls::EnableEditMenuItems(first, controls::EditMenu());
+        look::EnableEditMenuItems(first, look::EditMenu());
         EXPECT_EQ(EnabledPattern(), c.want) << c.what;
     }
 }
@@ -136,10 +136,10 @@ TEST_F(EditMenuTest, ContextRequestPopsUpTheMenuWithSelectAllUnderThePointer) {
     first->setText("archive.zip");
     first->setSelection(0, 3);
     RequestMenu(first);
-    QMenu* menu = controls::EditMenu();
+    QMenu* menu = look::EditMenu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), menu);  // not the standard menu
-    EXPECT_EQ(controls::EditMenuField(), first);
+    EXPECT_EQ(look::EditMenuField(), first);
     // The items were set for this field before the menu showed.
     EXPECT_EQ(EnabledPattern(), "EE-EE");
     const QPoint pointer = menu->mapFromGlobal(first->mapToGlobal(first->rect().center()));
@@ -148,7 +148,7 @@ TEST_F(EditMenuTest, ContextRequestPopsUpTheMenuWithSelectAllUnderThePointer) {
 
     // The same menu serves every request.
     RequestMenu(second);
-    EXPECT_EQ(controls::EditMenu(), menu);
+    EXPECT_EQ(look::EditMenu(), menu);
     EXPECT_TRUE(menu->isVisible());
 }
 
@@ -156,10 +156,10 @@ TEST_F(EditMenuTest, CommandsReachTheFieldTheMenuWasOpenedFrom) {
     first->setText("first.zip");
     second->setText("second.zip");
     RequestMenu(first);
-    controls::EditMenu()->hide();
+    look::EditMenu()->hide();
 
     RequestMenu(second);
-    QMenu* menu = controls::EditMenu();
+    QMenu* menu = look::EditMenu();
     ASSERT_TRUE(menu->isVisible());
     HoverAndClick(menu, Item(id::EditSelectAll));
     EXPECT_FALSE(menu->isVisible());
@@ -195,7 +195,7 @@ TEST_F(EditMenuTest, ReadOnlyFieldIsNeverChanged) {
     SetClipboard("other");
     for (int command : {id::EditCut, id::EditPaste, id::EditDelete}) {
         first->selectAll();
-        controls::EditCommand(first, command);
+        look::EditCommand(first, command);
         EXPECT_EQ(first->text(), "keep.zip") << command;
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "other");
@@ -206,7 +206,7 @@ TEST_F(EditMenuTest, HoverHighlightsTheItemUnderThePointerWithoutAButton) {
     first->setSelection(0, 3);
     SetClipboard("text");
     RequestMenu(first);
-    QMenu* menu = controls::EditMenu();
+    QMenu* menu = look::EditMenu();
     ASSERT_EQ(EnabledPattern(), "EEEEE");
     for (int command :
          {id::EditCut, id::EditDelete, id::EditCopy, id::EditSelectAll, id::EditPaste}) {
@@ -221,7 +221,7 @@ TEST_F(EditMenuTest, GreyBackgroundAndRedTextForDisabledItems) {
     first->setText("");
     SetClipboard("text");  // only Paste enabled
     RequestMenu(first);
-    QMenu* menu = controls::EditMenu();
+    QMenu* menu = look::EditMenu();
     const QImage image = menu->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     auto at = [&](QPoint p) { return image.pixelColor(QPoint(p.x() * dpr, p.y() * dpr)); };

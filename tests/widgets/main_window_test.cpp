@@ -12,17 +12,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "desktop/display_text.h"
+#include "desktop/message_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
-#include "platform/display_text.h"
-#include "platform/message_box.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -253,7 +253,7 @@ TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
     ASSERT_TRUE(ts::WaitUntil([] { return App.BusyFlag == 1; }));
     App.FrameWindow->show();
 
-    rec.QueueAnswer(platform::MbidNo);
+    rec.QueueAnswer(desktop::MbidNo);
     EXPECT_FALSE(App.FrameWindow->close());
     EXPECT_TRUE(App.FrameWindow->isVisible());
     auto boxes = rec.Boxes();
@@ -261,7 +261,7 @@ TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
     EXPECT_EQ(boxes[0].text, "Corvane is still busy. Exit Corvane?\n");
     EXPECT_EQ(boxes[0].style, 0x4014u);
 
-    rec.QueueAnswer(platform::MbidYes);
+    rec.QueueAnswer(desktop::MbidYes);
     EXPECT_TRUE(App.FrameWindow->close());
     EXPECT_FALSE(App.FrameWindow->isVisible());
     ASSERT_TRUE(WaitIdle());  // the listing goes on to its end all the same

@@ -10,11 +10,11 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 
-using shell::App;
+using state::App;
 using ts::ZipHost;
 
 namespace {

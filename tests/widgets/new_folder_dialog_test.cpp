@@ -9,10 +9,10 @@
 
 #include "platform/files.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "controls/centering.h"
-#include "controls/edit_menu.h"
-#include "platform/screen.h"
-#include "shell/app_state.h"
+#include "desktop/screen.h"
+#include "look/centering.h"
+#include "look/edit_menu.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -80,7 +80,7 @@ class OpenDialog : public ts::AppTest {
   protected:
     void SetUp() override {
         ts::AppTest::SetUp();
-        platform::SetWindowPlace(&owner, {120, 90, 500, 400});
+        desktop::SetWindowPlace(&owner, {120, 90, 500, 400});
         owner.show();
         folder = tmp / "archives";
         ts::MakeDirs(folder);
@@ -140,14 +140,13 @@ TEST_F(OpenDialog, TitleLabelsFieldsAndPlace) {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, {5, 5},
                                   NameField(d)->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(NameField(d), &request);
-        EXPECT_EQ(controls::EditMenuField(), NameField(d));
-        controls::EditMenu()->hide();
+        EXPECT_EQ(look::EditMenuField(), NameField(d));
+        look::EditMenu()->hide();
 
         EXPECT_EQ(d->font().family(), "Helv");
-        const platform::Place place = platform::WindowPlace(d);
-        const platform::Place want =
-            controls::CenteredPosition(platform::WindowPlace(&owner), place,
-                                       platform::ScreenWidth(), platform::ScreenHeight());
+        const desktop::Place place = desktop::WindowPlace(d);
+        const desktop::Place want = look::CenteredPosition(
+            desktop::WindowPlace(&owner), place, desktop::ScreenWidth(), desktop::ScreenHeight());
         EXPECT_EQ(place.x, want.x);
         EXPECT_EQ(place.y, want.y);
     }));
@@ -264,9 +263,9 @@ TEST_F(OpenDialog, PathLongerThanTheFieldLimitIsRefusedNotCut) {
     while (dir.size() < 220) dir += "/" + std::string(40, 'd');
     ts::MakeDirs(dir);
     std::string longPath = dir + "/";
-    while (longPath.size() < shell::kFieldLimit + 12) longPath += 'n';
+    while (longPath.size() < state::kFieldLimit + 12) longPath += 'n';
     longPath += ".zip";
-    const std::string cutPath = longPath.substr(0, shell::kFieldLimit);
+    const std::string cutPath = longPath.substr(0, state::kFieldLimit);
     ASSERT_GT(cutPath.size(), dir.size() + 1);
     ts::WriteFile(longPath, "x");
     ts::WriteFile(cutPath, "x");

@@ -18,11 +18,11 @@
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
-using shell::App;
+using state::App;
 
 namespace {
 

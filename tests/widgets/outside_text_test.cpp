@@ -31,10 +31,10 @@
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

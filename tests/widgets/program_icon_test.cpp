@@ -1,6 +1,6 @@
 // The program's icon: the sizes made from its SVG at build time are the window's icon and
 // the one a desktop entry gets; an installed program names its installed icon instead.
-#include "platform/program_icon.h"
+#include "desktop/program_icon.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "desktop/desktop.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
-#include "platform/desktop.h"
 #include "platform/files.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
 namespace {
@@ -61,7 +61,7 @@ class ProgramIcon : public ts::WindowTest {
 }  // namespace
 
 TEST_F(ProgramIcon, TheWindowShowsTheSizesMadeFromTheSvg) {
-    const QList<QSize> sizes = platform::ProgramIcon().availableSizes();
+    const QList<QSize> sizes = desktop::ProgramIcon().availableSizes();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
@@ -70,12 +70,12 @@ TEST_F(ProgramIcon, TheWindowShowsTheSizesMadeFromTheSvg) {
                                                   std::to_string(size) + "/apps/corvane.png"));
         ASSERT_FALSE(built.isNull()) << "the build makes every size";
         EXPECT_EQ(built.size(), QSize(size, size));
-        EXPECT_EQ(Argb(shell::App.FrameWindow->windowIcon().pixmap(size, size).toImage()),
+        EXPECT_EQ(Argb(state::App.FrameWindow->windowIcon().pixmap(size, size).toImage()),
                   Argb(built));
     }
     // The file a desktop entry names is the same picture.
     const std::string saved = tmp / "icon.png";
-    ASSERT_TRUE(platform::SaveProgramIcon(saved));
+    ASSERT_TRUE(desktop::SaveProgramIcon(saved));
     EXPECT_EQ(Argb(QImage(QString::fromStdString(saved))),
               Argb(QImage(QString::fromStdString(BuildFolder() +
                                                  "/icons/hicolor/64x64/apps/corvane.png"))));
@@ -98,7 +98,7 @@ TEST_F(ProgramIcon, AnInstalledProgramNamesItsInstalledIcon) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exe + " with XDG_DATA_DIRS=" + c.dataDirs);
         setenv("XDG_DATA_DIRS", c.dataDirs.c_str(), 1);
-        EXPECT_EQ(platform::InstalledIcon(c.exe), c.want);
+        EXPECT_EQ(desktop::InstalledIcon(c.exe), c.want);
     }
 
     // The entry written for each: the installed icon's name, or a PNG of its own.
@@ -107,15 +107,15 @@ TEST_F(ProgramIcon, AnInstalledProgramNamesItsInstalledIcon) {
     const std::string entry = tmp / "data/applications/corvane.desktop";
     const std::string png = tmp / "data/icons/corvane.png";
     setenv("XDG_DATA_DIRS", (tmp / "usr/share").c_str(), 1);
-    ASSERT_TRUE(platform::CreateObject("WPProgram", "Corvane",
-                                       options::SetupString(usr, options::kObjectId, filters),
-                                       "<WP_DESKTOP>", platform::CoReplaceIfExists));
+    ASSERT_TRUE(desktop::CreateObject("WPProgram", "Corvane",
+                                      options::SetupString(usr, options::kObjectId, filters),
+                                      "<WP_DESKTOP>", desktop::CoReplaceIfExists));
     EXPECT_NE(ts::ReadFile(entry).find("\nIcon=corvane\n"), std::string::npos)
         << ts::ReadFile(entry);
     EXPECT_EQ(ts::Shell("test -e " + ts::ShellQuote(png)), 1) << "no icon copy when installed";
-    ASSERT_TRUE(platform::CreateObject(
+    ASSERT_TRUE(desktop::CreateObject(
         "WPProgram", "Corvane", options::SetupString(CORVANE_BINARY, options::kObjectId, filters),
-        "<WP_DESKTOP>", platform::CoReplaceIfExists));
+        "<WP_DESKTOP>", desktop::CoReplaceIfExists));
     EXPECT_NE(ts::ReadFile(entry).find("\nIcon=" + png + "\n"), std::string::npos)
         << ts::ReadFile(entry);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(64, 64));

@@ -6,10 +6,10 @@
 #include "mainwin/container.h"
 #include "mainwin/open_archive.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

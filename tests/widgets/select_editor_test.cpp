@@ -17,10 +17,10 @@
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "resources/maindef.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "mainwin/open_archive.h"
 #include "platform/recorder.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 class SelfExtracting : public ts::WindowTest {};

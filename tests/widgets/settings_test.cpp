@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "state/settings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,18 +9,18 @@
 #include <functional>
 
 #include "app/startup.h"
+#include "desktop/screen.h"
 #include "mainwin/client_window.h"
 #include "mainwin/columns.h"
 #include "mainwin/file_container.h"
 #include "mainwin/recall.h"
 #include "platform/files.h"
-#include "platform/screen.h"
-#include "shell/app_state.h"
-#include "shell/profile_blocks.h"
-#include "shell/profile_file.h"
+#include "state/app_state.h"
+#include "state/profile_blocks.h"
+#include "state/profile_file.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -54,11 +54,11 @@ class Settings : public ts::AppTest {
     }
     void NewRun() {
         DropWindow();
-        shell::ResetAppState();
-        App.MenuHeight = platform::MenuBarHeight();
+        state::ResetAppState();
+        App.MenuHeight = desktop::MenuBarHeight();
         QWidget* frame = mainwin::CreateMainWindow();
-        platform::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
-        App.ProfilePath = shell::ProfilePathForUser();
+        desktop::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
+        App.ProfilePath = state::ProfilePathForUser();
     }
     void DropWindow() {
         delete App.FrameWindow;
@@ -71,13 +71,13 @@ class Settings : public ts::AppTest {
     std::string Profile() const { return tmp / "config/corvane/corvane.ini"; }
     // A profile of the given keys (stored values) in the group "Corvane".
     void WriteProfile(const std::vector<std::pair<std::string, std::string>>& bytes) {
-        shell::ProfileFile f;
+        state::ProfileFile f;
         for (const auto& [k, v] : bytes) f.SetBytes("Corvane", k, v);
         ts::MakeDirs(tmp / "config/corvane");
         ts::WriteFile(Profile(), f.Serialize());
     }
     void ExpectDefaults() {
-        const shell::AppState d;
+        const state::AppState d;
         EXPECT_EQ(App.EditorPath, d.EditorPath);
         EXPECT_EQ(App.LastFolder, d.LastFolder);
         EXPECT_EQ(App.ExtractHistory, d.ExtractHistory);
@@ -91,7 +91,7 @@ class Settings : public ts::AppTest {
 }  // namespace
 
 TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
-    const platform::Place place{40, 60, 500, 300};
+    const desktop::Place place{40, 60, 500, 300};
     ASSERT_EQ(RunProgram([&] {
                   mainwin::AddRecall("/zips/old one.zip");
                   mainwin::AddRecall("/zips/mid\\dle.zip");
@@ -105,11 +105,11 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
                   App.ColumnVisible = {1, 1, 0, 1, 0, 1, 1, 1};
                   App.ListingMode = 0;
                   mainwin::ApplyColumnSettings();
-                  platform::SetWindowPlace(App.FrameWindow, place);
+                  desktop::SetWindowPlace(App.FrameWindow, place);
               }),
               0);
     // The first end wrote every key, the empty recall slots as empty texts.
-    const auto written = shell::ProfileFile::Parse(ts::ReadFile(Profile()));
+    const auto written = state::ProfileFile::Parse(ts::ReadFile(Profile()));
     for (int i = 3; i < 9; ++i) EXPECT_EQ(written.Text("Corvane", std::to_string(i)), "");
     EXPECT_EQ(written.Bytes("Corvane", "Options")->size(), 3140u);
     EXPECT_EQ(written.Bytes("Corvane", "ColVis")->size(), 36u);
@@ -117,10 +117,10 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
     EXPECT_EQ(written.Bytes("Corvane", "Corvswp")->size(), 12u);
 
     QStringList columns;
-    platform::Place placeBack;
+    desktop::Place placeBack;
     ASSERT_EQ(RunProgram([&] {
                   columns = Columns();
-                  placeBack = platform::WindowPlace(App.FrameWindow);
+                  placeBack = desktop::WindowPlace(App.FrameWindow);
               }),
               0);
     EXPECT_EQ(App.RecallList, (std::vector<std::string>{"/zips/new.zip", "/zips/mid\\dle.zip",
@@ -144,22 +144,22 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
 
 TEST_F(Settings, NoProfileIsAFirstRunWithTheMode1Columns) {
     NewRun();
-    const platform::Place before = platform::WindowPlace(App.FrameWindow);
+    const desktop::Place before = desktop::WindowPlace(App.FrameWindow);
     app::LoadAndApplySettings();
     ExpectDefaults();
     // A missing profile is not an unreadable one: the columns of the default mode show.
     EXPECT_EQ(Columns(), kMode1Columns);
-    EXPECT_EQ(platform::WindowPlace(App.FrameWindow).cx, before.cx);
+    EXPECT_EQ(desktop::WindowPlace(App.FrameWindow).cx, before.cx);
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(Profile())) == 0)
         << "nothing is written while the program runs";
-    shell::SaveSettings();
-    EXPECT_TRUE(shell::ProfileFile::Parse(ts::ReadFile(Profile())).Bytes("Corvane", "ColVis"));
+    state::SaveSettings();
+    EXPECT_TRUE(state::ProfileFile::Parse(ts::ReadFile(Profile())).Bytes("Corvane", "ColVis"));
 }
 
 TEST_F(Settings, AProfileWithoutColumnsShowsTheMode1Columns) {
-    shell::AppState saved;
+    state::AppState saved;
     saved.EditorPath = "/bin/ed";
-    WriteProfile({{"Options", shell::EncodeOptions(saved)}});
+    WriteProfile({{"Options", state::EncodeOptions(saved)}});
     NewRun();
     app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/ed");
@@ -167,13 +167,13 @@ TEST_F(Settings, AProfileWithoutColumnsShowsTheMode1Columns) {
 }
 
 TEST_F(Settings, AShortOptionsValueRestoresOnlyWhatItCovers) {
-    shell::AppState saved;
+    state::AppState saved;
     saved.EditorPath = "/bin/ed";
     saved.LastFolder = "/last/";
     saved.ExtractFolder = "/x";
     saved.ExtractHistory[0] = "/hist";
     saved.ExtractOptions = {1, 1, 1, 1, 1};
-    WriteProfile({{"Options", shell::EncodeOptions(saved).substr(0, 600)}});
+    WriteProfile({{"Options", state::EncodeOptions(saved).substr(0, 600)}});
     NewRun();
     app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/ed");
@@ -222,13 +222,13 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         ts::MakeDirs(tmp / "config/corvane");
         c.plant(Profile());
         NewRun();
-        const platform::Place before = platform::WindowPlace(App.FrameWindow);
+        const desktop::Place before = desktop::WindowPlace(App.FrameWindow);
         app::LoadAndApplySettings();
-        EXPECT_EQ(App.EditorPath, shell::AppState{}.EditorPath);
-        EXPECT_EQ(App.ExtractOptions, shell::AppState{}.ExtractOptions);
+        EXPECT_EQ(App.EditorPath, state::AppState{}.EditorPath);
+        EXPECT_EQ(App.ExtractOptions, state::AppState{}.ExtractOptions);
         EXPECT_EQ(App.ListingMode, 1);
         EXPECT_EQ(Columns(), c.readable ? kMode1Columns : kAllColumns);
-        const platform::Place after = platform::WindowPlace(App.FrameWindow);
+        const desktop::Place after = desktop::WindowPlace(App.FrameWindow);
         EXPECT_EQ(after.cx, before.cx);
         EXPECT_EQ(after.cy, before.cy);
         App.FrameWindow->show();
@@ -239,7 +239,7 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         lstat(Profile().c_str(), &was);
         const bool regular = S_ISREG(was.st_mode);
         const std::string kept = regular ? ts::ReadFile(Profile()) : std::string();
-        shell::SaveSettings();
+        state::SaveSettings();
         if (c.readable) continue;
         ASSERT_EQ(lstat(Profile().c_str(), &is), 0);
         EXPECT_EQ(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
@@ -251,10 +251,10 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
 
 TEST_F(Settings, AProfileOfManyKeysIsReadAndKeptWhole) {
     // Just under the size limit: other groups' keys and a full set of ours.
-    shell::AppState saved;
+    state::AppState saved;
     saved.EditorPath = "/bin/many";
-    shell::ProfileFile f;
-    f.SetBytes("Corvane", "Options", shell::EncodeOptions(saved));
+    state::ProfileFile f;
+    f.SetBytes("Corvane", "Options", state::EncodeOptions(saved));
     int keys = 0;
     while (f.Serialize().size() < 1'000'000 - 30'000) {
         for (int i = 0; i < 5000; ++i, ++keys)
@@ -268,14 +268,14 @@ TEST_F(Settings, AProfileOfManyKeysIsReadAndKeptWhole) {
     app::LoadAndApplySettings();
     EXPECT_EQ(App.EditorPath, "/bin/many");
     App.EditorPath = "/bin/changed";
-    shell::SaveSettings();
-    const auto written = shell::ProfileFile::Parse(ts::ReadFile(Profile()));
+    state::SaveSettings();
+    const auto written = state::ProfileFile::Parse(ts::ReadFile(Profile()));
     EXPECT_EQ(written.Text("Other0", "key0"), "v");
     EXPECT_EQ(
         written.Text("Other" + std::to_string((keys - 1) % 7), "key" + std::to_string(keys - 1)),
         "v");
-    shell::AppState back;
-    shell::DecodeOptions(*written.Bytes("Corvane", "Options"), back);
+    state::AppState back;
+    state::DecodeOptions(*written.Bytes("Corvane", "Options"), back);
     EXPECT_EQ(back.EditorPath, "/bin/changed");
 }
 
@@ -301,10 +301,10 @@ TEST_F(Settings, ALinkedProfileIsReadThroughTheLinkAndItsTargetReplaced) {
         ts::Shell("ln -s corvane.ini " + ts::ShellQuote(dots + "/second-link"));
         ts::Shell("ln -s " + ts::ShellQuote(c.target) + " " + ts::ShellQuote(Profile()));
         if (c.exists) {
-            shell::AppState saved;
+            state::AppState saved;
             saved.EditorPath = "/bin/linked";
-            shell::ProfileFile f;
-            f.SetBytes("Corvane", "Options", shell::EncodeOptions(saved));
+            state::ProfileFile f;
+            f.SetBytes("Corvane", "Options", state::EncodeOptions(saved));
             f.SetText("Mine", "kept", "yes");
             ts::WriteFile(c.file, f.Serialize());
             chmod(c.file.c_str(), 0640);
@@ -312,19 +312,19 @@ TEST_F(Settings, ALinkedProfileIsReadThroughTheLinkAndItsTargetReplaced) {
 
         NewRun();
         app::LoadAndApplySettings();
-        EXPECT_EQ(App.EditorPath, c.exists ? "/bin/linked" : shell::AppState{}.EditorPath);
+        EXPECT_EQ(App.EditorPath, c.exists ? "/bin/linked" : state::AppState{}.EditorPath);
         EXPECT_EQ(Columns(), kMode1Columns);
         App.EditorPath = "/bin/after";
-        shell::SaveSettings();
+        state::SaveSettings();
 
         EXPECT_TRUE(platform::IsSymlink(Profile())) << "the link stays a link";
         char link[512] = {};
         ASSERT_GT(readlink(Profile().c_str(), link, sizeof link - 1), 0);
         EXPECT_EQ(std::string(link), c.target);
         EXPECT_FALSE(platform::IsSymlink(c.file));
-        const auto written = shell::ProfileFile::Parse(ts::ReadFile(c.file));
-        shell::AppState back;
-        shell::DecodeOptions(written.Bytes("Corvane", "Options").value_or(""), back);
+        const auto written = state::ProfileFile::Parse(ts::ReadFile(c.file));
+        state::AppState back;
+        state::DecodeOptions(written.Bytes("Corvane", "Options").value_or(""), back);
         EXPECT_EQ(back.EditorPath, "/bin/after");
         if (c.exists) {
             EXPECT_EQ(written.Text("Mine", "kept"), "yes");
@@ -345,7 +345,7 @@ TEST_F(Settings, AReadOnlyConfigFolderLosesOnlyThisRun) {
     NewRun();
     app::LoadAndApplySettings();
     App.EditorPath = "/bin/vi";
-    shell::SaveSettings();
+    state::SaveSettings();
     EXPECT_EQ(ts::ReadFile(tmp / "not-a-folder"), "x");
     NewRun();
     app::LoadAndApplySettings();
@@ -356,7 +356,7 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
     NewRun();
     App.EditorPath = "/bin/first";
     mainwin::AddRecall("/first.zip");
-    shell::SaveSettings();
+    state::SaveSettings();
     const std::string before = ts::ReadFile(Profile());
     ASSERT_FALSE(before.empty());
 
@@ -366,7 +366,7 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
     mainwin::AddRecall("/second.zip");
     App.ListingMode = 0;
     mainwin::ApplyColumnSettings();
-    platform::SetWindowPlace(App.FrameWindow, {1, 2, 300, 200});
+    desktop::SetWindowPlace(App.FrameWindow, {1, 2, 300, 200});
     ts::ProcessEvents(50);
     DropWindow();  // gone without the orderly end
     EXPECT_EQ(ts::ReadFile(Profile()), before);
@@ -381,21 +381,21 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
 }
 
 TEST_F(Settings, AMaximizedFrameComesBackMaximizedAndRestoresToTheSavedRectangle) {
-    const platform::Place restore{50, 80, 420, 260};
+    const desktop::Place restore{50, 80, 420, 260};
     // Maximized, and drawn so: the frame fills the screen.
     auto maximized = [&] {
         return App.FrameWindow->isMaximized() && App.FrameWindow->width() > restore.cx;
     };
     NewRun();
-    platform::SetWindowPlace(App.FrameWindow, restore);
+    desktop::SetWindowPlace(App.FrameWindow, restore);
     App.FrameWindow->showMaximized();
     ASSERT_TRUE(ts::WaitUntil(maximized, 5000));
-    shell::SaveSettings();
-    const auto written = shell::ProfileFile::Parse(ts::ReadFile(Profile()));
-    const shell::SavedPlace swp = shell::DecodeSwp(*written.Bytes("Corvane", "Swp"), {});
-    EXPECT_EQ(swp.flags & shell::kSwpMaximize, shell::kSwpMaximize);
+    state::SaveSettings();
+    const auto written = state::ProfileFile::Parse(ts::ReadFile(Profile()));
+    const state::SavedPlace swp = state::DecodeSwp(*written.Bytes("Corvane", "Swp"), {});
+    EXPECT_EQ(swp.flags & state::kSwpMaximize, state::kSwpMaximize);
     EXPECT_GT(swp.place.cx, restore.cx);
-    EXPECT_EQ(shell::DecodeFrameWords(*written.Bytes("Corvane", "Corvswp"), {}),
+    EXPECT_EQ(state::DecodeFrameWords(*written.Bytes("Corvane", "Corvswp"), {}),
               (std::array<uint16_t, 6>{50, 80, 420, 260, 0, 0}));
 
     NewRun();
@@ -404,7 +404,7 @@ TEST_F(Settings, AMaximizedFrameComesBackMaximizedAndRestoresToTheSavedRectangle
     ASSERT_TRUE(ts::WaitUntil(maximized, 5000));
     App.FrameWindow->showNormal();
     ASSERT_TRUE(ts::WaitUntil([&] { return App.FrameWindow->width() == restore.cx; }, 5000));
-    const platform::Place back = platform::WindowPlace(App.FrameWindow);
+    const desktop::Place back = desktop::WindowPlace(App.FrameWindow);
     EXPECT_EQ(back.x, restore.x);
     EXPECT_EQ(back.y, restore.y);
     EXPECT_EQ(back.cx, restore.cx);

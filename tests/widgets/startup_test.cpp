@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/message_box.h"
-#include "shell/app_state.h"
-#include "shell/workdir.h"
+#include "desktop/message_box.h"
+#include "state/app_state.h"
+#include "state/workdir.h"
 #include "support/test_support.h"
 
-using shell::App;
+using state::App;
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {
     chmod((tmp / "temp").c_str(), 0755);
     setenv("TMP", "relative/tmp", 1);  // not absolute: skipped
     setenv("TEMP", (tmp / "temp").c_str(), 1);
-    ASSERT_TRUE(shell::PrepareWorkDir());
+    ASSERT_TRUE(state::PrepareWorkDir());
     EXPECT_EQ(App.TempBase, tmp / "temp/");
     EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
     struct stat st {};
@@ -122,7 +122,7 @@ TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {
     setenv("TMP", (tmp / "missing").c_str(), 1);  // does not exist: skipped
     unsetenv("TEMP");
     setenv("TMPDIR", (tmp / "temp").c_str(), 1);
-    ASSERT_TRUE(shell::PrepareWorkDir());
+    ASSERT_TRUE(state::PrepareWorkDir());
     EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
     unsetenv("TMPDIR");
 }
@@ -131,25 +131,25 @@ TEST_F(StartUp, ASharedTempFolderGetsAFolderPerUser) {
     ts::MakeDirs(tmp / "shared");
     chmod((tmp / "shared").c_str(), 01777);
     setenv("TMP", (tmp / "shared").c_str(), 1);
-    ASSERT_TRUE(shell::PrepareWorkDir());
+    ASSERT_TRUE(state::PrepareWorkDir());
     EXPECT_EQ(App.WorkDir, tmp / ("shared/_Corvane-" + std::to_string(geteuid()) + "/"));
 }
 
 TEST_F(StartUp, AnExistingWorkingDirectoryIsReusedAndKeptWhileItHoldsForeignFiles) {
     const std::string dir = App.WorkDir;
     ts::WriteFile(dir + "other-instance.lst", "still here");
-    ASSERT_TRUE(shell::PrepareWorkDir());
+    ASSERT_TRUE(state::PrepareWorkDir());
     EXPECT_EQ(App.WorkDir, dir);
     EXPECT_EQ(ts::ReadFile(dir + "other-instance.lst"), "still here");
 
     App.CommentFile = dir + "Archive_Comment";
     ts::WriteFile(App.CommentFile, "comment");
-    shell::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles();
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(App.CommentFile)) == 0);
     EXPECT_TRUE(ts::Shell("test -d " + ts::ShellQuote(dir)) == 0);  // the foreign file keeps it
 
     ts::Shell("rm " + ts::ShellQuote(dir + "other-instance.lst"));
-    shell::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles();
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(dir)) == 0);
     EXPECT_TRUE(rec.Boxes().empty());
 }
@@ -157,7 +157,7 @@ TEST_F(StartUp, AnExistingWorkingDirectoryIsReusedAndKeptWhileItHoldsForeignFile
 TEST_F(StartUp, EnsureWorkDirRecreatesAVanishedFolder) {
     std::string dir = App.WorkDir;
     ASSERT_EQ(ts::Shell("rmdir " + ts::ShellQuote(dir)), 0);
-    EXPECT_TRUE(shell::EnsureWorkDir());
+    EXPECT_TRUE(state::EnsureWorkDir());
     EXPECT_EQ(ts::Shell("test -d " + ts::ShellQuote(dir)), 0);
     EXPECT_TRUE(rec.Boxes().empty());
 }

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "controls/centering.h"
-#include "controls/dialog_look.h"
-#include "platform/screen.h"
+#include "desktop/screen.h"
+#include "look/centering.h"
+#include "look/dialog_look.h"
 #include "support/test_support.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST(TitleBar, OpenHandOverItClosedHandWhileButtonOneOrTwoIsDown) {
     bar->setGeometry(0, 0, 300, 20);
     auto* body = new QWidget(&window);
     body->setGeometry(0, 20, 300, 180);
-    ASSERT_EQ(controls::TitleBarOf(&window), bar);
-    controls::SubclassTitleBar(controls::TitleBarOf(&window));
-    controls::SubclassTitleBar(bar);  // a second call changes nothing
+    ASSERT_EQ(look::TitleBarOf(&window), bar);
+    look::SubclassTitleBar(look::TitleBarOf(&window));
+    look::SubclassTitleBar(bar);  // a second call changes nothing
 
     // Outside its rectangle (a move while grabbed) the pointer stays as it is.
     Send(bar, QEvent::MouseMove, {-5, 40}, Qt::NoButton, Qt::NoButton);
@@ -83,17 +83,17 @@ TEST(TitleBar, OpenHandOverItClosedHandWhileButtonOneOrTwoIsDown) {
 
 TEST(TitleBar, FramesWithoutTitleBarWidgetAreLeftAlone) {
     QDialog dialog;
-    EXPECT_EQ(controls::TitleBarOf(&dialog), nullptr);
-    controls::SubclassTitleBar(nullptr);
+    EXPECT_EQ(look::TitleBarOf(&dialog), nullptr);
+    look::SubclassTitleBar(nullptr);
     EXPECT_EQ(Shape(&dialog), Qt::ArrowCursor);
 }
 
 TEST(DialogLook, CenterOnOwnerPlacesShowsAndActivates) {
-    const int w = platform::ScreenWidth();
-    const int h = platform::ScreenHeight();
+    const int w = desktop::ScreenWidth();
+    const int h = desktop::ScreenHeight();
     struct Case {
         const char* what;
-        platform::Place owner;
+        desktop::Place owner;
         int cx, cy;
     } cases[] = {
         {"inside", {100, 100, 400, 300}, 200, 100},
@@ -103,15 +103,15 @@ TEST(DialogLook, CenterOnOwnerPlacesShowsAndActivates) {
     };
     for (const auto& c : cases) {
         QWidget owner;
-        platform::SetWindowPlace(&owner, c.owner);
+        desktop::SetWindowPlace(&owner, c.owner);
         // Owned through a child of the owner: the owner is that child's window.
         auto* inner = new QWidget(&owner);
         QDialog dialog(inner);
         dialog.setMinimumSize(c.cx, c.cy);
         dialog.resize(c.cx, c.cy);
-        controls::CenterOnOwner(&dialog);
-        const platform::Place want = controls::CenteredPosition(c.owner, {0, 0, c.cx, c.cy}, w, h);
-        const platform::Place got = platform::WindowPlace(&dialog);
+        look::CenterOnOwner(&dialog);
+        const desktop::Place want = look::CenteredPosition(c.owner, {0, 0, c.cx, c.cy}, w, h);
+        const desktop::Place got = desktop::WindowPlace(&dialog);
         EXPECT_EQ(got.x, want.x) << c.what;
         EXPECT_EQ(got.y, want.y) << c.what;
         EXPECT_EQ(got.cx, c.cx) << c.what;
@@ -122,19 +122,19 @@ TEST(DialogLook, CenterOnOwnerPlacesShowsAndActivates) {
 
 TEST(DialogLook, ExactPlaceOfACentredDialog) {
     QWidget owner;
-    platform::SetWindowPlace(&owner, {100, 50, 400, 300});
+    desktop::SetWindowPlace(&owner, {100, 50, 400, 300});
     QDialog dialog(&owner);
     dialog.resize(200, 100);
-    controls::CenterOnOwner(&dialog);
-    const platform::Place got = platform::WindowPlace(&dialog);
+    look::CenterOnOwner(&dialog);
+    const desktop::Place got = desktop::WindowPlace(&dialog);
     EXPECT_EQ(got.x, 200);
     EXPECT_EQ(got.y, 150);
 }
 
 TEST(DialogLook, DialogFontIsHelvWithoutWarpSans) {
     QWidget w;
-    controls::ApplyDialogFont(&w);
-    const int answer = controls::WarpSansAvailable();
+    look::ApplyDialogFont(&w);
+    const int answer = look::WarpSansAvailable();
     ASSERT_TRUE(answer == 0 || answer == 1);
     if (answer == 1) {
         EXPECT_EQ(w.font().family(), "WarpSans");
@@ -151,7 +151,7 @@ TEST(DialogLook, TrimmedDialogHasOnlyMoveAndClose) {
     QDialog dialog;
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowMinMaxButtonsHint);
     dialog.show();
-    controls::TrimSystemMenu(&dialog);
+    look::TrimSystemMenu(&dialog);
     const Qt::WindowFlags f = dialog.windowFlags();
     EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);

@@ -1,0 +1,20 @@
+// Only what is drawn on screen is decoded: UTF-8 where the bytes are valid UTF-8, else
+// ISO-8859-1 (this UnZip prints names from DOS, OS/2 and Windows hosts converted to it, and
+// Unix-made names as their raw bytes). Control characters are drawn in a visible form, so a
+// name never moves or breaks what is around it.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace desktop {
+
+// A name, a path or a line of text: every control character visible.
+QString DisplayText(const std::string& bytes);
+// A text the program laid out in lines (a message box): its line feeds stay line feeds,
+// every other control character is visible.
+QString DisplayLines(const std::string& bytes);
+// The bytes of a text typed or chosen on screen (UTF-8).
+std::string BytesOf(const QString& text);
+
+}  // namespace desktop

@@ -1,0 +1,24 @@
+// The one door for message boxes and tones, on the GUI thread: the screen shows them, or an
+// installed Recorder takes them. Jobs reach them through their sink.
+#pragma once
+
+#include <string>
+
+#include "desktop/box_style.h"
+
+class QWidget;
+
+namespace desktop {
+
+using Window = QWidget;
+
+// Shows `text` exactly as formatted, captioned `caption`; returns the button pressed.
+// `owner` may be null (the desktop).
+int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style);
+
+// The short alarm tone before many boxes (`hz` and `ms` are recorded, the bell sounds).
+void Beep(int hz, int ms);
+// The warning alarm of UnZip's exit-code messages.
+void WarningAlarm();
+
+}  // namespace desktop

@@ -1,0 +1,47 @@
+#include "desktop/screen.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+
+namespace desktop {
+
+namespace {
+QRect ScreenRect() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+}  // namespace
+
+int ScreenWidth() {
+    return ScreenRect().width();
+}
+int ScreenHeight() {
+    return ScreenRect().height();
+}
+
+int MenuBarHeight() {
+    QMenuBar bar;
+    bar.addAction("Menu");
+    return bar.sizeHint().height();
+}
+
+// The place is the window's own rectangle (without the window manager's decorations), so
+// what is read back equals what was set.
+void SetWindowPlace(QWidget* window, const Place& p) {
+    window->setGeometry(p.x, ScreenHeight() - p.y - p.cy, p.cx, p.cy);
+}
+
+Place WindowPlace(QWidget* window) {
+    QRect g = window->geometry();
+    return {g.x(), ScreenHeight() - g.y() - g.height(), g.width(), g.height()};
+}
+
+void SetChildPlace(QWidget* child, const Place& p) {
+    QWidget* parent = child->parentWidget();
+    const int h = parent ? parent->height() : ScreenHeight();
+    child->setGeometry(p.x, h - p.y - p.cy, p.cx, p.cy);
+}
+
+}  // namespace desktop

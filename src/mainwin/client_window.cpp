@@ -19,6 +19,7 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
+#include "mainwin/code_page_menu.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
@@ -140,6 +141,7 @@ void ClientWindow::BuildMenu() {
     for (int i = 0; i < static_cast<int>(kRecallSize); ++i)
         AddItem(recall, "", id::CmdRecallFirst + i);
     UpdateRecallMenu();
+    AddCodePageMenu(popup_);
     connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
         const int commandId = a->data().toInt();
         // Let the menu close before the command runs (it may open a dialog).
@@ -198,6 +200,7 @@ void ClientWindow::Command(int commandId) {
             Sort(commandId);
             break;
         default:
+            if (CodePageCommand(commandId)) break;
             if (commandId >= id::CmdRecallFirst && commandId <= id::CmdRecallLast)
                 RecallCommand(this, commandId);
             break;
@@ -254,6 +257,7 @@ void ClientWindow::PrepareMenu() {
     if (QAction* sort = MenuItem(id::MenuSort)) sort->setEnabled(App.EntryCount >= 2);
     if (QAction* extract = MenuItem(id::CmdExtract)) extract->setEnabled(App.EntryCount != 0);
     if (QAction* view = MenuItem(id::CmdView)) view->setEnabled(CountSelected() > 0);
+    PrepareCodePageMenu(popup_);
 }
 
 void ClientWindow::ShowPopup(const QPoint& globalPos) {

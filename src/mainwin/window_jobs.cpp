@@ -9,6 +9,7 @@
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
 #include "look/error_box.h"
+#include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
@@ -68,8 +69,11 @@ bool StartOpenJob(const std::string& path, bool readComment) {
     App.CommentFile = App.WorkDir + "Archive_Comment";
     in.commentFile = App.CommentFile;
     in.totalsFile = App.WorkDir + "header.lst";
+    UseRememberedCodePage(path);
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
                  [path](const engine::JobResult& r) {
+                     // A refused archive leaves the one shown before, in its own page.
+                     if (!r.ok) UseRememberedCodePage(App.ArchivePath);
                      if (r.ok) {
                          App.ArchivePath = path;
                          App.EntryCount = r.entries;
@@ -103,7 +107,8 @@ void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
 void StartView() {
     const std::vector<EntryRecord> selected = SelectedRecords();
     if (selected.empty() || !state::EnsureWorkDir()) return;
-    engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/"};
+    engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/",
+                         CurrentCodePage()};
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
             App.ViewCopyPath = r.viewCopy;
@@ -122,6 +127,7 @@ bool StartExtraction(bool selectedOnly) {
     in.all = !selectedOnly;
     in.members = MemberPaths(selectedOnly);
     in.viewCopy = App.ViewCopyPath;
+    in.codePage = CurrentCodePage();
     App.ExtractCount = 0;
     return Start(std::make_unique<engine::ExtractJob>(std::move(in)),
                  [](const engine::JobResult& r) {

@@ -23,6 +23,9 @@ inline constexpr int CmdSortDateTime = 157;
 inline constexpr int MenuRecall = 126;
 inline constexpr int CmdRecallFirst = 600;
 inline constexpr int CmdRecallLast = 608;
+inline constexpr int MenuCodePage = 700;
+inline constexpr int CmdCodePageFirst = 701;  // one item per page, in the menu's order
+inline constexpr int CmdCodePageLast = 710;
 
 // Dialog buttons shared by several dialogs
 inline constexpr int DidOk = 1;

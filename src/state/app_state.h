@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "util/code_pages.h"
 #include "util/text.h"
 
 class QWidget;
@@ -47,6 +49,8 @@ struct AppState {
     QMenu* PopupMenu = nullptr;
     // The recall entries, item 0 the most recent; at most nine.
     std::vector<std::string> RecallList;
+    // The code page chosen for an archive of the recall list (the default is not kept).
+    std::map<std::string, util::CodePage> CodePages;
     int32_t MenuHeight = 0;
 
     // Paths and other texts.

@@ -5,6 +5,7 @@
 #include "desktop/screen.h"
 #include "platform/files.h"
 #include "state/app_state.h"
+#include "state/code_page_profile.h"
 #include "state/profile_blocks.h"
 #include "state/profile_file.h"
 
@@ -61,6 +62,7 @@ bool LoadSettings() {
     // From the ninth entry up to the first, each put on top: the saved order comes back.
     for (int i = 8; i >= 0; --i)
         PutOnRecall(App.RecallList, profile.Text(kGroup, std::to_string(i)).value_or(""));
+    App.CodePages = ReadCodePages(profile, App.RecallList);
 
     if (auto v = profile.Bytes(kGroup, "Options")) DecodeOptions(*v, App);
     if (auto v = profile.Bytes(kGroup, "ColVis")) DecodeColumns(*v, App);
@@ -99,6 +101,7 @@ void SaveSettings() {
                         i < App.RecallList.size() ? App.RecallList[i] : std::string());
     profile.SetBytes(kGroup, "Options", EncodeOptions(App));
     profile.SetBytes(kGroup, "ColVis", EncodeColumns(App));
+    WriteCodePages(profile, App.CodePages, App.RecallList);
 
     if (QWidget* frame = App.FrameWindow) {
         SavedPlace swp;

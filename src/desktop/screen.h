@@ -2,14 +2,13 @@
 // screen, y growing upwards. Converted here, at the platform boundary.
 #pragma once
 
+#include "util/place.h"
+
 class QWidget;
-class QRect;
 
 namespace desktop {
 
-struct Place {
-    int x = 0, y = 0, cx = 0, cy = 0;  // lower-left corner and size
-};
+using Place = util::Place;
 
 int ScreenWidth();
 int ScreenHeight();
@@ -19,7 +18,5 @@ int MenuBarHeight();
 // Moves and sizes a top-level window (frame geometry).
 void SetWindowPlace(QWidget* window, const Place& place);
 Place WindowPlace(QWidget* window);
-// A place relative to a parent (for children: the parent's lower-left corner).
-void SetChildPlace(QWidget* child, const Place& place);
 
 }  // namespace desktop

@@ -7,8 +7,8 @@
 
 #include "desktop/program_icon.h"
 #include "options/notebook.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "control_ids/control_ids.h"
+#include "state/program.h"
 
 namespace options {
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/screen.h"
+#include "util/place.h"
 
 namespace state {
 
-struct AppState;
+struct Settings;
 
 inline constexpr size_t kTextField = 260;
 inline constexpr size_t kOptionsBlockSize = 3 * kTextField + 9 * kTextField + 5 * 4;  // 3140
@@ -24,18 +24,18 @@ inline constexpr uint32_t kSwpMinimize = 0x0400;
 inline constexpr uint32_t kSwpMaximize = 0x0800;
 struct SavedPlace {
     uint32_t flags = 0;
-    desktop::Place place;  // lower-left corner and size
+    util::Place place;  // lower-left corner and size
 };
 
-// EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `app`.
-std::string EncodeOptions(const AppState& app);
-// Lays `value` over the block of `app`'s current values: a shorter value changes only
+// EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `settings`.
+std::string EncodeOptions(const Settings& settings);
+// Lays `value` over the block of `settings`' current values: a shorter value changes only
 // the fields it covers, a longer one is read up to the block's size.
-void DecodeOptions(const std::string& value, AppState& app);
+void DecodeOptions(const std::string& value, Settings& settings);
 
 // ColumnVisible and ListingMode, each written as 1 or 0; any non-zero value reads as set.
-std::string EncodeColumns(const AppState& app);
-void DecodeColumns(const std::string& value, AppState& app);
+std::string EncodeColumns(const Settings& settings);
+void DecodeColumns(const std::string& value, Settings& settings);
 
 std::string EncodeSwp(const SavedPlace& swp);
 SavedPlace DecodeSwp(const std::string& value, const SavedPlace& defaults);

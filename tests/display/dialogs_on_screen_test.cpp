@@ -20,11 +20,10 @@
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "control_ids/control_ids.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
-using state::App;
 
 namespace {
 
@@ -38,8 +37,8 @@ class OnScreen : public ts::WindowTest {
         if (!ts::DisplayUnavailable.empty())
             GTEST_SKIP() << "no private display: " << ts::DisplayUnavailable;
         ts::WindowTest::SetUp();
-        App.FrameWindow->show();
-        ASSERT_TRUE(ts::WaitUntil([] { return ts::WindowViewable(App.FrameWindow->winId()); },
+        Frame()->show();
+        ASSERT_TRUE(ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); },
                                   kViewableWithinMs));
     }
 
@@ -89,7 +88,7 @@ class OnScreen : public ts::WindowTest {
 };
 
 TEST_F(OnScreen, OptionsNotebook) {
-    OpenRepeatedly([] { options::ShowOptionsDialog(App.ClientWindow); },
+    OpenRepeatedly([this] { options::ShowOptionsDialog(Client(), Client()->OptionsInput(), Client()->OptionsHandlers()); },
                    [] { return QApplication::activeModalWidget(); });
 }
 
@@ -97,7 +96,7 @@ TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
     QDialog* current = nullptr;
     OpenRepeatedly(
         [&] {
-            QDialog dialog(App.ClientWindow);
+            QDialog dialog(Client());
             dialog.resize(300, 200);
             current = &dialog;
             dialog.setWindowModality(Qt::ApplicationModal);
@@ -110,19 +109,21 @@ TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
 }
 
 TEST_F(OnScreen, ExtractDialog) {
-    App.ArchivePath = tmp / "pack.zip";
-    ts::MakeZip(App.ArchivePath, tmp / "src", {{"a.txt", "a"}});
-    OpenRepeatedly([&] { dialogs::ShowExtractDialog(App.ClientWindow, tmp.path(), 0); },
+    Archive().ArchivePath = tmp / "pack.zip";
+    ts::MakeZip(Archive().ArchivePath, tmp / "src", {{"a.txt", "a"}});
+    OpenRepeatedly([&] { dialogs::ShowExtractDialog(
+            Client(), tmp.path(), dialogs::ExtractValuesOf(settings, Archive().ArchivePath), 0); },
                    [] { return QApplication::activeModalWidget(); });
 }
 
 TEST_F(OnScreen, NewFolderDialog) {
-    dialogs::ExtractDialog extract(App.ClientWindow, tmp.path());
+    dialogs::ExtractDialog extract(Client(), tmp.path(),
+                                  dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
     extract.show();
     OpenRepeatedly(
         [&] {
             std::string folder = tmp.path() + "/";
-            dialogs::RunNewFolderDialog(&extract, folder);
+            dialogs::RunNewFolderDialog(&extract, folder, Archive().ArchivePath);
         },
         [] { return Visible<dialogs::NewFolderDialog>(); });
 }
@@ -131,13 +132,13 @@ TEST_F(OnScreen, OpenZipfileDialog) {
     OpenRepeatedly(
         [&] {
             std::string result;
-            dialogs::ShowOpenDialog(App.ClientWindow, tmp.path(), result);
+            dialogs::ShowOpenDialog(Client(), tmp.path(), result);
         },
         [] { return Visible<QFileDialog>(); });
 }
 
 TEST_F(OnScreen, SelectEditorDialog) {
-    std::unique_ptr<QDialog> notebook(options::OpenOptionsDialog(App.ClientWindow));
+    std::unique_ptr<QDialog> notebook(Client()->OpenOptionsDialog());
     QWidget* page = notebook->findChild<QWidget*>(QStringLiteral("id%1").arg(id::EditorPage));
     ASSERT_NE(page, nullptr);
     OpenRepeatedly([page] { options::ChooseEditor(page); }, [] { return Visible<QFileDialog>(); });
@@ -148,8 +149,8 @@ TEST_F(OnScreen, MessageBox) {
     // The real box, not the recorder's answer.
     platform::InstallRecorder(nullptr);
     OpenRepeatedly(
-        [] {
-            desktop::MessageBox(App.ClientWindow, "Corvane", "\nA box.\n ",
+        [this] {
+            desktop::MessageBox(Client(), "Corvane", "\nA box.\n ",
                                 desktop::MbOk | desktop::MbError | desktop::MbMoveable);
         },
         [] { return Visible<QMessageBox>(); });

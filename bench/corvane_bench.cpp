@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "control_ids/control_ids.h"
 #include "desktop/screen.h"
 #include "engine/extract_job.h"
 #include "mainwin/client_window.h"
@@ -39,14 +40,12 @@
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "platform/recorder.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "state/workdir.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
 
 extern char** environ;
-
 
 namespace {
 
@@ -391,7 +390,8 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         guiCpu.push_back(s.guiCpuMs);
         f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
         f.shown = Shown().EntryCount;
-        if (s.timedOut || Shown().EntryCount != a.files || s.status.find(" files, ") == std::string::npos)
+        if (s.timedOut || Shown().EntryCount != a.files ||
+            s.status.find(" files, ") == std::string::npos)
             f.ok = false;
         probe.push_back(RunUnzip(unzip::ProbeArgs(a.path)).wallMs);
         comment.push_back(RunUnzip(unzip::CommentArgs(a.path)).wallMs);
@@ -492,7 +492,8 @@ struct SortFigures {
 
 constexpr mainwin::Comparator kComparators[3] = {mainwin::CompareByName, mainwin::CompareByLength,
                                                  mainwin::CompareByDateTime};
-constexpr mainwin::Command kSortCommands[3] = {mainwin::Command::SortName, mainwin::Command::SortLength, mainwin::Command::SortDateTime};
+constexpr mainwin::Command kSortCommands[3] = {
+    mainwin::Command::SortName, mainwin::Command::SortLength, mainwin::Command::SortDateTime};
 
 std::vector<uint64_t> SelectedIds() {
     std::vector<uint64_t> ids;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <new>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "dialogs/new_folder_dialog.h"
@@ -22,7 +23,6 @@
 #include "look/error_box.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "util/paths.h"
 
@@ -234,8 +234,7 @@ void ExtractDialog::Command(int commandId) {
 void ExtractDialog::Extract() {
     std::string target = FieldText();
     if (!util::DirectoryExists(target)) {
-        look::ShowError(this, state::Format("Error accessing: \n\"%s\".\n ", target.c_str()),
-                        true);
+        look::ShowError(this, state::Format("Error accessing: \n\"%s\".\n ", target.c_str()), true);
         return;
     }
     choice_.keep = true;

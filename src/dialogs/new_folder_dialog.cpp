@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
 #include "platform/files.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "util/paths.h"
 

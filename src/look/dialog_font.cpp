@@ -9,7 +9,7 @@ namespace look {
 // Asked as each dialog is made: a few dialogs a run, and the font database keeps its list.
 int WarpSansAvailable() {
     return QFontDatabase::families().contains(QStringLiteral("WarpSans"), Qt::CaseInsensitive) ? 1
-                                                                                             : 0;
+                                                                                               : 0;
 }
 
 void ApplyDialogFont(QWidget* window) {

@@ -26,8 +26,8 @@
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
-#include "options/options_dialog.h"
 #include "mainwin/work_folder.h"
+#include "options/options_dialog.h"
 #include "state/program.h"
 #include "util/paths.h"
 
@@ -279,8 +279,7 @@ void ClientWindow::OpenRequest() {
         archive_.CommentOnOpen = 1;
         return;
     }
-    look::ShowError(this,
-                    Format("\nCannot locate:\n \"%s\"\n ", archive_.PendingOpenPath.c_str()));
+    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", archive_.PendingOpenPath.c_str()));
 }
 
 void ClientWindow::PrepareMenu() {
@@ -335,8 +334,7 @@ std::unique_ptr<QWidget> CreateMainWindow(state::Settings& settings, state::Star
 }
 
 ClientWindow* ClientOf(QWidget* frame) {
-    return frame ? frame->findChild<ClientWindow*>(QString(), Qt::FindDirectChildrenOnly)
-                 : nullptr;
+    return frame ? frame->findChild<ClientWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 std::vector<std::string> DraggedPaths(const QMimeData* data, bool* ok) {

@@ -26,7 +26,8 @@ void InsertRecords(FileContainer* fc, std::vector<EntryRecord> records);
 void InvalidateDetails(FileContainer* fc);
 void ClearFirstSelection(FileContainer* fc);
 unsigned CountSelected(const FileContainer* fc);
-std::vector<EntryRecord> AllRecords(const FileContainer* fc);       // item order, hidden records included
+std::vector<EntryRecord> AllRecords(
+    const FileContainer* fc);  // item order, hidden records included
 // The first record in item order (hidden records included), without copying the others.
 std::optional<EntryRecord> FirstRecord(const FileContainer* fc);
 std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container order

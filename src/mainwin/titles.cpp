@@ -11,7 +11,8 @@ namespace mainwin {
 void SetArchiveTitle(QWidget* frame, const std::string& archivePath) {
     const std::string title = std::string(state::ProgramName) + " - " + archivePath;
     if (frame) frame->setWindowTitle(desktop::DisplayText(title));
-    SetSwitchTitle(frame, std::string(state::ProgramName) + " - " + util::PathFileName(archivePath));
+    SetSwitchTitle(frame,
+                   std::string(state::ProgramName) + " - " + util::PathFileName(archivePath));
 }
 
 void SetSwitchTitle(QWidget* frame, const std::string& text) {

@@ -6,8 +6,8 @@
 
 #include "desktop/box_style.h"
 #include "desktop/message_box.h"
-#include "mainwin/container.h"
 #include "mainwin/client_window.h"
+#include "mainwin/container.h"
 #include "unzip/editor.h"
 
 namespace mainwin {

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "control_ids/control_ids.h"
 #include "desktop/program_icon.h"
 #include "options/notebook.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 
 namespace options {

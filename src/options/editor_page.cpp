@@ -13,13 +13,13 @@
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 #include "options/notebook.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 
 namespace options {

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "options/notebook.h"
 #include "control_ids/control_ids.h"
+#include "options/notebook.h"
 
 namespace options {
 

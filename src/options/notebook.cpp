@@ -14,8 +14,7 @@ Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dia
 }
 
 int Notebook::insertMajorPage(int dialogId, const QString& tabText,
-                              const PageProcedure& pageProcedure,
-                              const QString& statusText) {
+                              const PageProcedure& pageProcedure, const QString& statusText) {
     return insertPage(BkaMajor, dialogId, tabText, pageProcedure, statusText);
 }
 

@@ -28,8 +28,8 @@ class Notebook {
     // insertPage with the major-tab style; returns the page id.
     int insertMajorPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
                         const QString& statusText);
-    int insertPage(int style, int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
-                   const QString& statusText);
+    int insertPage(int style, int dialogId, const QString& tabText,
+                   const PageProcedure& pageProcedure, const QString& statusText);
 
     QTabWidget* control() const { return control_; }
 

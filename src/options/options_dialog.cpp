@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
@@ -15,7 +16,6 @@
 #include "options/editor_page.h"
 #include "options/mode_page.h"
 #include "options/notebook.h"
-#include "control_ids/control_ids.h"
 
 namespace options {
 
@@ -48,19 +48,19 @@ class OptionsDialog : public QDialog {
         QTabWidget* tabs = data_->notebook->control();
         PlaceInUnits(tabs, 1, 1, 228, 103, kDialogHeight);
         data_->notebook->insertMajorPage(id::AboutPage, QStringLiteral("About"), AboutPage, {});
-        data_->notebook->insertMajorPage(
-            id::ModePage, QStringLiteral("Mode"),
-            [&](QWidget* notebook) {
-                return ModePage(notebook, input.mode, std::move(handlers.modeChanged));
-            },
-            {});
-        data_->notebook->insertMajorPage(
-            id::EditorPage, QStringLiteral("Editor"),
-            [&](QWidget* notebook) {
-                return EditorPage(notebook, input.editorPath, input.exePath,
-                                  std::move(handlers.editorChosen));
-            },
-            {});
+        data_->notebook->insertMajorPage(id::ModePage, QStringLiteral("Mode"),
+                                         [&](QWidget* notebook) {
+                                             return ModePage(notebook, input.mode,
+                                                             std::move(handlers.modeChanged));
+                                         },
+                                         {});
+        data_->notebook->insertMajorPage(id::EditorPage, QStringLiteral("Editor"),
+                                         [&](QWidget* notebook) {
+                                             return EditorPage(notebook, input.editorPath,
+                                                               input.exePath,
+                                                               std::move(handlers.editorChosen));
+                                         },
+                                         {});
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this](int index) { data_->currentPage = index + 1; });
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
@@ -20,10 +21,8 @@
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -38,8 +37,8 @@ class OnScreen : public ts::WindowTest {
             GTEST_SKIP() << "no private display: " << ts::DisplayUnavailable;
         ts::WindowTest::SetUp();
         Frame()->show();
-        ASSERT_TRUE(ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); },
-                                  kViewableWithinMs));
+        ASSERT_TRUE(
+            ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); }, kViewableWithinMs));
     }
 
     // Runs `open` (which returns once its modal dialog has ended) kOpens times. Each time
@@ -88,8 +87,12 @@ class OnScreen : public ts::WindowTest {
 };
 
 TEST_F(OnScreen, OptionsNotebook) {
-    OpenRepeatedly([this] { options::ShowOptionsDialog(Client(), Client()->OptionsInput(), Client()->OptionsHandlers()); },
-                   [] { return QApplication::activeModalWidget(); });
+    OpenRepeatedly(
+        [this] {
+            options::ShowOptionsDialog(Client(), Client()->OptionsInput(),
+                                       Client()->OptionsHandlers());
+        },
+        [] { return QApplication::activeModalWidget(); });
 }
 
 TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
@@ -111,14 +114,17 @@ TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
 TEST_F(OnScreen, ExtractDialog) {
     Archive().ArchivePath = tmp / "pack.zip";
     ts::MakeZip(Archive().ArchivePath, tmp / "src", {{"a.txt", "a"}});
-    OpenRepeatedly([&] { dialogs::ShowExtractDialog(
-            Client(), tmp.path(), dialogs::ExtractValuesOf(settings, Archive().ArchivePath), 0); },
-                   [] { return QApplication::activeModalWidget(); });
+    OpenRepeatedly(
+        [&] {
+            dialogs::ShowExtractDialog(
+                Client(), tmp.path(), dialogs::ExtractValuesOf(settings, Archive().ArchivePath), 0);
+        },
+        [] { return QApplication::activeModalWidget(); });
 }
 
 TEST_F(OnScreen, NewFolderDialog) {
     dialogs::ExtractDialog extract(Client(), tmp.path(),
-                                  dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
+                                   dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
     extract.show();
     OpenRepeatedly(
         [&] {

@@ -10,7 +10,6 @@
 #include "state/program.h"
 #include "support/test_support.h"
 
-
 namespace {
 
 struct Member {

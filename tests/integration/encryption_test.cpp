@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QWidget>
 
+#include "control_ids/control_ids.h"
 #include "engine/encryption_job.h"
 #include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
@@ -10,11 +11,9 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
-
 
 namespace {
 

@@ -259,8 +259,7 @@ TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
     EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{{"-o", Archive().ArchivePath}}));
     EXPECT_TRUE(platform::IsDirectory(dest + "/empty/inner"));
     EXPECT_EQ(ts::ExtractedCount(StatusText()), 0);
-    EXPECT_EQ(StatusText(),
-              state::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
+    EXPECT_EQ(StatusText(), state::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
 TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
@@ -503,8 +502,8 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
     settings.ExtractOptions[state::kFolderNames] = 1;
     ASSERT_TRUE(Jobs().StartExtraction(false));
     // Both members named: the second is being written when the stop comes.
-    ASSERT_TRUE(ts::WaitUntil(
-        [&] { return StatusText().find("2 files extracted") != std::string::npos; }));
+    ASSERT_TRUE(
+        ts::WaitUntil([&] { return StatusText().find("2 files extracted") != std::string::npos; }));
     Jobs().Stop();
     ASSERT_TRUE(WaitIdle(5000));
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "complete"}}));

@@ -101,8 +101,7 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
             EXPECT_EQ(notes->pszRatio, "0%");
             EXPECT_EQ(notes->pszCRC32.size(), 8u);
         }
-        EXPECT_EQ(StatusText(),
-                  "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
+        EXPECT_EQ(StatusText(), "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
         ASSERT_FALSE(settings.RecallList.empty());
         EXPECT_EQ(settings.RecallList[0], archive);
         EXPECT_FALSE(Client()->Busy());
@@ -280,8 +279,8 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
     Jobs().RelistInNewMode();
     EXPECT_TRUE(Jobs().Running());
     // The relisting starts only when the stopped listing has ended: one at a time.
-    ASSERT_TRUE(ts::WaitUntil(
-        [&] { return !Jobs().Running() && Archive().EntryCount == 50000; }, 60000));
+    ASSERT_TRUE(
+        ts::WaitUntil([&] { return !Jobs().Running() && Archive().EntryCount == 50000; }, 60000));
     const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 50000u);
     for (const auto& r : records) {

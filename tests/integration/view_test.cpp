@@ -18,7 +18,6 @@
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
-
 namespace {
 
 class View : public ts::WindowTest {

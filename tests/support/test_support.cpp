@@ -15,9 +15,9 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "mainwin/work_folder.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "mainwin/work_folder.h"
 
 namespace ts {
 

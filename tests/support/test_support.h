@@ -19,7 +19,6 @@
 #include "state/settings.h"
 #include "state/start_paths.h"
 
-
 namespace ts {
 
 class TempDir {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "state/profile_file.h"
 #include "state/program.h"
 #include "state/settings.h"
-#include "state/profile_file.h"
 
 using state::Settings;
 

@@ -3,10 +3,10 @@
 #include <QItemSelectionModel>
 #include <set>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
-#include "control_ids/control_ids.h"
 #include "support/test_support.h"
 
 namespace {
@@ -102,7 +102,8 @@ TEST_F(ContainerSelection, EachSortKeepsExactlyTheSelectedMembers) {
     std::vector<std::string> before;
     for (int row = 0; row < kMembers; ++row)
         before.push_back(Container()->Model()->RecordAtRow(row).MemberPath());
-    for (mainwin::Command command : {mainwin::Command::SortName, mainwin::Command::SortLength, mainwin::Command::SortDateTime}) {
+    for (mainwin::Command command : {mainwin::Command::SortName, mainwin::Command::SortLength,
+                                     mainwin::Command::SortDateTime}) {
         SCOPED_TRACE(static_cast<int>(command));
         Client()->Command(command);
         std::vector<std::string> after;

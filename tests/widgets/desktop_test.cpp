@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "options/association.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
 

@@ -1,12 +1,13 @@
 // The common look of the dialogs: centring over the owner, the dialog font, the trimmed
 // system menu.
+#include "look/dialog_look.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
 
 #include "desktop/screen.h"
 #include "look/centering.h"
-#include "look/dialog_look.h"
 #include "support/test_support.h"
 
 TEST(DialogLook, CenterOnOwnerPlacesShowsAndActivates) {

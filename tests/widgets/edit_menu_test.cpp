@@ -26,7 +26,8 @@ QAction* Item(look::EditCommand command) {
 std::string EnabledPattern() {
     std::string s;
     for (look::EditCommand command :
-         {look::EditCommand::Cut, look::EditCommand::Copy, look::EditCommand::Paste, look::EditCommand::Delete, look::EditCommand::SelectAll})
+         {look::EditCommand::Cut, look::EditCommand::Copy, look::EditCommand::Paste,
+          look::EditCommand::Delete, look::EditCommand::SelectAll})
         s += Item(command) && Item(command)->isEnabled() ? 'E' : '-';
     return s;
 }
@@ -90,11 +91,12 @@ class EditMenuTest : public ::testing::Test {
 TEST_F(EditMenuTest, MenuHasTheFiveItemsInOrder) {
     QMenu* menu = look::EditMenu();
     ASSERT_EQ(menu->actions().size(), 5);
-    const std::pair<look::EditCommand, const char*> want[] = {{look::EditCommand::Cut, "Cu&t"},
-                                                {look::EditCommand::Copy, "&Copy"},
-                                                {look::EditCommand::Paste, "&Paste"},
-                                                {look::EditCommand::Delete, "&Delete"},
-                                                {look::EditCommand::SelectAll, "Select &All"}};
+    const std::pair<look::EditCommand, const char*> want[] = {
+        {look::EditCommand::Cut, "Cu&t"},
+        {look::EditCommand::Copy, "&Copy"},
+        {look::EditCommand::Paste, "&Paste"},
+        {look::EditCommand::Delete, "&Delete"},
+        {look::EditCommand::SelectAll, "Select &All"}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(menu->actions()[i]->data().toInt(), static_cast<int>(want[i].first));
         EXPECT_EQ(menu->actions()[i]->text().toStdString(), want[i].second);
@@ -193,7 +195,8 @@ TEST_F(EditMenuTest, ReadOnlyFieldIsNeverChanged) {
     first->setText("keep.zip");
     first->setReadOnly(true);
     SetClipboard("other");
-    for (look::EditCommand command : {look::EditCommand::Cut, look::EditCommand::Paste, look::EditCommand::Delete}) {
+    for (look::EditCommand command :
+         {look::EditCommand::Cut, look::EditCommand::Paste, look::EditCommand::Delete}) {
         first->selectAll();
         look::RunEditCommand(first, command);
         EXPECT_EQ(first->text(), "keep.zip") << static_cast<int>(command);
@@ -209,7 +212,8 @@ TEST_F(EditMenuTest, HoverHighlightsTheItemUnderThePointerWithoutAButton) {
     QMenu* menu = look::EditMenu();
     ASSERT_EQ(EnabledPattern(), "EEEEE");
     for (look::EditCommand command :
-         {look::EditCommand::Cut, look::EditCommand::Delete, look::EditCommand::Copy, look::EditCommand::SelectAll, look::EditCommand::Paste}) {
+         {look::EditCommand::Cut, look::EditCommand::Delete, look::EditCommand::Copy,
+          look::EditCommand::SelectAll, look::EditCommand::Paste}) {
         const QPoint c = menu->actionGeometry(Item(command)).center();
         for (int i = 0; i < 8; ++i) Mouse(menu, QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(menu->activeAction(), Item(command)) << static_cast<int>(command);

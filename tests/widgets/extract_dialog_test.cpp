@@ -15,15 +15,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 

@@ -12,16 +12,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -77,7 +76,8 @@ TEST_F(MainWindow, OpeningAZipListsTitlesAndRecallsIt) {
     EXPECT_EQ(Frame()->windowIconText().toStdString(), "Corvane - first archive.zip");
     ASSERT_FALSE(settings.RecallList.empty());
     EXPECT_EQ(settings.RecallList[0], path);
-    EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toStdString(), "&1. " + path);
+    EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toStdString(),
+              "&1. " + path);
     EXPECT_EQ(StatusText(), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
     EXPECT_EQ(settings.LastFolder, tmp.path());
     EXPECT_TRUE(rec.Boxes().empty());
@@ -375,8 +375,8 @@ TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
         Client()->Command(command);
         // Extract asks UnZip about encryption first; the dialog follows.
         ts::WaitUntil([&title] { return !title.empty(); });
-        EXPECT_EQ(title,
-                  command == mainwin::Command::Extract ? "Corvane - Extract Zipfile" : "Corvane - Options");
+        EXPECT_EQ(title, command == mainwin::Command::Extract ? "Corvane - Extract Zipfile"
+                                                              : "Corvane - Options");
     }
     EXPECT_TRUE(rec.Boxes().empty());
 }

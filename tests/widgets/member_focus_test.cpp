@@ -8,14 +8,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/extract_dialog.h"
 #include "mainwin/client_window.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <QAction>
 #include <QWidget>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
@@ -98,8 +98,7 @@ TEST_F(MemberLetters, TheContainerShowsTheLettersAndTheRecordsKeepTheBytes) {
     EXPECT_EQ(settings.RecallList[0], archive);
     const std::string letters = tmp / "arch\xc3\xa9.zip";
     EXPECT_EQ(Frame()->windowTitle().toUtf8().toStdString(), "Corvane - " + letters);
-    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(),
-              "Corvane - arch\xc3\xa9.zip");
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(), "Corvane - arch\xc3\xa9.zip");
     EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toUtf8().toStdString(),
               "&1. " + letters);
 }

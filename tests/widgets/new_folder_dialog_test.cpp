@@ -7,11 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/files.h"
 #include "control_ids/control_ids.h"
+#include "platform/files.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 

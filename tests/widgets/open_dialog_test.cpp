@@ -22,7 +22,6 @@
 #include "state/program.h"
 #include "support/test_support.h"
 
-
 namespace {
 
 constexpr unsigned kErrorBox = 0x4040;
@@ -195,8 +194,10 @@ TEST_F(OpenDialog, StartsInLastFolderOrElseTheCurrentFolder) {
     const std::string current = QFile::encodeName(QDir::currentPath()).toStdString();
     const std::pair<std::string, std::string> cases[] = {
         {settings.LastFolder, current},  // "?:\\" until an archive was opened
-        {folder, folder},           {folder + "/", folder},
-        {tmp / "missing", current}, {"archives", current},  // not a full path
+        {folder, folder},
+        {folder + "/", folder},
+        {tmp / "missing", current},
+        {"archives", current},  // not a full path
     };
     ASSERT_EQ(settings.LastFolder, "?:\\");
     for (const auto& [start, want] : cases) {

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/window_jobs.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
 

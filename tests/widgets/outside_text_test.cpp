@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/client_window.h"
@@ -30,10 +31,8 @@
 #include "mainwin/window_jobs.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 
@@ -193,7 +192,7 @@ TEST_F(OutsideText, MarkupInNamesAndPathsIsShownAsItIsAndNothingIsRead) {
     settings.ExtractFolder = dest;
     {
         dialogs::ExtractDialog dialog(Client(), dest,
-                                  dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
+                                      dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
         dialog.show();
         ts::ProcessEvents(50);
         EXPECT_EQ(Utf8(Control<QComboBox>(&dialog, id::ExtractToCombo)->currentText()), dest + "/");
@@ -228,7 +227,8 @@ TEST_F(ScreenReader, TheStatusLineIsReadAsItsText) {
     const std::string archive = tmp / "two.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "four"}, {"b.txt", "five!"}});
     List(archive);
-    EXPECT_EQ(Name(Client()->StatusLine()), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
+    EXPECT_EQ(Name(Client()->StatusLine()),
+              "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
     EXPECT_EQ(Name(Client()->StatusLine()), Utf8(Client()->StatusLine()->text()));
 }
 
@@ -272,7 +272,7 @@ TEST_F(ScreenReader, NoLabelOrButtonOfTheWindowsHidesItsText) {
     ExpectEveryTextRead(Frame());
     settings.ExtractFolder = tmp.path();
     dialogs::ExtractDialog extract(Client(), tmp.path(),
-                                  dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
+                                   dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
     ExpectEveryTextRead(&extract);
     auto* heading = Control<QLabel>(&extract, id::FolderDriveHeading);
     EXPECT_EQ(Description(heading), "Folder and drive");

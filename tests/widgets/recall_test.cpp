@@ -2,13 +2,12 @@
 
 #include <QAction>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/open_archive.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 

@@ -14,12 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
-#include "control_ids/control_ids.h"
 #include "state/program.h"
 #include "support/test_support.h"
-
 
 namespace {
 

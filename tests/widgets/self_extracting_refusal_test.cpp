@@ -7,7 +7,6 @@
 #include "state/program.h"
 #include "support/test_support.h"
 
-
 namespace {
 class SelfExtracting : public ts::WindowTest {};
 }  // namespace

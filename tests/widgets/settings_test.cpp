@@ -15,9 +15,9 @@
 #include "mainwin/file_container.h"
 #include "mainwin/recall.h"
 #include "platform/files.h"
-#include "state/program.h"
 #include "state/profile_blocks.h"
 #include "state/profile_file.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 namespace {
@@ -73,7 +73,8 @@ class Settings : public ts::AppTest {
         EXPECT_EQ(session.settings.ExtractOptions, d.ExtractOptions);
         EXPECT_EQ(session.settings.ColumnVisible, d.ColumnVisible);
         EXPECT_EQ(session.settings.ListingMode, d.ListingMode);
-        EXPECT_TRUE(session.settings.RecallList.empty() || session.settings.RecallList == std::vector<std::string>{""});
+        EXPECT_TRUE(session.settings.RecallList.empty() ||
+                    session.settings.RecallList == std::vector<std::string>{""});
     }
 };
 
@@ -93,7 +94,9 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
                   session.settings.ExtractOptions = {1, 0, 1, 0, 1};
                   session.settings.ColumnVisible = {1, 1, 0, 1, 0, 1, 1, 1};
                   session.settings.ListingMode = 0;
-                  mainwin::ApplyColumnSettings(session.Client()->Container(), session.settings.ColumnVisible, session.settings.ListingMode);
+                  mainwin::ApplyColumnSettings(session.Client()->Container(),
+                                               session.settings.ColumnVisible,
+                                               session.settings.ListingMode);
                   desktop::SetWindowPlace(session.frame.get(), place);
               }),
               0);
@@ -112,8 +115,9 @@ TEST_F(Settings, ASecondRunGetsBackWhatTheFirstLeft) {
                   placeBack = desktop::WindowPlace(session.frame.get());
               }),
               0);
-    EXPECT_EQ(session.settings.RecallList, (std::vector<std::string>{"/zips/new.zip", "/zips/mid\\dle.zip",
-                                                        "/zips/old one.zip", ""}));
+    EXPECT_EQ(
+        session.settings.RecallList,
+        (std::vector<std::string>{"/zips/new.zip", "/zips/mid\\dle.zip", "/zips/old one.zip", ""}));
     EXPECT_EQ(session.settings.EditorPath, "/usr/bin/my editor");
     EXPECT_EQ(session.settings.LastFolder, "/zips/");
     EXPECT_EQ(session.settings.ExtractFolder, "/out/here");
@@ -301,7 +305,8 @@ TEST_F(Settings, ALinkedProfileIsReadThroughTheLinkAndItsTargetReplaced) {
 
         NewRun();
         app::LoadAndApplySettings(session);
-        EXPECT_EQ(session.settings.EditorPath, c.exists ? "/bin/linked" : state::Settings{}.EditorPath);
+        EXPECT_EQ(session.settings.EditorPath,
+                  c.exists ? "/bin/linked" : state::Settings{}.EditorPath);
         EXPECT_EQ(Columns(), kMode1Columns);
         session.settings.EditorPath = "/bin/after";
         app::SaveSettings(session);
@@ -354,7 +359,8 @@ TEST_F(Settings, ARunThatDoesNotEndInOrderLeavesTheOldProfileWhole) {
     session.settings.EditorPath = "/bin/second";
     session.Client()->Recall().Add("/second.zip");
     session.settings.ListingMode = 0;
-    mainwin::ApplyColumnSettings(session.Client()->Container(), session.settings.ColumnVisible, session.settings.ListingMode);
+    mainwin::ApplyColumnSettings(session.Client()->Container(), session.settings.ColumnVisible,
+                                 session.settings.ListingMode);
     desktop::SetWindowPlace(session.frame.get(), {1, 2, 300, 200});
     ts::ProcessEvents(50);
     DropWindow();  // gone without the orderly end

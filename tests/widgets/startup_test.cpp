@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "desktop/message_box.h"
-#include "state/program.h"
 #include "mainwin/work_folder.h"
+#include "state/program.h"
 #include "state/workdir.h"
 #include "support/test_support.h"
 

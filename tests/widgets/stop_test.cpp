@@ -13,7 +13,6 @@
 #include "state/program.h"
 #include "support/test_support.h"
 
-
 namespace {
 
 class Stop : public ts::WindowTest {};

@@ -2,13 +2,13 @@
 // screen, y growing upwards. Converted here, at the platform boundary.
 #pragma once
 
-#include "util/place.h"
-
 class QWidget;
 
 namespace desktop {
 
-using Place = util::Place;
+struct Place {
+    int x = 0, y = 0, cx = 0, cy = 0;  // lower-left corner and size
+};
 
 int ScreenWidth();
 int ScreenHeight();

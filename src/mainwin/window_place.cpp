@@ -22,6 +22,14 @@ desktop::Place RestorePlace(const std::array<uint16_t, 6>& w) {
     return {static_cast<int16_t>(w[0]), static_cast<int16_t>(w[1]), w[2], w[3]};
 }
 
+desktop::Place ScreenPlace(const state::PlaceRecord& r) {
+    return {r.x, r.y, r.cx, r.cy};
+}
+
+state::PlaceRecord RecordOf(const desktop::Place& p) {
+    return {p.x, p.y, p.cx, p.cy};
+}
+
 uint16_t Word(int v) {
     return static_cast<uint16_t>(static_cast<int16_t>(v));
 }
@@ -32,10 +40,11 @@ void RestoreFramePlace(QWidget* frame, const state::ProfileRead& read,
                        const state::Settings& settings) {
     if (frame == nullptr || !read.readable) return;
     state::SavedPlace swp;
-    swp.place = desktop::WindowPlace(frame);
+    swp.place = RecordOf(desktop::WindowPlace(frame));
     if (read.place) swp = state::DecodeSwp(*read.place, swp);
-    const bool placed = read.place && Sane(swp.place);
-    if (placed) desktop::SetWindowPlace(frame, swp.place);
+    const desktop::Place place = ScreenPlace(swp.place);
+    const bool placed = read.place && Sane(place);
+    if (placed) desktop::SetWindowPlace(frame, place);
     if (placed && (swp.flags & state::kSwpMaximize) != 0) {
         // Placed at the restore rectangle, then maximized: un-maximizing returns there.
         const desktop::Place restore = RestorePlace(settings.SavedFrameWords);
@@ -49,7 +58,7 @@ state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings) {
     const Qt::WindowStates windowState = frame->windowState();
     if (windowState & Qt::WindowMaximized) swp.flags |= state::kSwpMaximize;
     if (windowState & Qt::WindowMinimized) swp.flags |= state::kSwpMinimize;
-    swp.place = desktop::WindowPlace(frame);
+    swp.place = RecordOf(desktop::WindowPlace(frame));
     // Where a maximized or minimized frame returns to.
     QRect normal = frame->geometry();
     if ((windowState & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&

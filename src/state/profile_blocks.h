@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "util/place.h"
-
 namespace state {
 
 struct Settings;
@@ -22,9 +20,14 @@ inline constexpr size_t kFrameWordsSize = 6 * 2;                                
 // The frame window's position record as saved under "Swp".
 inline constexpr uint32_t kSwpMinimize = 0x0400;
 inline constexpr uint32_t kSwpMaximize = 0x0800;
+// A rectangle as the profile keeps it: the lower-left corner (y counted upwards from the
+// screen's lower edge) and the size.
+struct PlaceRecord {
+    int32_t x = 0, y = 0, cx = 0, cy = 0;
+};
 struct SavedPlace {
     uint32_t flags = 0;
-    util::Place place;  // lower-left corner and size
+    PlaceRecord place;
 };
 
 // EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `settings`.

@@ -5,81 +5,79 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "mainwin/client_window.h"
 #include "mainwin/file_container.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
-
-using state::App;
 
 namespace mainwin {
 
 namespace {
 
-EntryModel* Model() {
-    auto* container = static_cast<FileContainer*>(App.FileContainer);
-    return container ? container->Model() : nullptr;
-}
-
 QMenu* Submenu(QMenu* popup) {
     for (QAction* a : popup->actions())
-        if (a->menu() && a->data().toInt() == id::MenuCodePage) return a->menu();
+        if (a->menu() && a->data().toInt() == static_cast<int>(Command::CodePageMenu))
+            return a->menu();
     return nullptr;
 }
 
-bool OnRecall(const std::string& path) {
-    return std::find(App.RecallList.begin(), App.RecallList.end(), path) != App.RecallList.end();
+bool OnRecall(const state::Settings& settings, const std::string& path) {
+    const auto& recall = settings.RecallList;
+    return std::find(recall.begin(), recall.end(), path) != recall.end();
 }
 
 }  // namespace
 
 void AddCodePageMenu(QMenu* popup) {
     QMenu* menu = popup->addMenu("Code &page");
-    menu->menuAction()->setData(id::MenuCodePage);
+    menu->menuAction()->setData(static_cast<int>(Command::CodePageMenu));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
-    int commandId = id::CmdCodePageFirst;
+    int index = 0;
     for (util::CodePage page : util::kCodePages) {
         QAction* item = menu->addAction(QString::fromLatin1(util::CodePageTitle(page)));
-        item->setData(commandId++);
+        item->setData(static_cast<int>(CodePageItem(index++)));
         item->setCheckable(true);
         item->setChecked(page == util::kDefaultCodePage);
         group->addAction(item);
     }
 }
 
-void PrepareCodePageMenu(QMenu* popup) {
+void PrepareCodePageMenu(QMenu* popup, const ClientWindow& window) {
     QMenu* menu = Submenu(popup);
     if (menu == nullptr) return;
-    menu->menuAction()->setEnabled(!App.ArchivePath.empty());
-    const int checked = id::CmdCodePageFirst + static_cast<int>(CurrentCodePage());
+    menu->menuAction()->setEnabled(!window.Archive().ArchivePath.empty());
+    const int checked =
+        static_cast<int>(CodePageItem(static_cast<int>(CurrentCodePage(*window.Container()))));
     for (QAction* item : menu->actions()) item->setChecked(item->data().toInt() == checked);
 }
 
-bool CodePageCommand(int commandId) {
-    if (commandId < id::CmdCodePageFirst || commandId > id::CmdCodePageLast) return false;
-    const util::CodePage page = util::kCodePages[commandId - id::CmdCodePageFirst];
-    if (EntryModel* model = Model()) model->SetCodePage(page);
-    if (!App.ArchivePath.empty()) {
+bool CodePageCommand(ClientWindow& window, Command command) {
+    const int index = CodePageIndex(command);
+    if (index < 0 || index >= static_cast<int>(std::size(util::kCodePages))) return false;
+    const util::CodePage page = util::kCodePages[index];
+    window.Container()->Model()->SetCodePage(page);
+    const std::string& archive = window.Archive().ArchivePath;
+    if (!archive.empty()) {
+        state::CodePageChoices& choices = window.Settings().CodePages;
         if (page == util::kDefaultCodePage)
-            App.CodePages.erase(App.ArchivePath);
+            choices.erase(archive);
         else
-            App.CodePages[App.ArchivePath] = page;
+            choices[archive] = page;
     }
     return true;
 }
 
-util::CodePage CurrentCodePage() {
-    const EntryModel* model = Model();
-    return model ? model->CodePage() : util::kDefaultCodePage;
+util::CodePage CurrentCodePage(const FileContainer& container) {
+    return container.Model()->CodePage();
 }
 
-void UseRememberedCodePage(const std::string& path) {
+void UseRememberedCodePage(ClientWindow& window, const std::string& path) {
     // A choice lasts while its archive is on the recall list.
-    for (auto it = App.CodePages.begin(); it != App.CodePages.end();)
-        it = OnRecall(it->first) ? std::next(it) : App.CodePages.erase(it);
-    const auto it = App.CodePages.find(path);
-    if (EntryModel* model = Model())
-        model->SetCodePage(it == App.CodePages.end() ? util::kDefaultCodePage : it->second);
+    state::CodePageChoices& choices = window.Settings().CodePages;
+    for (auto it = choices.begin(); it != choices.end();)
+        it = OnRecall(window.Settings(), it->first) ? std::next(it) : choices.erase(it);
+    const auto it = choices.find(path);
+    window.Container()->Model()->SetCodePage(it == choices.end() ? util::kDefaultCodePage
+                                                                 : it->second);
 }
 
 }  // namespace mainwin

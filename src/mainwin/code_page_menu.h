@@ -4,23 +4,27 @@
 
 #include <string>
 
+#include "mainwin/command.h"
 #include "util/code_pages.h"
 
 class QMenu;
 
 namespace mainwin {
 
+class ClientWindow;
+class FileContainer;
+
 // Appends the submenu, one checkable item per page.
 void AddCodePageMenu(QMenu* popup);
 // Checks the open archive's page; the submenu is enabled while an archive is listed.
-void PrepareCodePageMenu(QMenu* popup);
-// Items 701 to 710: the container shows the names in that page at once, and the choice
+void PrepareCodePageMenu(QMenu* popup, const ClientWindow& window);
+// A code page item: the container shows the names in that page at once, and the choice
 // is kept for the archive. False for any other command.
-bool CodePageCommand(int commandId);
+bool CodePageCommand(ClientWindow& window, Command command);
 
-// The page the open archive's names are shown in (extraction and View write them so).
-util::CodePage CurrentCodePage();
+// The page the container's names are shown in (extraction and View write them so).
+util::CodePage CurrentCodePage(const FileContainer& container);
 // Before `path` is listed: the page remembered for it, if it is still on the recall list.
-void UseRememberedCodePage(const std::string& path);
+void UseRememberedCodePage(ClientWindow& window, const std::string& path);
 
 }  // namespace mainwin

@@ -12,15 +12,12 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
 #include "state/settings.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "util/code_pages.h"
 
 using mainwin::Column;
-using state::App;
 using ts::ZipHost;
 using util::CodePage;
 
@@ -41,7 +38,7 @@ std::string Base(const std::string& path) {
 
 class CodePageNames : public ts::WindowTest {
   protected:
-    void Choose(CodePage page) { Client()->Command(id::CmdCodePageFirst + static_cast<int>(page)); }
+    void Choose(CodePage page) { Client()->Command(mainwin::CodePageItem(static_cast<int>(page))); }
     // The path a row shows (Folder and Name columns), in one role, as UTF-8.
     std::string Shown(int row, int role = Qt::DisplayRole) {
         auto* model = Container()->Model();
@@ -55,17 +52,17 @@ class CodePageNames : public ts::WindowTest {
                                                bool folderNames = true, bool overwrite = true) {
         const std::string dest = tmp / folder;
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
-        App.ExtractOptions[state::kFolderNames] = folderNames ? 1 : 0;
-        App.ExtractOptions[state::kOverwrite] = overwrite ? 1 : 0;
-        EXPECT_TRUE(mainwin::StartExtraction(selectedOnly));
+        Archive().ExtractTarget = dest + "/";
+        settings.ExtractOptions[state::kFolderNames] = folderNames ? 1 : 0;
+        settings.ExtractOptions[state::kOverwrite] = overwrite ? 1 : 0;
+        EXPECT_TRUE(Jobs().StartExtraction(selectedOnly));
         EXPECT_TRUE(WaitIdle());
         return Tree(dest);
     }
     // Views the first selected member; the copy's path as the editor gets it.
     std::string View() {
         rec.Clear();
-        mainwin::StartView();
+        Jobs().StartView();
         EXPECT_TRUE(WaitIdle());
         const auto editors = rec.OfKind(platform::EventKind::Editor);
         return editors.size() == 1 && editors[0].args.size() == 1 ? editors[0].args[0] : "";
@@ -99,12 +96,12 @@ TEST_F(CodePageNames, AChoiceRelabelsTheListAndExtractionAndViewWriteThoseLetter
     };
     const std::string archive = tmp / "names.zip";
     ts::WriteZip(archive, members);
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     List(archive);
     ASSERT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
     ASSERT_EQ(Container()->Model()->rowCount(), 5);
     // Sorted by name, two rows selected: a choice keeps both.
-    Client()->Command(id::CmdSortName);
+    Client()->Command(mainwin::Command::SortName);
     std::vector<std::string> order;
     for (int row = 0; row < 5; ++row)
         order.push_back(Container()->Model()->RecordAtRow(row).MemberPath());
@@ -118,7 +115,7 @@ TEST_F(CodePageNames, AChoiceRelabelsTheListAndExtractionAndViewWriteThoseLetter
         if (c.page != util::kDefaultCodePage) Choose(c.page);
         Client()->PrepareMenu();
         EXPECT_TRUE(
-            Client()->MenuItem(id::CmdCodePageFirst + static_cast<int>(c.page))->isChecked());
+            Client()->MenuItem(mainwin::CodePageItem(static_cast<int>(c.page)))->isChecked());
         EXPECT_EQ(Container()->SelectedRows(), (std::vector<int>{1, 3}));
         std::map<std::string, std::string> all;
         for (int row = 0; row < 5; ++row) {
@@ -144,7 +141,7 @@ TEST_F(CodePageNames, AChoiceRelabelsTheListAndExtractionAndViewWriteThoseLetter
         EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
         SelectMembers({listed[2]});
         const std::string copy = View();
-        EXPECT_EQ(copy, App.WorkDir + "view/" + c.letters[2]);
+        EXPECT_EQ(copy, paths.WorkDir + "view/" + c.letters[2]);
         EXPECT_EQ(ts::ReadFile(copy), "c");
         // Back to the two rows the next page starts from.
         Container()->Selection()->clearSelection();
@@ -173,7 +170,7 @@ TEST_F(CodePageNames, ANameThePageReadsAsAControlCharacterIsRefusedAndNamed) {
                             "ber.txt",
                             "u", ZipHost::Fat},
                            {"ok.txt", "o", ZipHost::Unix}});
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     List(archive);
     using Files = std::map<std::string, std::string>;
     struct Case {
@@ -213,12 +210,12 @@ TEST_F(CodePageNames, ANameThePageReadsAsAControlCharacterIsRefusedAndNamed) {
         SelectMembers({c.member});
         EXPECT_EQ(View(), "");
         EXPECT_EQ(BoxTexts(), refusals);
-        EXPECT_TRUE(Tree(App.WorkDir + "view").empty());
+        EXPECT_TRUE(Tree(paths.WorkDir + "view").empty());
     }
 }
 
 TEST_F(CodePageNames, TheChoiceIsKeptForTheArchiveWhileItIsOnTheRecallList) {
-    App.ProfilePath = state::ProfilePathForUser();
+    paths.ProfilePath = state::ProfilePathForUser();
     const std::string a = tmp / "a.zip", b = tmp / "b.zip";
     ts::WriteZip(a, {{"\x8f\xe0\xa8\xa2\xa5\xe2.txt", "c", ZipHost::Fat}});
     ts::WriteZip(b, {{"\x8f\xe0\xa8\xa2\xa5\xe2.txt", "c", ZipHost::Fat}});
@@ -226,7 +223,7 @@ TEST_F(CodePageNames, TheChoiceIsKeptForTheArchiveWhileItIsOnTheRecallList) {
     const auto checked = [this] {
         Client()->PrepareMenu();
         for (CodePage page : util::kCodePages)
-            if (Client()->MenuItem(id::CmdCodePageFirst + static_cast<int>(page))->isChecked())
+            if (Client()->MenuItem(mainwin::CodePageItem(static_cast<int>(page)))->isChecked())
                 return page;
         return CodePage::ShiftJis;
     };
@@ -234,8 +231,8 @@ TEST_F(CodePageNames, TheChoiceIsKeptForTheArchiveWhileItIsOnTheRecallList) {
     // A profile of a run that never chose a page has no key for it.
     List(a);
     List(b);
-    state::SaveSettings();
-    const std::string without = ts::ReadFile(App.ProfilePath);
+    state::SaveSettings(paths.ProfilePath, settings, std::nullopt);
+    const std::string without = ts::ReadFile(paths.ProfilePath);
     EXPECT_EQ(without.find("CodePages"), std::string::npos);
 
     List(a);
@@ -251,18 +248,18 @@ TEST_F(CodePageNames, TheChoiceIsKeptForTheArchiveWhileItIsOnTheRecallList) {
     // The profile gains one key; every other line stays as it was.
     List(a);
     List(b);
-    state::SaveSettings();
-    const std::string with = ts::ReadFile(App.ProfilePath);
+    state::SaveSettings(paths.ProfilePath, settings, std::nullopt);
+    const std::string with = ts::ReadFile(paths.ProfilePath);
     const size_t key = with.find("\nCodePages=");
     ASSERT_NE(key, std::string::npos);
     const size_t lineEnd = with.find('\n', key + 1);
     EXPECT_EQ(with.substr(0, key) + with.substr(lineEnd), without);
 
     // The next run gets it back.
-    App.CodePages.clear();
-    App.RecallList.clear();
-    ASSERT_TRUE(state::LoadSettings());
-    EXPECT_EQ(App.CodePages, (std::map<std::string, CodePage>{{a, CodePage::Dos866}}));
+    settings.CodePages.clear();
+    settings.RecallList.clear();
+    ASSERT_TRUE(state::LoadSettings(paths.ProfilePath, settings).readable);
+    EXPECT_EQ(settings.CodePages, (std::map<std::string, CodePage>{{a, CodePage::Dos866}}));
     List(a);
     EXPECT_EQ(shown(), "Привет.txt");
 
@@ -275,10 +272,10 @@ TEST_F(CodePageNames, TheChoiceIsKeptForTheArchiveWhileItIsOnTheRecallList) {
     List(a);
     EXPECT_EQ(checked(), CodePage::Dos850);
     EXPECT_EQ(shown(), "ÅÓ¿óÑÔ.txt");
-    state::SaveSettings();
-    App.CodePages.clear();
-    ASSERT_TRUE(state::LoadSettings());
-    EXPECT_TRUE(App.CodePages.empty());
+    state::SaveSettings(paths.ProfilePath, settings, std::nullopt);
+    settings.CodePages.clear();
+    ASSERT_TRUE(state::LoadSettings(paths.ProfilePath, settings).readable);
+    EXPECT_TRUE(settings.CodePages.empty());
 }
 
 }  // namespace

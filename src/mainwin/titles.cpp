@@ -15,13 +15,9 @@ void SetArchiveTitle(const std::string& archivePath) {
 }
 
 void SetSwitchTitle(const std::string& text) {
-    std::string cut = text.substr(0, 63);
-    // A cut inside a multi-byte character would show a stray byte; step back to its start.
-    if (cut.size() < text.size())
-        while (!cut.empty() && (static_cast<unsigned char>(text[cut.size()]) & 0xC0) == 0x80)
-            cut.pop_back();
+    // Cut at 63 bytes, never inside a character.
     if (state::App.FrameWindow)
-        state::App.FrameWindow->setWindowIconText(desktop::DisplayText(cut));
+        state::App.FrameWindow->setWindowIconText(desktop::DisplayTextCut(text, 63));
 }
 
 }  // namespace mainwin

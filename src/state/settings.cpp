@@ -5,6 +5,7 @@
 #include "desktop/screen.h"
 #include "platform/files.h"
 #include "state/app_state.h"
+#include "state/profile_aside.h"
 #include "state/profile_blocks.h"
 #include "state/profile_file.h"
 
@@ -54,8 +55,11 @@ bool LoadSettings() {
     // A profile that cannot be read: defaults, and every column stays shown. A missing one
     // is a first run: defaults, and the columns of the default mode.
     const platform::LimitedRead read = platform::ReadFileUpTo(App.ProfilePath, kProfileLimit);
-    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing)
+    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) {
+        // Kept beside itself, so the end of this run writes a fresh one.
+        SetAsideUnreadableProfile(App.ProfilePath);
         return false;
+    }
     const ProfileFile profile = ProfileFile::Parse(read.data);
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.
@@ -85,8 +89,9 @@ bool LoadSettings() {
 }
 
 void SaveSettings() {
-    // A profile that exists but cannot be read is left alone, not replaced. A profile that
-    // is a symbolic link stays one: the file at the end of its chain is replaced.
+    // A profile that exists but cannot be read (one that could not be moved aside, or that
+    // is no regular file) is left alone, not replaced. A profile that is a symbolic link
+    // stays one: the file at the end of its chain is replaced.
     if (App.ProfilePath.empty()) return;
     const std::string path = platform::LinkChainEnd(App.ProfilePath);
     if (path.empty()) return;

@@ -19,6 +19,7 @@
 #include "platform/recorder.h"
 #include "resources/maindef.h"
 #include "state/app_state.h"
+#include "state/profile_blocks.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
@@ -199,6 +200,25 @@ TEST_F(Options, AModeChangeListsTheShownArchiveAgainWithoutItsComment) {
                                       "CRC-32", "Folder"}));
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty()) << "no second comment run";
     EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(Options, AnEditorPathOfOtherBytesThanUtf8IsKeptAsBytes) {
+    // A Latin-1 name, as the profile may hold it: shown as its letters, kept as its bytes.
+    const std::string bytes = tmp /
+                              "\xe9"
+                              "diteur";
+    App.EditorPath = bytes;
+    QWidget* page = (Open(), Page(id::EditorPage));
+    auto* field = Find<QLineEdit>(page, id::EditorField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text().toUtf8().toStdString(), tmp /
+                                                        "\xc3\xa9"
+                                                        "diteur");
+    Close();
+    EXPECT_EQ(App.EditorPath, bytes);
+    state::AppState back;
+    state::DecodeOptions(state::EncodeOptions(App), back);
+    EXPECT_EQ(back.EditorPath, bytes) << "saved as the same bytes";
 }
 
 TEST_F(Options, ChoosingAProgramSetsTheEditorTypingDoesNot) {

@@ -34,6 +34,7 @@ struct Sample {
     double residentMiB = 0;
     int fds = 0;
     std::vector<std::string> open;  // what each descriptor is
+    int pooled = 0;                 // Qt's idle painting threads
 };
 
 Sample Measure() {
@@ -55,6 +56,24 @@ Sample Measure() {
                 continue;  // the listing's own
             s.open.push_back(std::string(e->d_name) + " " + target);
             ++s.fds;
+        }
+        closedir(d);
+    }
+    // Qt paints with a pool of threads that stay a while when idle, each with the eventfd
+    // of its event loop: those are Qt's, not an open's.
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            const std::string comm = std::string("/proc/self/task/") + e->d_name + "/comm";
+            if (FILE* f = std::fopen(comm.c_str(), "r")) {
+                char name[64] = {};
+                if (std::fgets(name, sizeof name, f) &&
+                    std::string(name).rfind("Thread (pooled)", 0) == 0) {
+                    --s.fds;
+                    ++s.pooled;
+                }
+                std::fclose(f);
+            }
         }
         closedir(d);
     }
@@ -140,14 +159,22 @@ TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
     const pid_t child = waitpid(-1, &status, WNOHANG);
     std::printf(
         "soak: %d opens (%d stopped with Escape); resident %.1f MiB after the 10th, "
-        "%.1f MiB after the last (%+.1f%%); descriptors %d and %d\n",
+        "%.1f MiB after the last (%+.1f%%); descriptors %d and %d (besides %d and %d of "
+        "Qt's idle painting threads)\n",
         opens, stopped, tenth.residentMiB, last.residentMiB,
-        100.0 * (last.residentMiB - tenth.residentMiB) / tenth.residentMiB, tenth.fds, last.fds);
+        100.0 * (last.residentMiB - tenth.residentMiB) / tenth.residentMiB, tenth.fds, last.fds,
+        tenth.pooled, last.pooled);
     EXPECT_LE(last.residentMiB, tenth.residentMiB * 1.10);
     EXPECT_EQ(last.fds, tenth.fds) << "descriptors left open";
     if (last.fds != tenth.fds)
         for (const std::string& d : last.open) std::printf("  open: %s\n", d.c_str());
-    EXPECT_EQ(child, -1) << "a child left";
+    std::string what;
+    if (child > 0) {
+        what = ts::ReadFile("/proc/" + std::to_string(child) + "/cmdline");
+        for (char& c : what)
+            if (c == '\0') c = ' ';
+    }
+    EXPECT_EQ(child, -1) << "a child left: " << what;
     EXPECT_EQ(errno, ECHILD);
     // The working directory holds no staging folder, list file or copy (the last comment's
     // file goes at the end).

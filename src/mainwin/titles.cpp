@@ -16,12 +16,8 @@ void SetArchiveTitle(QWidget* frame, const std::string& archivePath) {
 }
 
 void SetSwitchTitle(QWidget* frame, const std::string& text) {
-    std::string cut = text.substr(0, 63);
-    // A cut inside a multi-byte character would show a stray byte; step back to its start.
-    if (cut.size() < text.size())
-        while (!cut.empty() && (static_cast<unsigned char>(text[cut.size()]) & 0xC0) == 0x80)
-            cut.pop_back();
-    if (frame) frame->setWindowIconText(desktop::DisplayText(cut));
+    // Cut at 63 bytes, never inside a character.
+    if (frame) frame->setWindowIconText(desktop::DisplayTextCut(text, 63));
 }
 
 }  // namespace mainwin

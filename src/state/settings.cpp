@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "state/profile_aside.h"
 #include "state/profile_file.h"
 
 namespace state {
@@ -48,6 +49,8 @@ ProfileRead LoadSettings(const std::string& profilePath, Settings& settings) {
     ProfileRead result;
     const platform::LimitedRead read = platform::ReadFileUpTo(profilePath, kProfileLimit);
     if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) {
+        // Kept beside itself, so the end of this run writes a fresh one.
+        SetAsideUnreadableProfile(profilePath);
         result.readable = false;
         return result;
     }
@@ -70,8 +73,9 @@ ProfileRead LoadSettings(const std::string& profilePath, Settings& settings) {
 
 void SaveSettings(const std::string& profilePath, const Settings& settings,
                   const std::optional<SavedPlace>& place) {
-    // A profile that exists but cannot be read is left alone, not replaced. A profile that
-    // is a symbolic link stays one: the file at the end of its chain is replaced.
+    // A profile that exists but cannot be read (one that could not be moved aside, or that
+    // is no regular file) is left alone, not replaced. A profile that is a symbolic link
+    // stays one: the file at the end of its chain is replaced.
     if (profilePath.empty()) return;
     const std::string path = platform::LinkChainEnd(profilePath);
     if (path.empty()) return;

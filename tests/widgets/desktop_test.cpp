@@ -212,6 +212,17 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
              ts::WriteFile(MimeApps() + "/keep", other);
          },
          [&] { EXPECT_EQ(ts::ReadFile(MimeApps() + "/keep"), other); }, "\nQuery profile data.\n"},
+        {"a named pipe in its place (read without waiting for a writer, never written)",
+         [&] {
+             ts::MakeDirs(tmp / "config");
+             ASSERT_EQ(ts::Shell("mkfifo " + ts::ShellQuote(MimeApps())), 0);
+         },
+         [&] {
+             struct stat st {};
+             ASSERT_EQ(lstat(MimeApps().c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         },
+         "\nQuery profile data.\n"},
         {"config folder that cannot take a file",
          [&] {
              ts::WriteFile(tmp / "plain-file", other);

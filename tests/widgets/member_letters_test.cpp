@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QWidget>
 
 #include "control_ids/control_ids.h"
@@ -101,6 +102,37 @@ TEST_F(MemberLetters, TheContainerShowsTheLettersAndTheRecordsKeepTheBytes) {
     EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(), "Corvane - arch\xc3\xa9.zip");
     EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toUtf8().toStdString(),
               "&1. " + letters);
+}
+
+TEST_F(MemberLetters, BidiControlsAreDrawnAsMarksNeverObeyed) {
+    // "photo<RLO>gpj.exe" would show as "photoexe.jpg" if the override were obeyed.
+    const std::string spoof = "photo\xe2\x80\xaegpj";
+    const std::string mark = "photo\xe2\x97\x82gpj";
+    const std::string folder = tmp / "in";
+    ts::MakeDirs(folder);
+    const std::string archive = folder + "/" + spoof + ".zip";
+    ts::WriteZip(archive, {{spoof + ".exe", "x", ZipHost::Unix, true}});
+    List(archive);
+    ASSERT_EQ(Archive().EntryCount, 1);
+    EXPECT_EQ(Shown(spoof + ".exe"), mark + ".exe");
+    EXPECT_EQ(Frame()->windowTitle().toUtf8().toStdString(),
+              "Corvane - " + folder + "/" + mark + ".zip");
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(), "Corvane - " + mark + ".zip");
+    // The status line, as an extraction names the member it writes.
+    mainwin::SetStatusText(Client()->StatusLine(), "  Extracting - \"" + spoof + ".exe\"");
+    EXPECT_EQ(Client()->StatusLine()->text().toUtf8().toStdString(),
+              "  Extracting - \"" + mark + ".exe\"");
+    EXPECT_EQ(mainwin::StatusText(Client()->StatusLine()), "  Extracting - \"" + mark + ".exe\"");
+}
+
+TEST_F(MemberLetters, TheSwitchTitleIsCutOnALetter) {
+    // "Corvane - " and 52 letters: the 53rd, two bytes in UTF-8, would be split at 63.
+    const std::string name = std::string(52, 'n') + "\xc3\xa9.zip";
+    const std::string archive = tmp / name;
+    ts::WriteZip(archive, {{"a.txt", "a", ZipHost::Unix}});
+    List(archive);
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(),
+              "Corvane - " + std::string(52, 'n'));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
+#include "state/profile_blocks.h"
 #include "state/program.h"
 #include "support/test_support.h"
 
@@ -195,6 +196,25 @@ TEST_F(Options, AModeChangeListsTheShownArchiveAgainWithoutItsComment) {
                                       "CRC-32", "Folder"}));
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty()) << "no second comment run";
     EXPECT_TRUE(rec.Boxes().empty());
+}
+
+TEST_F(Options, AnEditorPathOfOtherBytesThanUtf8IsKeptAsBytes) {
+    // A Latin-1 name, as the profile may hold it: shown as its letters, kept as its bytes.
+    const std::string bytes = tmp /
+                              "\xe9"
+                              "diteur";
+    settings.EditorPath = bytes;
+    QWidget* page = (Open(), Page(id::EditorPage));
+    auto* field = Find<QLineEdit>(page, id::EditorField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text().toUtf8().toStdString(), tmp /
+                                                        "\xc3\xa9"
+                                                        "diteur");
+    Close();
+    EXPECT_EQ(settings.EditorPath, bytes);
+    state::Settings back;
+    state::DecodeOptions(state::EncodeOptions(settings), back);
+    EXPECT_EQ(back.EditorPath, bytes) << "saved as the same bytes";
 }
 
 TEST_F(Options, ChoosingAProgramSetsTheEditorTypingDoesNot) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <ctime>
 #include <functional>
 
 #include "app/startup.h"
@@ -25,6 +26,16 @@ namespace {
 const QStringList kAllColumns = {"Name",  "Length", "EAs",  "ACLs",   "Method", "Size",
                                  "Ratio", "Date",   "Time", "CRC-32", "Folder"};
 const QStringList kMode1Columns = {"Name", "Length", "EAs", "ACLs", "Date", "Time", "Folder"};
+
+// The date as a profile set aside is named with it.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
 
 // A fresh program state with the frame and client, as start-up makes them before the
 // settings are read; or one whole run of the program in this process.
@@ -214,6 +225,11 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         ts::Shell("rm -rf " + ts::ShellQuote(tmp / "config/corvane"));
         ts::MakeDirs(tmp / "config/corvane");
         c.plant(Profile());
+        struct stat was {
+        }, is{};
+        lstat(Profile().c_str(), &was);
+        const bool regular = S_ISREG(was.st_mode);
+        const std::string kept = regular ? ts::ReadFile(Profile()) : std::string();
         NewRun();
         const desktop::Place before = desktop::WindowPlace(session.frame.get());
         app::LoadAndApplySettings(session);
@@ -226,20 +242,88 @@ TEST_F(Settings, BadProfilesGiveDefaultsAndNeverCrash) {
         EXPECT_EQ(after.cy, before.cy);
         session.frame.get()->show();
         ts::ProcessEvents(20);
-        // A profile that cannot be read is left as it was, never replaced.
-        struct stat was {
-        }, is{};
-        lstat(Profile().c_str(), &was);
-        const bool regular = S_ISREG(was.st_mode);
-        const std::string kept = regular ? ts::ReadFile(Profile()) : std::string();
         app::SaveSettings(session);
         if (c.readable) continue;
+        // A regular file that cannot be read is kept whole beside a fresh profile; anything
+        // else in the profile's place is left as it was, never replaced.
         ASSERT_EQ(lstat(Profile().c_str(), &is), 0);
-        EXPECT_EQ(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
+        EXPECT_EQ(is.st_mode & S_IFMT, regular ? S_IFREG : was.st_mode & S_IFMT);
+        const std::string aside = Profile() + ".unreadable-" + Today();
+        EXPECT_EQ(access(aside.c_str(), F_OK) == 0, regular);
         if (regular) {
-            EXPECT_EQ(ts::ReadFile(Profile()), kept);
+            EXPECT_EQ(ts::ReadFile(aside), kept);
+            EXPECT_TRUE(platform::ReadFileUpTo(Profile(), 1 << 20).state ==
+                        platform::ReadState::Ok);
         }
     }
+}
+
+TEST_F(Settings, AnUnreadableProfileIsKeptAsideAndTheNextStartReadsTheNewSettings) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> plant;
+    } cases[] = {
+        {"over 1 MiB",
+         [](const std::string& p) { ts::WriteFile(p, std::string((1 << 20) + 1, 'x')); }},
+        {"no read permission",
+         [](const std::string& p) {
+             ts::WriteFile(p, "[Corvane]\n");
+             chmod(p.c_str(), 0200);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::Shell("rm -rf " + ts::ShellQuote(tmp / "config/corvane"));
+        ts::MakeDirs(tmp / "config/corvane");
+        c.plant(Profile());
+        // Root reads whatever the mode says.
+        if (geteuid() == 0 && std::string(c.what) == "no read permission") continue;
+        struct stat was {};
+        ASSERT_EQ(stat(Profile().c_str(), &was), 0);
+
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(RunProgram([this] { session.settings.EditorPath = "/usr/bin/chosen editor"; }),
+                  0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string aside = Profile() + ".unreadable-" + Today();
+        EXPECT_EQ(said, "Corvane: the settings file " + Profile() +
+                            " could not be read; it is kept as " + aside +
+                            ", and a new one is written at the end.\n");
+        struct stat kept {};
+        ASSERT_EQ(stat(aside.c_str(), &kept), 0) << "the old profile is kept beside the new one";
+        EXPECT_EQ(kept.st_ino, was.st_ino);
+        EXPECT_EQ(kept.st_size, was.st_size);
+
+        std::string editor;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(RunProgram([&] { editor = session.settings.EditorPath; }), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing more to say";
+        EXPECT_EQ(editor, "/usr/bin/chosen editor");
+        // A second unreadable profile the same day gets a name of its own.
+        c.plant(Profile());
+        if (c.what[0] == 'n') continue;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(RunProgram([] {}), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ts::ReadFile(aside + "-2"), std::string((1 << 20) + 1, 'x'));
+        EXPECT_EQ(ts::ReadFile(aside).size(), (1u << 20) + 1);
+    }
+}
+
+TEST_F(Settings, AProfileThatIsNoRegularFileIsNeverOpenedForWriting) {
+    // A named pipe: opened for writing it would wait for a reader, or feed one.
+    ts::MakeDirs(tmp / "config/corvane");
+    ASSERT_EQ(ts::Shell("mkfifo " + ts::ShellQuote(Profile())), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunProgram([this] { session.settings.EditorPath = "/bin/ed"; }), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    struct stat st {};
+    ASSERT_EQ(lstat(Profile().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(ts::Shell("ls -A " + ts::ShellQuote(tmp / "config/corvane") +
+                        " | grep -qv '^corvane.ini$'"),
+              1)
+        << "nothing set aside, no temporary file";
 }
 
 TEST_F(Settings, AProfileOfManyKeysIsReadAndKeptWhole) {

@@ -141,6 +141,12 @@ TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
             ++stopped;
         }
         ASSERT_TRUE(WaitIdle(60000)) << "open " << i;
+        // Each open really lists its archive: a stopped one shows what it got so far.
+        const int size = i == 10 || i == opens ? 50000 : sizes[i % 9];
+        if (i % 3 != 0) {
+            ASSERT_EQ(Archive().ArchivePath, path) << "open " << i;
+            ASSERT_EQ(Container()->Model()->rowCount(), size) << "open " << i;
+        }
         if (i % 6 == 5) {  // an odd number of changes by the 10th and by the 200th
             settings.ListingMode = settings.ListingMode ? 0 : 1;
             mainwin::ApplyColumnSettings(Container(), settings.ColumnVisible, settings.ListingMode);

@@ -19,9 +19,12 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
+#include "mainwin/archive_test.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/drag_out.h"
+#include "mainwin/find_bar.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
@@ -105,6 +108,8 @@ ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
     container->onDrop = [this](const QMimeData* d) { Drop(d); };
     container->onEnter = [this] { Enter(); };
     container->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
+    InstallFind(container);
+    InstallDragOut(container);
     BuildMenu();
     SetupColumns();
     runs_ = new engine::RunOwner(this);
@@ -140,6 +145,8 @@ void ClientWindow::BuildMenu() {
     for (int i = 0; i < static_cast<int>(kRecallSize); ++i)
         AddItem(recall, "", id::CmdRecallFirst + i);
     UpdateRecallMenu();
+    AddItem(popup_, "&Find...", id::CmdFind);
+    AddItem(popup_, "&Test", id::CmdTest);
     connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
         const int commandId = a->data().toInt();
         // Let the menu close before the command runs (it may open a dialog).
@@ -191,6 +198,12 @@ void ClientWindow::Command(int commandId) {
             break;
         case id::CmdView:
             Enter();
+            break;
+        case id::CmdFind:
+            ShowFind();
+            break;
+        case id::CmdTest:
+            StartArchiveTest();
             break;
         case id::CmdSortName:
         case id::CmdSortLength:
@@ -254,6 +267,8 @@ void ClientWindow::PrepareMenu() {
     if (QAction* sort = MenuItem(id::MenuSort)) sort->setEnabled(App.EntryCount >= 2);
     if (QAction* extract = MenuItem(id::CmdExtract)) extract->setEnabled(App.EntryCount != 0);
     if (QAction* view = MenuItem(id::CmdView)) view->setEnabled(CountSelected() > 0);
+    if (QAction* find = MenuItem(id::CmdFind)) find->setEnabled(App.EntryCount != 0);
+    if (QAction* test = MenuItem(id::CmdTest)) test->setEnabled(!App.ArchivePath.empty());
 }
 
 void ClientWindow::ShowPopup(const QPoint& globalPos) {
@@ -265,6 +280,8 @@ void ClientWindow::ShowPopup(const QPoint& globalPos) {
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {
     if (App.BusyFlag == 1) return DragAnswer::NeverDrop;
+    // Members dragged out of this window are not dropped back into it.
+    if (IsDragOutData(data)) return DragAnswer::NeverDrop;
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;
@@ -275,6 +292,7 @@ DragAnswer ClientWindow::DragOver(const QMimeData* data) {
 
 void ClientWindow::Drop(const QMimeData* data) {
     bool ok = false;
+    if (IsDragOutData(data)) return;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     // Only a local file path that fits is taken; anything else leaves the listing alone.
     if (!ok || paths.empty() || paths.front().size() > state::kFieldLimit) return;

@@ -10,6 +10,7 @@
 #include "engine/view_job.h"
 #include "look/error_box.h"
 #include "mainwin/container.h"
+#include "mainwin/find_bar.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
@@ -84,8 +85,9 @@ bool StartOpenJob(const std::string& path, bool readComment) {
 }
 
 void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
-    // The container's current order decides, hidden folder records included.
-    const std::optional<EntryRecord> first = FirstRecord();
+    // The container's current order decides, hidden folder records included; while a find
+    // hides members, the first of those shown and selected.
+    const std::optional<EntryRecord> first = FindActive() ? FirstShownRecord() : FirstRecord();
     if (!first || !state::EnsureWorkDir()) {
         then(false);
         return;

@@ -36,7 +36,8 @@ void ShowMessage(const engine::Message& m) {
         std::fflush(stderr);
         desktop::WarningAlarm();
     }
-    desktop::MessageBox(state::App.ClientWindow, m.caption, m.text, BoxStyleOf(m.severity));
+    desktop::MessageBox(state::App.ClientWindow, m.caption, m.text, BoxStyleOf(m.severity),
+                        m.details);
 }
 
 void WindowSink::Cleared() {

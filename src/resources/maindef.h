@@ -23,6 +23,9 @@ inline constexpr int CmdSortDateTime = 157;
 inline constexpr int MenuRecall = 126;
 inline constexpr int CmdRecallFirst = 600;
 inline constexpr int CmdRecallLast = 608;
+// Items after the recall list: finding members and testing the archive.
+inline constexpr int CmdFind = 701;
+inline constexpr int CmdTest = 702;
 
 // Dialog buttons shared by several dialogs
 inline constexpr int DidOk = 1;

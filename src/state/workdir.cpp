@@ -1,6 +1,7 @@
 #include "state/workdir.h"
 
 #include "desktop/message_box.h"
+#include "engine/drag_out_job.h"
 #include "engine/view_job.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -73,6 +74,7 @@ void RemoveTemporaryFiles() {
     for (const std::string* path : {&App.ViewCopyPath, &App.CommentFile, &App.PasswordListFile})
         if (!path->empty()) platform::DeleteFile(*path);
     if (!App.WorkDir.empty()) engine::RemoveViewFolder(App.WorkDir + "view/");
+    if (!App.WorkDir.empty()) engine::RemoveViewFolder(App.WorkDir + engine::kDragOutFolderName);
     unzip::RemoveArchiveLinks();
     std::string dir = App.WorkDir;
     util::StripTrailingSeparators(dir);

@@ -23,8 +23,8 @@ struct Message {
     std::string caption;
     std::string text;
     Severity severity = Severity::Error;
-    bool tone = false;   // the short alarm tone before the box
-    bool alarm = false;  // UnZip's exit texts: tone, a copy on standard error, warning alarm
+    bool tone = false;    // the short alarm tone before the box
+    bool alarm = false;   // UnZip's exit texts: tone, a copy on standard error, warning alarm
     std::string details;  // a long list behind the text, shown in a scrollable part of the box
 };
 

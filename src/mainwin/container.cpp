@@ -72,7 +72,8 @@ std::vector<std::string> MemberPaths(bool selectedOnly) {
     // The rows keep the records' order, so the selected rows in ascending order are the
     // selected records in the container's order, also while a find hides some rows.
     if (selectedOnly) {
-        for (int row : fc->SelectedRows()) out.push_back(fc->Model()->RecordAtRow(row).MemberPath());
+        for (int row : fc->SelectedRows())
+            out.push_back(fc->Model()->RecordAtRow(row).MemberPath());
         return out;
     }
     for (const EntryRecord& r : fc->Model()->Records()) out.push_back(r.MemberPath());

@@ -27,6 +27,7 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     in.overwrite = false;
     in.folderNames = true;
     in.members = in_.members;
+    in.all = in_.all;
     in.viewCopy = in_.viewCopy;
     ExtractJob extract(std::move(in));
     const JobResult done = extract.Run(ctx);

@@ -18,7 +18,10 @@ struct DragOutInput {
     std::string archivePath;
     std::string folder;                // the private folder, ending in '/'; made anew
     std::vector<std::string> members;  // member paths, in the container's order
-    std::string viewCopy;              // removed first, as by every extraction
+    // The members are every file of the archive: one run without names, since UnZip
+    // matches each named member against every entry of the archive.
+    bool all = false;
+    std::string viewCopy;  // removed first, as by every extraction
 };
 
 class DragOutJob : public Job {

@@ -95,6 +95,7 @@ bool StartDragOut() {
     in.archivePath = state::App.ArchivePath;
     in.folder = DragOutFolder();
     in.members = members;
+    in.all = static_cast<int64_t>(members.size()) == state::App.EntryCount;
     in.viewCopy = state::App.ViewCopyPath;
     return Runs().Start(
         std::make_unique<engine::DragOutJob>(std::move(in)),

@@ -131,7 +131,7 @@ void InstallFind(FileContainer* container) {
     bar->setObjectName("FindBar");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel("&Find:", bar);
+    auto* label = new QLabel("Find:", bar);
     auto* field = new FindEdit(bar);
     field->setObjectName("FindField");
     field->setAccessibleName("Find members");

@@ -83,9 +83,10 @@ TEST_F(ArchiveTest, ACorruptedMemberIsNamedWithUnZipsReason) {
     RunTest();
     ASSERT_EQ(rec.Boxes().size(), 1u);
     const std::string expected =
-        util::Format("\nErrors detected in 1 of 3 files:\n docs/b.txt: bad CRC %08x  (should be "
-                     "%08x)\n\n",
-                     Crc32(damaged), Crc32(kSecond)) +
+        util::Format(
+            "\nErrors detected in 1 of 3 files:\n docs/b.txt: bad CRC %08x  (should be "
+            "%08x)\n\n",
+            Crc32(damaged), Crc32(kSecond)) +
         "UnZip Error: \nA generic error in the zipfile format was detected. Processing may have "
         "completed successfully anyway; some broken zipfiles created by other archivers have "
         "simple work-arounds.\n\nZip File:\n\"" +

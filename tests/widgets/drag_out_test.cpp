@@ -1,6 +1,8 @@
 // Dragging members out: they are extracted into a private folder of the working directory
 // and the drag carries file URLs of what was extracted, through the window's own drag code
 // (only the platform's drag loop is left out).
+#include "mainwin/drag_out.h"
+
 #include <unistd.h>
 
 #include <QMimeData>
@@ -10,7 +12,6 @@
 #include "engine/extract_job.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
-#include "mainwin/drag_out.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
@@ -110,8 +111,8 @@ TEST_F(DragOut, AMemberTheGuardsRefuseIsNamedAndLeftOut) {
     Drag();
     ASSERT_EQ(drags_, 1);
     EXPECT_EQ(DroppedPaths(), std::vector<std::string>{Folder() + "/fine.txt"});
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{unzip::ExtractRefusalText("a/../../y.txt",
-                                                                             Folder())});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{unzip::ExtractRefusalText("a/../../y.txt", Folder())});
     EXPECT_FALSE(platform::IsRegularFile(App.WorkDir + "y.txt"));
     EXPECT_FALSE(platform::IsRegularFile(tmp / "tmpbase/y.txt"));
 }
@@ -172,8 +173,8 @@ TEST_F(DragOut, AHundredThousandMembersAreDraggedAsTheirTopFolders) {
     constexpr int kMembers = 100000;
     members.reserve(kMembers);
     for (int i = 0; i < kMembers; ++i)
-        members.push_back({"d" + std::to_string(i % 100) + "/f" + std::to_string(i) + ".txt",
-                           std::to_string(i)});
+        members.push_back(
+            {"d" + std::to_string(i % 100) + "/f" + std::to_string(i) + ".txt", std::to_string(i)});
     const std::string archive = tmp / "many.zip";
     ts::WriteZip(archive, members);
     List(archive);

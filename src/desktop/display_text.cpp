@@ -38,6 +38,10 @@ QString DisplayText(const std::string& bytes) {
     return Visible(Decode(bytes), false);
 }
 
+QString VisibleText(QString letters) {
+    return Visible(std::move(letters), false);
+}
+
 QString DisplayLines(const std::string& bytes) {
     return Visible(Decode(bytes), true);
 }

@@ -11,6 +11,9 @@ namespace desktop {
 
 // A name, a path or a line of text: every control character visible.
 QString DisplayText(const std::string& bytes);
+// Letters decoded elsewhere (a name read in an archive's code page), every control
+// character visible.
+QString VisibleText(QString letters);
 // A text the program laid out in lines (a message box): its line feeds stay line feeds,
 // every other control character is visible.
 QString DisplayLines(const std::string& bytes);

@@ -29,6 +29,7 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     in.members = in_.members;
     in.all = in_.all;
     in.viewCopy = in_.viewCopy;
+    in.codePage = in_.codePage;
     ExtractJob extract(std::move(in));
     const JobResult done = extract.Run(ctx);
     result.stopped = done.stopped;
@@ -40,7 +41,8 @@ JobResult DragOutJob::Run(JobContext& ctx) {
 }
 
 std::vector<std::string> DragOutTopEntries(const std::string& folder,
-                                           const std::vector<std::string>& members) {
+                                           const std::vector<std::string>& members,
+                                           util::CodePage page) {
     std::string dir = folder;
     util::StripTrailingSeparators(dir);
     const std::vector<std::string> entries = platform::FolderEntries(dir);
@@ -48,7 +50,9 @@ std::vector<std::string> DragOutTopEntries(const std::string& folder,
     std::vector<std::string> out;
     std::unordered_set<std::string> taken;
     for (const std::string& m : members) {
-        const std::string top = m.substr(0, m.find('/'));
+        const std::string component = m.substr(0, m.find('/'));
+        if (component.empty()) continue;
+        const std::string top = util::DiskNameOf(component, page).name;
         if (top.empty() || !present.count(top) || !taken.insert(top).second) continue;
         out.push_back(top);
     }

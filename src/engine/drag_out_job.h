@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "util/code_pages.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ struct DragOutInput {
     // The members are every file of the archive: one run without names, since UnZip
     // matches each named member against every entry of the archive.
     bool all = false;
-    std::string viewCopy;  // removed first, as by every extraction
+    std::string viewCopy;                              // removed first, as by every extraction
+    util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
 };
 
 class DragOutJob : public Job {
@@ -35,8 +37,10 @@ class DragOutJob : public Job {
 };
 
 // What the drop gets: the folder's top entries (the extracted files and top folders), the
-// members' own first, in their order, then any the extraction named otherwise.
+// members' own first (their names on disk as read in `page`), in their order, then any the
+// extraction named otherwise.
 std::vector<std::string> DragOutTopEntries(const std::string& folder,
-                                           const std::vector<std::string>& members);
+                                           const std::vector<std::string>& members,
+                                           util::CodePage page = util::kDefaultCodePage);
 
 }  // namespace engine

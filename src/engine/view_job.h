@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/job.h"
+#include "util/code_pages.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ struct ViewInput {
     std::string archivePath;
     std::string memberPath;
     std::string viewFolder;  // the private folder for the copy, ending in '/'
+    util::CodePage codePage = util::kDefaultCodePage;  // how a name that is not UTF-8 reads
 };
 
 class ViewJob : public Job {

@@ -2,22 +2,18 @@
 
 #include <memory>
 
-#include "engine/run_owner.h"
 #include "engine/test_job.h"
-#include "mainwin/container.h"
+#include "mainwin/client_window.h"
 #include "mainwin/window_jobs.h"
-#include "mainwin/window_sink.h"
-#include "state/app_state.h"
 
 namespace mainwin {
 
-bool StartArchiveTest() {
-    if (state::App.ArchivePath.empty() || JobRunning()) return false;
+bool StartArchiveTest(ClientWindow& window) {
+    const std::string& archive = window.Archive().ArchivePath;
+    if (archive.empty() || window.Jobs().Running()) return false;
     engine::TestInput in;
-    in.archivePath = state::App.ArchivePath;
-    return Runs().Start(
-        std::make_unique<engine::TestJob>(std::move(in)),
-        std::make_unique<WindowSink>([](const engine::JobResult&) { FocusMemberList(); }));
+    in.archivePath = archive;
+    return window.Jobs().StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 
 }  // namespace mainwin

@@ -10,29 +10,57 @@
 #pragma once
 
 #include <QMimeData>
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "util/code_pages.h"
+
 namespace mainwin {
 
-class FileContainer;
+class ClientWindow;
 
-// Lets the member list start drags of its selected rows.
-void InstallDragOut(FileContainer* container);
-// A drag of the shown, selected members: false when none is selected or a job runs (a
-// drag, like a drop, waits for the listing).
-bool StartDragOut();
-// The private folder of drags in the working directory, ending in '/'.
-std::string DragOutFolder();
-// What the drop gets for the members extracted into `folder`: file URLs of its top
-// entries, and a mark that keeps Corvane's own window from taking the drop.
+// The drags of one window: a child of its container, made when the window is.
+class DragOut : public QObject {
+  public:
+    using Runner = std::function<void(std::unique_ptr<QMimeData>)>;
+
+    // Lets the window's member list start drags of its selected rows.
+    explicit DragOut(ClientWindow& window);
+    ~DragOut() override;
+
+    // A drag of the shown, selected members: false when none is selected or a job runs (a
+    // drag, like a drop, waits for the listing).
+    bool Start();
+    // The private folder of drags in the working directory, ending in '/'.
+    std::string Folder() const;
+    // Tests take the data instead of a real drag (null: the real drag again).
+    void SetRunner(Runner runner) { runner_ = std::move(runner); }
+
+  private:
+    void HandOver(const std::vector<std::string>& members);
+
+    // Members extracted for a drag whose button was let go before the extraction ended.
+    struct Ready {
+        std::string archive;
+        std::vector<std::string> members;
+        bool valid = false;
+    };
+
+    ClientWindow& window_;
+    Runner runner_;
+    Ready ready_;
+};
+
+// What the drop gets for the members extracted into `folder` with their names read in
+// `page`: file URLs of its top entries, and a mark that keeps Corvane's own window from
+// taking the drop.
 std::unique_ptr<QMimeData> DragOutMimeData(const std::string& folder,
-                                           const std::vector<std::string>& members);
+                                           const std::vector<std::string>& members,
+                                           util::CodePage page = util::kDefaultCodePage);
 // True for the data of a drag that started here.
 bool IsDragOutData(const QMimeData* data);
-// Tests take the data instead of a real drag (null: the real drag again).
-void SetDragRunner(std::function<void(std::unique_ptr<QMimeData>)> runner);
 
 }  // namespace mainwin

@@ -9,12 +9,8 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
 #include "support/test_support.h"
 #include "util/text.h"
-
-using state::App;
 
 namespace {
 
@@ -51,8 +47,8 @@ class ArchiveTest : public ts::WindowTest {
     }
     void RunTest() {
         Client()->PrepareMenu();
-        ASSERT_TRUE(Client()->MenuItem(id::CmdTest)->isEnabled());
-        Client()->Command(id::CmdTest);
+        ASSERT_TRUE(Client()->MenuItem(mainwin::Command::Test)->isEnabled());
+        Client()->Command(mainwin::Command::Test);
         ASSERT_TRUE(WaitIdle());
     }
     static constexpr const char* kSecond = "the second member, to be damaged";
@@ -67,9 +63,9 @@ TEST_F(ArchiveTest, ASoundArchiveHasNoErrorsAndNothingIsWritten) {
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, "\nNo errors detected in 3 files\n ");
     EXPECT_EQ(rec.Boxes()[0].style, desktop::MbMoveable | desktop::MbOk);
-    EXPECT_EQ(mainwin::StatusText(), "  3 files tested");
+    EXPECT_EQ(StatusText(), "  3 files tested");
     EXPECT_EQ(Files(tmp.path()), before);
-    EXPECT_TRUE(App.FileContainer->isEnabled());
+    EXPECT_TRUE(Container()->isEnabled());
 }
 
 TEST_F(ArchiveTest, ACorruptedMemberIsNamedWithUnZipsReason) {
@@ -93,7 +89,7 @@ TEST_F(ArchiveTest, ACorruptedMemberIsNamedWithUnZipsReason) {
         archive + "\"\n\n";
     EXPECT_EQ(rec.Boxes()[0].text, expected);
     EXPECT_EQ(rec.Boxes()[0].style, desktop::MbErrorBox);
-    EXPECT_EQ(mainwin::StatusText(), "  3 files tested");
+    EXPECT_EQ(StatusText(), "  3 files tested");
 }
 
 TEST_F(ArchiveTest, ATruncatedArchiveShowsUnZipsWordsAndItsExitCode) {
@@ -112,7 +108,7 @@ TEST_F(ArchiveTest, ATruncatedArchiveShowsUnZipsWordsAndItsExitCode) {
         ".ZIP, period.\n\nUnZip Error: \nUnknown error: Error code = 9\n\nZip File:\n\"" + archive +
         "\"\n\n";
     EXPECT_EQ(rec.Boxes()[0].text, expected);
-    EXPECT_EQ(mainwin::StatusText(), "  0 files tested");
+    EXPECT_EQ(StatusText(), "  0 files tested");
 }
 
 TEST_F(ArchiveTest, EscapeStopsATestWithoutABox) {
@@ -121,13 +117,13 @@ TEST_F(ArchiveTest, EscapeStopsATestWithoutABox) {
     ts::FakeUnzip fake(tmp,
                        "if [ \"$1\" = -t ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
                        "exec \"$REAL_UNZIP\" \"$@\"\n");
-    App.FrameWindow->show();
-    Client()->Command(id::CmdTest);
-    ASSERT_TRUE(ts::WaitUntil([] { return mainwin::StatusText() == "  3 files tested"; }));
-    EXPECT_TRUE(mainwin::JobRunning());
+    Frame()->show();
+    Client()->Command(mainwin::Command::Test);
+    ASSERT_TRUE(ts::WaitUntil([this] { return StatusText() == "  3 files tested"; }));
+    EXPECT_TRUE(Jobs().Running());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(App.FrameWindow, &escape);
+    QApplication::sendEvent(Frame(), &escape);
     ASSERT_TRUE(WaitIdle(3000));
-    EXPECT_EQ(mainwin::StatusText(), "  Stopped: 3 files tested");
+    EXPECT_EQ(StatusText(), "  Stopped: 3 files tested");
     EXPECT_TRUE(rec.Boxes().empty());
 }

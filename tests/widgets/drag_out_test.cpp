@@ -15,13 +15,10 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "state/app_state.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 #include "unzip/extract_guard.h"
-
-using state::App;
 
 namespace {
 
@@ -29,19 +26,19 @@ class DragOut : public ts::WindowTest {
   protected:
     void SetUp() override {
         ts::WindowTest::SetUp();
-        mainwin::SetDragRunner([this](std::unique_ptr<QMimeData> data) {
+        Client()->Drags().SetRunner([this](std::unique_ptr<QMimeData> data) {
             ++drags_;
             dropped_ = std::move(data);
         });
     }
     void TearDown() override {
-        mainwin::SetDragRunner(nullptr);
+        Client()->Drags().SetRunner(nullptr);
         ts::WindowTest::TearDown();
     }
     // The drag of the selected members, until its job has ended.
     void Drag() {
         const int before = drags_;
-        ASSERT_TRUE(mainwin::StartDragOut());
+        ASSERT_TRUE(Client()->Drags().Start());
         ASSERT_TRUE(WaitIdle());
         ts::ProcessEvents(20);  // the drag starts from the main loop, after the job
         (void)before;
@@ -53,7 +50,7 @@ class DragOut : public ts::WindowTest {
         EXPECT_TRUE(!dropped_ || ok);
         return paths;
     }
-    std::string Folder() const { return App.WorkDir + "drag"; }
+    std::string Folder() const { return paths.WorkDir + "drag"; }
 
     int drags_ = 0;
     std::unique_ptr<QMimeData> dropped_;
@@ -88,11 +85,11 @@ TEST_F(DragOut, TheDropGetsTheExtractedFilesAndTopFoldersUnderTheWorkingDirector
 
     // Dropped back onto Corvane's own list, nothing happens: not even the archive inside.
     EXPECT_EQ(Client()->DragOver(dropped_.get()), mainwin::DragAnswer::NeverDrop);
-    const std::string listed = App.ArchivePath;
+    const std::string listed = Archive().ArchivePath;
     Client()->Drop(dropped_.get());
     ts::ProcessEvents(50);
-    EXPECT_EQ(App.ArchivePath, listed);
-    EXPECT_FALSE(mainwin::JobRunning());
+    EXPECT_EQ(Archive().ArchivePath, listed);
+    EXPECT_FALSE(Jobs().Running());
 
     // The next drag replaces the folder.
     SelectMembers({"other/c.txt"});
@@ -113,7 +110,7 @@ TEST_F(DragOut, AMemberTheGuardsRefuseIsNamedAndLeftOut) {
     EXPECT_EQ(DroppedPaths(), std::vector<std::string>{Folder() + "/fine.txt"});
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{unzip::ExtractRefusalText("a/../../y.txt", Folder())});
-    EXPECT_FALSE(platform::IsRegularFile(App.WorkDir + "y.txt"));
+    EXPECT_FALSE(platform::IsRegularFile(paths.WorkDir + "y.txt"));
     EXPECT_FALSE(platform::IsRegularFile(tmp / "tmpbase/y.txt"));
 }
 
@@ -140,7 +137,7 @@ TEST_F(DragOut, AnUnwritableWorkingDirectoryIsExplainedAndLeavesNoDrag) {
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "aaa"}});
     List(archive);
     SelectMembers({"a.txt"});
-    std::string work = App.WorkDir;
+    std::string work = paths.WorkDir;
     work.pop_back();
     ASSERT_EQ(ts::Shell("chmod 0500 " + ts::ShellQuote(work)), 0);
     Drag();
@@ -158,11 +155,11 @@ TEST_F(DragOut, ADragWhileAListingRunsIsRefused) {
     ts::FakeUnzip slow(tmp,
                        "if [ \"$1\" = -lqq ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
                        "exec \"$REAL_UNZIP\" \"$@\"\n");
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
-    ASSERT_TRUE(ts::WaitUntil([] { return App.EntryCount == 1; }));
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, false));
+    ASSERT_TRUE(ts::WaitUntil([this] { return Archive().EntryCount == 1; }));
     SelectMembers({"a.txt"});
-    EXPECT_FALSE(mainwin::StartDragOut());
-    mainwin::StopJob();
+    EXPECT_FALSE(Client()->Drags().Start());
+    Jobs().Stop();
     ASSERT_TRUE(WaitIdle(3000));
     EXPECT_EQ(drags_, 0);
     EXPECT_FALSE(platform::IsDirectory(Folder()));
@@ -178,17 +175,17 @@ TEST_F(DragOut, AHundredThousandMembersAreDraggedAsTheirTopFolders) {
     const std::string archive = tmp / "many.zip";
     ts::WriteZip(archive, members);
     List(archive);
-    ASSERT_EQ(App.EntryCount, kMembers);
+    ASSERT_EQ(Archive().EntryCount, kMembers);
     std::vector<int> all(kMembers);
     for (int i = 0; i < kMembers; ++i) all[i] = i;
     Container()->SelectRows(all);
-    ASSERT_TRUE(mainwin::StartDragOut());
+    ASSERT_TRUE(Client()->Drags().Start());
     ASSERT_TRUE(WaitIdle(100000));
     ts::ProcessEvents(20);
     ASSERT_EQ(drags_, 1);
     EXPECT_EQ(DroppedPaths().size(), 100u);
     EXPECT_EQ(platform::RegularFilesBelow(Folder()).size(), static_cast<size_t>(kMembers));
     EXPECT_EQ(ts::ReadFile(Folder() + "/d99/f99999.txt"), "99999");
-    EXPECT_EQ(mainwin::StatusText(), engine::ExtractedCountText(kMembers, App.WorkDir + "drag/"));
+    EXPECT_EQ(StatusText(), engine::ExtractedCountText(kMembers, paths.WorkDir + "drag/"));
     EXPECT_TRUE(rec.Boxes().empty());
 }

@@ -14,11 +14,7 @@
 #include "mainwin/find_bar.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -37,11 +33,11 @@ class Find : public ts::WindowTest {
                      {"src/Readme.md", "sources"},
                      {"p[1].txt", "bracket"}});
         List(archive_);
-        ASSERT_EQ(App.EntryCount, 6);
-        totals_ = App.TotalsText;
+        ASSERT_EQ(Archive().EntryCount, 6);
+        totals_ = Archive().TotalsText;
         ASSERT_FALSE(totals_.empty());
     }
-    QLineEdit* Field() { return mainwin::FindField(); }
+    QLineEdit* Field() { return Client()->Find().Field(); }
     // Types the text into the field key by key, as a user does.
     void Type(const QString& text) {
         for (QChar c : text) {
@@ -75,9 +71,9 @@ TEST_F(Find, TypingFiltersByTextOrPatternAndEscapeShowsEveryMemberAgain) {
         if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_F)) ctrlF = s;
     ASSERT_NE(ctrlF, nullptr);
     EXPECT_EQ(ctrlF->context(), Qt::WidgetWithChildrenShortcut);
-    EXPECT_FALSE(Field()->isVisibleTo(App.FrameWindow));
+    EXPECT_FALSE(Field()->isVisibleTo(Frame()));
     emit ctrlF->activated();
-    EXPECT_TRUE(Field()->isVisibleTo(App.FrameWindow));
+    EXPECT_TRUE(Field()->isVisibleTo(Frame()));
 
     struct Case {
         QString text;
@@ -98,7 +94,7 @@ TEST_F(Find, TypingFiltersByTextOrPatternAndEscapeShowsEveryMemberAgain) {
         Type(c.text);
         EXPECT_EQ(Field()->text(), c.text);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(mainwin::StatusText(), c.status);
+        EXPECT_EQ(StatusText(), c.status);
         // A screen reader reads the field and the count.
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Field());
         ASSERT_NE(a, nullptr);
@@ -108,21 +104,21 @@ TEST_F(Find, TypingFiltersByTextOrPatternAndEscapeShowsEveryMemberAgain) {
     // An empty field shows every member and the totals again; the field stays.
     Field()->clear();
     EXPECT_EQ(Shown().size(), 6u);
-    EXPECT_EQ(mainwin::StatusText(), totals_);
-    EXPECT_TRUE(Field()->isVisibleTo(App.FrameWindow));
+    EXPECT_EQ(StatusText(), totals_);
+    EXPECT_TRUE(Field()->isVisibleTo(Frame()));
 
     Type("guide");
     ASSERT_EQ(Shown(), Paths{"docs/guide.md"});
     Key(Qt::Key_Escape);
-    EXPECT_FALSE(Field()->isVisibleTo(App.FrameWindow));
+    EXPECT_FALSE(Field()->isVisibleTo(Frame()));
     EXPECT_TRUE(Field()->text().isEmpty());
     EXPECT_EQ(Shown().size(), 6u);
-    EXPECT_EQ(mainwin::StatusText(), totals_);
+    EXPECT_EQ(StatusText(), totals_);
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(Find, OddTextsNeitherCrashNorHangAndSayWhatIsShown) {
-    Client()->Command(id::CmdFind);
+    Client()->Command(mainwin::Command::Find);
     const std::pair<QString, std::string> cases[] = {
         {QString(10000, 'x'), "  0 of 6 files shown"},
         {"[", "  1 of 6 files shown"},  // p[1].txt
@@ -136,46 +132,46 @@ TEST_F(Find, OddTextsNeitherCrashNorHangAndSayWhatIsShown) {
     for (const auto& [text, status] : cases) {
         SCOPED_TRACE(text.left(20).toStdString());
         Field()->setText(text);
-        EXPECT_EQ(mainwin::StatusText(), status);
+        EXPECT_EQ(StatusText(), status);
         EXPECT_EQ(static_cast<int>(Shown().size()), status[2] - '0');
     }
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(Find, ASortKeepsTheFilterAndTheSelectionAndAnotherArchiveDropsIt) {
-    Client()->Command(id::CmdFind);
+    Client()->Command(mainwin::Command::Find);
     Field()->setText("src/");
     ASSERT_EQ(Shown(), (Paths{"src/main.cpp", "src/Readme.md"}));
     SelectMembers({"src/Readme.md"});
-    Client()->Command(id::CmdSortName);
+    Client()->Command(mainwin::Command::SortName);
     EXPECT_EQ(Shown(), (Paths{"src/main.cpp", "src/Readme.md"}));
-    Client()->Command(id::CmdSortLength);  // 7 bytes before 8
+    Client()->Command(mainwin::Command::SortLength);  // 7 bytes before 8
     EXPECT_EQ(Shown(), (Paths{"src/Readme.md", "src/main.cpp"}));
-    ASSERT_EQ(mainwin::SelectedRecords().size(), 1u);
-    EXPECT_EQ(mainwin::SelectedRecords()[0].MemberPath(), "src/Readme.md");
-    EXPECT_EQ(mainwin::StatusText(), "  2 of 6 files shown");
+    ASSERT_EQ(mainwin::SelectedRecords(Container()).size(), 1u);
+    EXPECT_EQ(mainwin::SelectedRecords(Container())[0].MemberPath(), "src/Readme.md");
+    EXPECT_EQ(StatusText(), "  2 of 6 files shown");
     // Typing further keeps the selected member that stays shown.
     Field()->setText("src/R");
-    ASSERT_EQ(mainwin::SelectedRecords().size(), 1u);
-    EXPECT_EQ(mainwin::SelectedRecords()[0].MemberPath(), "src/Readme.md");
+    ASSERT_EQ(mainwin::SelectedRecords(Container()).size(), 1u);
+    EXPECT_EQ(mainwin::SelectedRecords(Container())[0].MemberPath(), "src/Readme.md");
 
     const std::string other = tmp / "other.zip";
     ts::MakeZip(other, tmp / "other", {{"x.txt", "x"}, {"y.txt", "y"}});
     List(other);
     EXPECT_EQ(Shown(), (Paths{"x.txt", "y.txt"}));
-    EXPECT_FALSE(Field()->isVisibleTo(App.FrameWindow));
+    EXPECT_FALSE(Field()->isVisibleTo(Frame()));
     EXPECT_TRUE(Field()->text().isEmpty());
-    EXPECT_FALSE(mainwin::FindActive());
+    EXPECT_FALSE(Client()->Find().Active());
 }
 
 TEST_F(Find, ExtractSelectedTakesWhatIsShownAndAllFilesStillMeansEveryMember) {
-    Client()->Command(id::CmdFind);
+    Client()->Command(mainwin::Command::Find);
     Field()->setText("*.md");
     Container()->SelectRows({0, 1});
     const std::string dest = tmp / "out";
     ts::MakeDirs(dest);
-    App.ExtractTarget = dest + "/";
-    ASSERT_TRUE(mainwin::StartExtraction(true));
+    Archive().ExtractTarget = dest + "/";
+    ASSERT_TRUE(Jobs().StartExtraction(true));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(platform::RegularFilesBelow(dest).size(), 2u);
     EXPECT_EQ(ts::ReadFile(dest + "/docs/guide.md"), "the guide");
@@ -183,19 +179,19 @@ TEST_F(Find, ExtractSelectedTakesWhatIsShownAndAllFilesStillMeansEveryMember) {
 
     const std::string all = tmp / "all";
     ts::MakeDirs(all);
-    App.ExtractTarget = all + "/";
-    ASSERT_TRUE(mainwin::StartExtraction(false));
+    Archive().ExtractTarget = all + "/";
+    ASSERT_TRUE(Jobs().StartExtraction(false));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(platform::RegularFilesBelow(all).size(), 6u);
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(Find, ViewOpensTheFirstSelectedShownMember) {
-    App.EditorPath = "true";
-    Client()->Command(id::CmdFind);
+    settings.EditorPath = "true";
+    Client()->Command(mainwin::Command::Find);
     Field()->setText("guide");
     Container()->SelectRows({0});
-    Client()->Command(id::CmdView);
+    Client()->Command(mainwin::Command::View);
     ASSERT_TRUE(ts::WaitUntil([&] { return !rec.OfKind(platform::EventKind::Editor).empty(); }));
     const auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors[0].args.size(), 1u);

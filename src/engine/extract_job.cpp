@@ -83,6 +83,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         runs = SplitIntoRuns(accepted, in_.argBudget);
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    bool failed = false;  // a run that could not start, could not stage or that UnZip failed
     // Names reach the destination in UTF-8, read in the archive's code page.
     const platform::Renaming rename = [page = in_.codePage](const std::string& staged) {
         const util::DiskName name = util::DiskNameOf(staged, page);
@@ -92,6 +93,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         if (ctx.Stopping()) break;
         if (int rc = staged.BeginRun(); rc != 0) {
             ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
+            failed = true;
             break;
         }
         // UnZip extracts into its working folder, the staging folder; option -o because
@@ -119,6 +121,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         const bool stopped = ctx.Stopping();
         if (r.waited && r.exitCode != 0 && !stopped)
             ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
+        if (!stopped && !r.Clean()) failed = true;
         // A stopped run's last member may be half written: it never reaches the destination.
         std::set<std::string> skip;
         if (stopped && !current.empty()) skip.insert(current);
@@ -130,7 +133,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     }
     result.extracted = count;
     result.stopped = ctx.Stopping();
-    result.ok = !result.stopped;
+    result.ok = !result.stopped && !failed;
     ctx.Status(result.stopped ? StoppedText(ExtractedCountText(count, target))
                               : ExtractedCountText(count, target));
     return result;

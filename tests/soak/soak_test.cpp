@@ -167,7 +167,12 @@ TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
         opens, stopped, tenth.residentMiB, last.residentMiB,
         100.0 * (last.residentMiB - tenth.residentMiB) / tenth.residentMiB, tenth.fds, last.fds,
         tenth.pooled, last.pooled);
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(last.residentMiB, tenth.residentMiB * 1.10);
+#else
+    // AddressSanitizer holds freed memory back in its quarantine, so resident memory says
+    // nothing here; its leak check at the end says what was never freed.
+#endif
     EXPECT_EQ(last.fds, tenth.fds) << "descriptors left open";
     if (last.fds != tenth.fds)
         for (const std::string& d : last.open) std::printf("  open: %s\n", d.c_str());

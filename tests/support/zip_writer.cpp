@@ -5,8 +5,6 @@
 
 namespace ts {
 
-namespace {
-
 uint32_t Crc32(const std::string& data) {
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : data) {
@@ -15,6 +13,8 @@ uint32_t Crc32(const std::string& data) {
     }
     return ~crc;
 }
+
+namespace {
 
 void Le(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));

@@ -10,18 +10,12 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "support/test_support.h"
+#include "support/zip_writer.h"
 #include "util/text.h"
 
 namespace {
 
-uint32_t Crc32(const std::string& data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
+using ts::Crc32;
 
 // Every file below `dir`, with its size: a test must leave them as they were.
 std::map<std::string, uintmax_t> Files(const std::string& dir) {

@@ -97,9 +97,9 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         platform::StartOptions options;
         options.workDirFd = staged.StagingFd();
         const unzip::RunResult r = unzip::RunLines(
-            ctx.Children(), args, {"2", "2"}, unzip::LineDialect::None,
+            ctx.Children(), args, {"2", "2"},
             [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
-            [&](std::string&& line) {
+            [&](std::string_view line) {
                 const auto member = unzip::ParseExtractLine(line);
                 if (!member) return;
                 current = member->name;

@@ -38,7 +38,7 @@ class JobSink {
     virtual ~JobSink() = default;
     // The old records go: the new listing's first records follow.
     virtual void Cleared() {}
-    virtual void Records(std::vector<unzip::EntryRecord> batch) { (void)batch; }
+    virtual void Records(unzip::RecordBatch batch) { (void)batch; }
     virtual void Status(const std::string& text) { (void)text; }
     // Shown to the user; the job goes on once it has been answered.
     virtual void Show(const Message& message) { (void)message; }
@@ -54,7 +54,7 @@ class JobContext {
     virtual ~JobContext() = default;
 
     virtual void Cleared() { sink_.Cleared(); }
-    virtual void Records(std::vector<unzip::EntryRecord> batch) { sink_.Records(std::move(batch)); }
+    virtual void Records(unzip::RecordBatch batch) { sink_.Records(std::move(batch)); }
     virtual void Status(const std::string& text) { sink_.Status(text); }
     virtual void Show(const Message& message) { sink_.Show(message); }
     virtual void OpenInEditor(const std::string& path) { sink_.OpenInEditor(path); }

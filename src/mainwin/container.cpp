@@ -26,7 +26,7 @@ void RemoveAllRecords() {
     if (FileContainer* fc = Container()) fc->Model()->RemoveAll();
 }
 
-void InsertRecords(std::vector<EntryRecord> records) {
+void InsertRecords(unzip::RecordBatch records) {
     if (FileContainer* fc = Container()) fc->Model()->Append(std::move(records));
 }
 
@@ -78,15 +78,15 @@ std::vector<std::string> MemberPaths(bool selectedOnly) {
     }
     int row = -1;
     for (const EntryRecord& r : records) {
-        if (!r.filtered) ++row;
-        if (selectedOnly && (r.filtered || !rowSelected[static_cast<size_t>(row)])) continue;
+        if (!r.Hidden()) ++row;
+        if (selectedOnly && (r.Hidden() || !rowSelected[static_cast<size_t>(row)])) continue;
         out.push_back(r.MemberPath());
     }
     return out;
 }
 
 void SortRecords(Comparator compare) {
-    if (FileContainer* fc = Container()) fc->Sort(compare);
+    if (FileContainer* fc = Container()) fc->Sort(SortOrderOf(compare));
 }
 
 void SetStatusText(const std::string& text) {

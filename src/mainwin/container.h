@@ -17,11 +17,12 @@ using unzip::kColumnCount;
 void EnableContainer(bool enabled);
 void RemoveAllRecords();
 // Appends the records after the last one, in one redraw.
-void InsertRecords(std::vector<EntryRecord> records);
+void InsertRecords(unzip::RecordBatch records);
 void InvalidateDetails();
 void ClearFirstSelection();
 unsigned CountSelected();
-std::vector<EntryRecord> AllRecords();       // item order, hidden records included
+// Copies of records point into the container's bytes: they last until it is cleared.
+std::vector<EntryRecord> AllRecords();  // item order, hidden records included
 // The first record in item order (hidden records included), without copying the others.
 std::optional<EntryRecord> FirstRecord();
 std::vector<EntryRecord> SelectedRecords();  // container order

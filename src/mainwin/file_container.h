@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwin/comparators.h"
 #include "unzip/entry_record.h"
 
 class QTableView;
@@ -34,9 +35,9 @@ class RecordStore {
     bool empty() const { return size_ == 0; }
     EntryRecord& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
     const EntryRecord& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-    void push_back(EntryRecord&& r) {
+    void push_back(const EntryRecord& r) {
         if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<EntryRecord[]>(kBlock));
-        (*this)[size_++] = std::move(r);
+        (*this)[size_++] = r;
     }
     void clear() {
         blocks_.clear();
@@ -89,7 +90,8 @@ class EntryModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     void RemoveAll();
-    void Append(std::vector<EntryRecord> records);
+    // The records join after the last one; the model keeps the bytes they point into.
+    void Append(unzip::RecordBatch batch);
     using Store = RecordStore;
     const Store& Records() const { return records_; }
     // The record shown in a visible row.
@@ -98,16 +100,17 @@ class EntryModel : public QAbstractTableModel {
     size_t RecordIndexAtRow(int row) const { return static_cast<size_t>(rows_[row]); }
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
-    // Puts the records in the order `less` gives (stable; it compares two positions in
-    // Records()); returns, for each new position, the position the record had before.
-    template <typename Less>
-    std::vector<size_t> Reorder(Less less);
+    // Puts the records in `order` (stable); returns, for each new position, the position
+    // the record had before.
+    std::vector<uint32_t> Sort(SortOrder order);
 
   private:
     void RebuildRows();
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
-    uint64_t nextId_ = 1;
+    // What the records point into, one block per listing.
+    std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes_;
+    uint32_t nextId_ = 1;
 };
 
 enum class DragAnswer { Drop, NoDrop, NeverDrop };
@@ -133,7 +136,7 @@ class FileContainer : public QWidget {
     void SelectRow(int row, bool select);
     // Selects exactly these rows (ascending), as one selection of contiguous ranges.
     void SelectRows(const std::vector<int>& rows);
-    void Sort(int (*compare)(const EntryRecord&, const EntryRecord&));
+    void Sort(SortOrder order);
 
     // The notifications that the client answers.
     std::function<DragAnswer(const QMimeData*)> onDragOver;

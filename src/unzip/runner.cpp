@@ -77,7 +77,7 @@ RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::s
 }
 
 RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
-                   LineDialect dialect, const Report& report, const LineSplitter::LineFn& line,
+                   const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle, const platform::StartOptions& options) {
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {
@@ -94,7 +94,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
         if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
     } else {
         started = {true, start.pid};
-        LineSplitter splitter(dialect, line);
+        LineSplitter splitter(line);
         std::string buffer(kBlock, '\0');
         for (;;) {
             pollfd p{pipe.readFd, POLLIN, 0};

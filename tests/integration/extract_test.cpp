@@ -312,11 +312,14 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
 TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten) {
     List(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
     // A record whose member is not in the archive: UnZip answers 11.
-    auto records = mainwin::AllRecords();
+    const auto records = mainwin::AllRecords();
+    auto bytes = std::make_shared<unzip::RecordBytes>();
+    unzip::RecordBatch batch;
+    for (const char* path : {"a.txt", "missing.txt", "b.txt"})
+        batch.records.push_back(unzip::WithPath(records[0], path, *bytes));
+    batch.bytes = bytes;
     mainwin::RemoveAllRecords();
-    mainwin::EntryRecord missing = records[0];
-    missing.pszName = "missing.txt";
-    mainwin::InsertRecords({records[0], missing, records[1]});
+    mainwin::InsertRecords(std::move(batch));
     SelectMembers({"a.txt", "missing.txt", "b.txt"});
     const std::string dest = Destination("gap");
     Extract(dest, true);

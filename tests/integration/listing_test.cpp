@@ -38,7 +38,7 @@ class Listing : public ts::WindowTest {
     static std::vector<std::string> VisiblePaths() {
         std::vector<std::string> paths;
         for (const auto& r : mainwin::AllRecords())
-            if (!r.filtered) paths.push_back(r.MemberPath());
+            if (!r.Hidden()) paths.push_back(r.MemberPath());
         return paths;
     }
 
@@ -80,26 +80,26 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
                                                             "10:30 notes.txt", "sub/x.txt"}));
         const EntryRecord* folder = Find(records, "sub/");
         ASSERT_NE(folder, nullptr);
-        EXPECT_TRUE(folder->filtered);
+        EXPECT_TRUE(folder->Hidden());
         EXPECT_EQ(shell::App.EntryCount, 5);
         const EntryRecord* notes = Find(records, "10:30 notes.txt");
         ASSERT_NE(notes, nullptr);
-        EXPECT_EQ(notes->pszName, "10:30 notes.txt");
-        EXPECT_EQ(notes->pszFolder, "");
-        EXPECT_EQ(notes->pszLength, "1");
-        EXPECT_EQ(notes->pszTime.size(), 5u);
-        EXPECT_EQ(notes->pszTime[2], ':');
-        EXPECT_EQ(notes->pszDate.size(), 8u);
+        EXPECT_EQ(notes->Name(), "10:30 notes.txt");
+        EXPECT_EQ(notes->Folder(), "");
+        EXPECT_EQ(notes->Text(unzip::Column::Length), "1");
+        EXPECT_EQ(notes->Text(unzip::Column::Time).size(), 5u);
+        EXPECT_EQ(notes->Text(unzip::Column::Time)[2], ':');
+        EXPECT_EQ(notes->Text(unzip::Column::Date).size(), 8u);
         if (mode != 0) {
-            EXPECT_EQ(notes->pszEAs, "0");
-            EXPECT_EQ(notes->pszMethod, "");
-            EXPECT_EQ(notes->pszCRC32, "");
+            EXPECT_EQ(notes->Text(unzip::Column::EAs), "0");
+            EXPECT_EQ(notes->Text(unzip::Column::Method), "");
+            EXPECT_EQ(notes->Text(unzip::Column::CRC32), "");
         } else {
-            EXPECT_EQ(notes->pszEAs, "");
-            EXPECT_EQ(notes->pszMethod, "Stored");
-            EXPECT_EQ(notes->pszSize, "1");
-            EXPECT_EQ(notes->pszRatio, "0%");
-            EXPECT_EQ(notes->pszCRC32.size(), 8u);
+            EXPECT_EQ(notes->Text(unzip::Column::EAs), "");
+            EXPECT_EQ(notes->Text(unzip::Column::Method), "Stored");
+            EXPECT_EQ(notes->Text(unzip::Column::Size), "1");
+            EXPECT_EQ(notes->Text(unzip::Column::Ratio), "0%");
+            EXPECT_EQ(notes->Text(unzip::Column::CRC32).size(), 8u);
         }
         EXPECT_EQ(mainwin::StatusText(),
                   "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
@@ -120,14 +120,14 @@ TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     List(tmp / "one.zip");
     const auto records = mainwin::AllRecords();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].pszName, "readme.txt");
-    EXPECT_EQ(records[0].pszFolder, "docs/");
-    EXPECT_EQ(records[0].pszLength, "1,234,567");
-    EXPECT_EQ(records[0].pszMethod, "Defl:N");
+    EXPECT_EQ(records[0].Name(), "readme.txt");
+    EXPECT_EQ(records[0].Folder(), "docs/");
+    EXPECT_EQ(records[0].Text(unzip::Column::Length), "1,234,567");
+    EXPECT_EQ(records[0].Text(unzip::Column::Method), "Defl:N");
     EXPECT_EQ(shell::App.EntryCount, 1);
     const std::string status = mainwin::StatusText();
-    EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " + records[0].pszSize +
-                          " bytes compressed:  99.9%");
+    EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " +
+                          records[0].Text(unzip::Column::Size) + " bytes compressed:  99.9%");
     EXPECT_EQ(shell::App.RecallList[0], tmp / "one.zip");
     EXPECT_TRUE(shell::App.FileContainer->isEnabled());
 }
@@ -286,10 +286,10 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
     ASSERT_EQ(records.size(), 50000u);
     for (const auto& r : records) {
         // Verbose records only, every one whole.
-        ASSERT_EQ(r.pszMethod, "Stored") << r.MemberPath();
-        ASSERT_EQ(r.pszEAs, "");
-        ASSERT_EQ(r.pszCRC32.size(), 8u);
-        ASSERT_EQ(r.pszName.rfind("m", 0), 0u) << r.pszName;
+        ASSERT_EQ(r.Text(unzip::Column::Method), "Stored") << r.MemberPath();
+        ASSERT_EQ(r.Text(unzip::Column::EAs), "");
+        ASSERT_EQ(r.Text(unzip::Column::CRC32).size(), 8u);
+        ASSERT_EQ(r.Name().rfind("m", 0), 0u) << r.Name();
     }
     EXPECT_EQ(mainwin::StatusText().rfind("  50,000 files, ", 0), 0u) << mainwin::StatusText();
     EXPECT_TRUE(rec.Boxes().empty());

@@ -70,5 +70,5 @@ TEST_F(Recall, ChoosingAnEntry) {
     EXPECT_EQ(App.ArchivePath, withBlanks);
     EXPECT_EQ(App.RecallList[0], withBlanks);
     ASSERT_EQ(mainwin::AllRecords().size(), 1u);
-    EXPECT_EQ(mainwin::AllRecords()[0].pszName, "inside.txt");
+    EXPECT_EQ(mainwin::AllRecords()[0].Name(), "inside.txt");
 }

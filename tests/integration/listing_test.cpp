@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 #include "engine/open_job.h"
@@ -14,6 +16,7 @@
 #include "shell/app_state.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
+#include "unzip/exit_messages.h"
 
 using unzip::EntryRecord;
 
@@ -217,6 +220,87 @@ TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
     EXPECT_NE(log.messages[0].text.find(tmp / "broken.zip"), std::string::npos);
     EXPECT_TRUE(log.messages[0].alarm);
     EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+}
+
+TEST_F(Listing, ArchivesUnzipCannotReadGetOnlyTheirExplanation) {
+    // One listing checks and lists: an archive it cannot read gets UnZip's explanation of
+    // the listing's exit code, the same as a separate check gave, and nothing else.
+    Zip(tmp / "good.zip", {{"a.txt", "aaaa"}, {"b.txt", "bbbb"}, {"c.txt", "cccc"}});
+    const std::string good = ts::ReadFile(tmp / "good.zip");
+    const size_t central = good.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(central, std::string::npos);
+    std::string corrupt = good;
+    corrupt.replace(good.find(std::string("PK\x01\x02", 4), central + 4), 4, "XXXX");
+    struct Case {
+        std::string name, bytes;
+        unsigned exitCode;
+    } cases[] = {
+        {"corrupt.zip", corrupt, 3},  // the second member's directory entry is damaged
+        {"truncated.zip", good.substr(0, central + 10), 9},
+        {"not a zip.zip", "just some text, no archive\n", 9},
+        {"header only.zip", std::string("PK\x03\x04", 4) + std::string(200, 'z'), 9},
+        {"unreadable.zip", "", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp / c.name;
+        if (c.name == "unreadable.zip") {
+            // Without read permission; the superuser reads anything, so a folder in its place.
+            if (geteuid() == 0) {
+                ts::MakeDirs(path);
+            } else {
+                ts::WriteFile(path, good);
+                chmod(path.c_str(), 0);
+            }
+        } else {
+            ts::WriteFile(path, c.bytes);
+        }
+        engine::OpenJob job(Input(path));
+        ts::SinkLog log;
+        const engine::JobResult r = ts::RunJob(job, log);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(log.cleared, 0);
+        EXPECT_TRUE(log.records.empty());
+        EXPECT_EQ(log.order, (std::vector<std::string>{"message", "done"}));
+        EXPECT_EQ(log.MessageTexts(),
+                  std::vector<std::string>{unzip::UnzipExitText(path, c.exitCode)});
+        EXPECT_EQ(ts::Shell("unzip -l " + ts::ShellQuote(path) + " >/dev/null 2>&1"),
+                  static_cast<int>(c.exitCode))
+            << "the listing's code is the one a separate check gives";
+        EXPECT_FALSE(platform::IsRegularFile(shell::App.WorkDir + "header.lst"));
+    }
+}
+
+TEST_F(Listing, WithoutUnzipOnlyTheStartOfTheListingIsReported) {
+    Zip(tmp / "a.zip", {{"a.txt", "a"}});
+    ts::MakeDirs(tmp / "empty-bin");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (tmp / "empty-bin").c_str(), 1);
+    engine::OpenJob job(Input(tmp / "a.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(log.records.empty());
+    EXPECT_EQ(log.MessageTexts(),
+              std::vector<std::string>{shell::Format("\nDosExecPgm 1: rc = %u\n ", ENOENT)});
+}
+
+TEST_F(Listing, TheListingsVerdictDecidesWhenTheTotalsRunWarns) {
+    // A totals run that warns (as this UnZip does about some disk numbers that its listing
+    // lets pass) neither refuses the archive nor shows its records early: the listing's
+    // clean end accepts it.
+    Zip(tmp / "a.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
+    ts::FakeUnzip fake(tmp,
+                       "if [ \"$1\" = -Zt ]; then \"$REAL_UNZIP\" \"$@\"; exit 1; fi\n"
+                       "exec \"$REAL_UNZIP\" \"$@\"\n");
+    engine::OpenJob job(Input(tmp / "a.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(log.MemberPaths(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(r.totals.rfind("  2 files, ", 0), 0u) << r.totals;
 }
 
 TEST_F(Listing, TheProbesListingNeverReachesOurStandardOutput) {

@@ -16,15 +16,18 @@ unsigned char Lower(char c) {
 
 }  // namespace
 
+uint64_t NameBytes(const EntryRecord& r, size_t from) {
+    const std::string_view name = r.Name();
+    uint64_t v = 0;
+    for (size_t i = from; i < from + kNamePrefix; ++i)
+        v = v << 8 | (i < name.size() ? Lower(name[i]) : 0u);
+    return v;
+}
+
 uint64_t SortValue(SortOrder order, const EntryRecord& r) {
     switch (order) {
-        case SortOrder::Name: {
-            const std::string_view name = r.Name();
-            uint64_t v = 0;
-            for (size_t i = 0; i < kNamePrefix; ++i)
-                v = v << 8 | (i < name.size() ? Lower(name[i]) : 0u);
-            return v;
-        }
+        case SortOrder::Name:
+            return NameBytes(r, 0);
         case SortOrder::Length:
             return r.length;
         case SortOrder::DateTime:

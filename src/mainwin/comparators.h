@@ -21,6 +21,8 @@ enum class SortOrder { Name, Length, DateTime };
 // - Length: the 64-bit length.
 // - DateTime: the date and minute; a record without them after every dated one.
 uint64_t SortValue(SortOrder order, const EntryRecord& r);
+// Eight bytes of the name from `from` on, as the Name order compares them.
+uint64_t NameBytes(const EntryRecord& r, size_t from);
 // The names of two records compared as the Name order does, from byte `from` on.
 int CompareNameTail(const EntryRecord& a, const EntryRecord& b, size_t from);
 // Negative when a belongs before b in `order`, 0 when they are equal, else positive.

@@ -92,22 +92,25 @@ void EntryModel::RebuildRows() {
 }
 
 std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
-    // Each record's key once, side by side with its place: the sort moves 16 bytes per
-    // step and reads a record only when two names share their first 8 bytes. The place
+    // Each record's key once, side by side with its place: the sort moves 24 bytes per
+    // step and reads a record only when two names share their first 16 bytes. The place
     // decides between equal keys, which keeps the sort stable.
     struct Item {
         uint64_t value;
+        uint64_t more;  // the name's next 8 bytes
         uint32_t at;
     };
     const size_t n = records_.size();
+    const bool byName = order == SortOrder::Name;
     std::vector<Item> items(n);
     for (size_t i = 0; i < n; ++i)
-        items[i] = {SortValue(order, records_[i]), static_cast<uint32_t>(i)};
-    const bool byName = order == SortOrder::Name;
+        items[i] = {SortValue(order, records_[i]), byName ? NameBytes(records_[i], 8) : 0,
+                    static_cast<uint32_t>(i)};
     std::sort(items.begin(), items.end(), [this, byName](const Item& a, const Item& b) {
         if (a.value != b.value) return a.value < b.value;
+        if (a.more != b.more) return a.more < b.more;
         if (byName)
-            if (const int c = CompareNameTail(records_[a.at], records_[b.at], 8); c != 0)
+            if (const int c = CompareNameTail(records_[a.at], records_[b.at], 16); c != 0)
                 return c < 0;
         return a.at < b.at;
     });
@@ -152,6 +155,10 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setShowGrid(false);
         v->verticalHeader()->hide();
+        // A highlighted title asks the selection, range by range, whether its whole column is
+        // selected, at every repaint; with every second row selected that is half a million
+        // ranges per title.
+        v->horizontalHeader()->setHighlightSections(false);
         v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 4);
         v->setWordWrap(false);
         v->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -236,6 +236,30 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     }
 }
 
+TEST_F(Runner, UnzipGetsATimeZoneOnceUnlessOursIsSet) {
+    // The zone's file named once: UnZip then does not look it up again for every member.
+    FakeUnzip("echo \"TZ=${TZ-unset}\"\n");
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    for (const auto& [ours, child] : std::vector<std::pair<const char*, std::string>>{
+             {nullptr, "TZ=:/etc/localtime"}, {"Europe/Paris", "TZ=Europe/Paris"}}) {
+        if (ours)
+            setenv("TZ", ours, 1);
+        else
+            unsetenv("TZ");
+        std::vector<std::string> lines;
+        unzip::RunLines(children, {}, {"5", "2"}, Report(),
+                        [&](std::string_view l) { lines.push_back(std::string(l)); });
+        EXPECT_EQ(lines, std::vector<std::string>{child});
+        unzip::RunToFile(children, {}, ListFile(), {"5", "2"}, Report());
+        EXPECT_EQ(ts::ReadFile(ListFile()), child + "\n");
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+}
+
 TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
     FakeUnzip("kill -SEGV $$\n");
     const unzip::RunResult killed = Run({}, "", {"1", "1"});

@@ -427,11 +427,12 @@ void SelectRows(const std::vector<int>& rows) {
 ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool selectedOnly,
                               int repeats) {
     ExtractFigures f;
-    const std::vector<std::string> members = mainwin::MemberPaths(selectedOnly);
+    const unzip::MemberList members = mainwin::MemberPaths(selectedOnly);
     f.members = static_cast<int>(selectedOnly ? members.size() : static_cast<size_t>(a.files));
     unzip::Args alone = {"-o", a.path};
     if (selectedOnly)
-        for (const std::string& m : members) alone.push_back(unzip::EscapeMember(m));
+        for (const std::string_view m : members.paths)
+            alone.push_back(unzip::EscapeMember(std::string(m)));
     std::vector<double> wall, cpu, unzip;
     for (int r = 0; r < repeats; ++r) {
         const std::string ours = work + "/corvane";

@@ -55,19 +55,27 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     const std::string& target = in_.destination;
     int count = 0;
 
+    // The member list can be long: it goes on this thread, not on the one that joins it.
+    struct Release {
+        unzip::MemberList& list;
+        ~Release() { list = {}; }
+    } release{in_.members};
+
     // The guard first, member by member: refusals are shown one by one, in order.
-    std::vector<std::string> accepted;
+    std::vector<std::string_view> accepted;
     accepted.reserve(in_.members.size());
     bool anyRefused = false;
-    for (const std::string& member : in_.members) {
+    std::string member;
+    for (const std::string_view path : in_.members.paths) {
         if (ctx.Stopping()) break;
+        member.assign(path);
         if (unzip::MemberLeavesDestination(member, destination, in_.folderNames)) {
             anyRefused = true;
             ctx.Show(ErrorMessage(unzip::ExtractRefusalText(member, destination)));
             ctx.Status(ExtractedCountText(count, target));
             continue;
         }
-        accepted.push_back(member);
+        accepted.push_back(path);
     }
 
     platform::StagedDestination staged;
@@ -79,7 +87,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     if (in_.all && !anyRefused)
         runs.push_back({});  // one run, no member names: every member passed the guard
     else
-        runs = SplitIntoRuns(accepted, in_.argBudget);
+        runs = SplitIntoRuns({accepted.begin(), accepted.end()}, in_.argBudget);
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     for (const std::vector<std::string>& run : runs) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "unzip/entry_record.h"
 
 namespace engine {
 
@@ -16,10 +17,10 @@ struct ExtractInput {
     std::string destination;  // as chosen, ending in '/'
     bool overwrite = false;
     bool folderNames = true;
-    bool all = false;                  // every member of the archive
-    std::vector<std::string> members;  // member paths, in the container's order
-    size_t argBudget = 256 * 1024;     // bytes of member arguments per run
-    std::string viewCopy;              // the view copy, removed first
+    bool all = false;               // every member of the archive
+    unzip::MemberList members;      // member paths, in the container's order
+    size_t argBudget = 256 * 1024;  // bytes of member arguments per run
+    std::string viewCopy;           // the view copy, removed first
 };
 
 class ExtractJob : public Job {

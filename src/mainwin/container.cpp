@@ -65,11 +65,13 @@ std::vector<EntryRecord> SelectedRecords() {
     return out;
 }
 
-std::vector<std::string> MemberPaths(bool selectedOnly) {
-    std::vector<std::string> out;
+unzip::MemberList MemberPaths(bool selectedOnly) {
+    unzip::MemberList out;
     FileContainer* fc = Container();
     if (fc == nullptr) return out;
     const auto& records = fc->Model()->Records();
+    out.bytes = fc->Model()->Bytes();
+    out.paths.reserve(selectedOnly ? 0 : records.size());
     // One pass over the selection, one over the records: no lookup per record.
     std::vector<bool> rowSelected;
     if (selectedOnly) {
@@ -80,7 +82,7 @@ std::vector<std::string> MemberPaths(bool selectedOnly) {
     for (const EntryRecord& r : records) {
         if (!r.Hidden()) ++row;
         if (selectedOnly && (r.Hidden() || !rowSelected[static_cast<size_t>(row)])) continue;
-        out.push_back(r.MemberPath());
+        out.paths.push_back(r.Path());
     }
     return out;
 }

@@ -28,7 +28,7 @@ std::optional<EntryRecord> FirstRecord();
 std::vector<EntryRecord> SelectedRecords();  // container order
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
-std::vector<std::string> MemberPaths(bool selectedOnly);
+unzip::MemberList MemberPaths(bool selectedOnly);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(Comparator compare);

@@ -94,6 +94,8 @@ class EntryModel : public QAbstractTableModel {
     void Append(unzip::RecordBatch batch);
     using Store = RecordStore;
     const Store& Records() const { return records_; }
+    // What the records point into.
+    const std::vector<std::shared_ptr<const unzip::RecordBytes>>& Bytes() const { return bytes_; }
     // The record shown in a visible row.
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
     // The place in Records() of the record shown in a visible row.

@@ -81,6 +81,13 @@ const char* RecordBytes::Keep(std::string_view a, std::string_view b) {
     return at;
 }
 
+MemberList::MemberList(const std::vector<std::string>& list) {
+    auto own = std::make_shared<RecordBytes>();
+    paths.reserve(list.size());
+    for (const std::string& p : list) paths.emplace_back(own->Keep(p), p.size());
+    bytes.push_back(std::move(own));
+}
+
 void SetPath(EntryRecord& r, std::string_view path, std::string_view method, RecordBytes& bytes) {
     if (method.size() > 255) method = method.substr(0, 255);
     r.bytes = bytes.Keep(path, method);

@@ -108,6 +108,19 @@ struct RecordBatch {
 // size and takes a full block over without copying it.
 inline constexpr size_t kRecordBlock = 1024;
 
+// Member paths as views into the records' bytes, which the list keeps: made without a copy
+// of any path, so a list of every member costs the GUI thread little.
+struct MemberList {
+    std::vector<std::string_view> paths;
+    std::vector<std::shared_ptr<const RecordBytes>> bytes;
+
+    MemberList() = default;
+    // A list of its own copies of `paths`.
+    MemberList(const std::vector<std::string>& paths);  // NOLINT: implicit, as a list of paths
+    size_t size() const { return paths.size(); }
+    bool empty() const { return paths.empty(); }
+};
+
 // Sets the record's path (name and folder follow from it; an empty name hides the record)
 // and method, keeping their bytes in `bytes`.
 void SetPath(EntryRecord& r, std::string_view path, std::string_view method, RecordBytes& bytes);

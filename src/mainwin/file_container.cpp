@@ -117,7 +117,8 @@ std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
     std::vector<uint32_t> from(n);
     for (size_t i = 0; i < n; ++i) from[i] = items[i].at;
     items = {};
-    emit layoutAboutToBeChanged();
+    // Rows move, columns stay: the column titles need not look at the change.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Each record moves once, cycle by cycle.
     std::vector<bool> placed(n, false);
     for (size_t start = 0; start < n; ++start) {
@@ -133,7 +134,7 @@ std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
         placed[at] = true;
     }
     RebuildRows();
-    emit layoutChanged();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     return from;
 }
 

@@ -23,7 +23,7 @@ struct Message {
 
 // What a job ended with. Fields that a kind of job does not set keep their defaults.
 struct JobResult {
-    bool ok = false;         // the work was done (an open: the probe accepted the archive)
+    bool ok = false;         // the work was done (an open: UnZip could list the archive)
     bool stopped = false;    // ended early because it was asked to stop
     int entries = 0;         // listing: members counted (folder entries are not)
     int extracted = 0;       // extraction: files counted

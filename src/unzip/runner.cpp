@@ -47,8 +47,8 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
         }
         options.stdoutFd = fd;
     } else {
-        // Written to our own standard output, a probe's listing would fill a terminal or a
-        // log, and a closed pipe there would end the probe with SIGPIPE.
+        // Written to our own standard output, output nobody reads would fill a terminal or a
+        // log, and a closed pipe there would end the run with SIGPIPE.
         options.discardStdout = true;
     }
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(options));

@@ -1,12 +1,14 @@
-// Corvane against UnZip at 1,000 to 250,000 members: open, extract-all and extract-selected
+// Corvane against UnZip at 1,000 to 1,000,000 members: open, extract-all and extract-selected
 // through the real window (offscreen) until the status line shows the result, the same UnZip
-// runs timed alone, Corvane's own CPU and memory, the three sorts, the longest hold-up of
-// the GUI thread, and the window's steps that must stay linear. Reports, asserts nothing.
+// runs timed alone, Corvane's CPU (alone and with its UnZip children) and memory, the three
+// sorts, the longest hold-up of the GUI thread, and the window's steps that must stay linear.
+// Reports, asserts nothing.
 //
-//   corvane_bench [SIZE...]      sizes default to 1000 10000 100000 250000
+//   corvane_bench [SIZE...]      sizes default to 1000 10000 100000 250000 1000000
 //   corvane_bench --gestures [N] Find's time per keystroke and Test against one unzip -tqq,
 //                                at N members (default 1,000,000)
 //   CORVANE_BENCH_ARCHIVES=DIR   makes the archives there once and reuses them
+//   CORVANE_BENCH_NO_EXTRACT=1   measures opens, sorts and steps only
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -363,30 +365,36 @@ double CloseWindow() {
 // ---------------------------------------------------------------- the measurements
 
 struct OpenFigures {
-    double corvaneMs = 0, cpuMs = 0, guiCpuMs = 0, maxGapMs = 0;
-    double probeMs = 0, commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
+    double corvaneMs = 0, cpuMs = 0, guiCpuMs = 0, childrenCpuMs = 0, maxGapMs = 0;
+    double commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
     long peakKiB = 0, residentKiB = 0;
     int shown = 0;
     bool ok = true;
 };
 
-Seen CorvaneOpen(const Archive& a) {
+Seen CorvaneOpen(const Archive& a, double* childrenCpuMs = nullptr) {
     g_watch->Reset();
     const double cpu0 = CpuMs(RUSAGE_SELF);
     const double guiCpu0 = CpuMs(RUSAGE_THREAD);
+    const double children0 = CpuMs(RUSAGE_CHILDREN);
     const double t0 = NowMs();
     // What a path given on the command line goes through.
     Shown().CommentOnOpen = 1;
     Shown().PendingOpenPath = a.path;
     Client()->OpenRequest();
-    return WaitUntilShown(t0, cpu0, guiCpu0, [] { return true; });
+    const Seen seen = WaitUntilShown(t0, cpu0, guiCpu0, [] { return true; });
+    // Every child of the open has been waited for once the job is done.
+    if (childrenCpuMs) *childrenCpuMs = CpuMs(RUSAGE_CHILDREN) - children0;
+    return seen;
 }
 
 OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long emptyResident) {
     OpenFigures f;
-    std::vector<double> wall, cpu, guiCpu, probe, comment, listing, totals, listingCpu;
+    std::vector<double> wall, cpu, guiCpu, childrenCpu, comment, listing, totals, listingCpu;
     for (int r = 0; r < repeats; ++r) {
-        const Seen s = CorvaneOpen(a);
+        double children = 0;
+        const Seen s = CorvaneOpen(a, &children);
+        childrenCpu.push_back(children);
         if (r == 0) {
             f.peakKiB = PeakKiB() - emptyPeak;
             f.residentKiB = ResidentKiB() - emptyResident;
@@ -399,7 +407,6 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         if (s.timedOut || Shown().EntryCount != a.files ||
             s.status.find(" files, ") == std::string::npos)
             f.ok = false;
-        probe.push_back(RunUnzip(unzip::ProbeArgs(a.path)).wallMs);
         comment.push_back(RunUnzip(unzip::CommentArgs(a.path)).wallMs);
         const ChildRun l = RunUnzip(unzip::ListingArgs(1, a.path));
         listing.push_back(l.wallMs);
@@ -409,7 +416,7 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
     f.guiCpuMs = Median(guiCpu);
-    f.probeMs = Median(probe);
+    f.childrenCpuMs = Median(childrenCpu);
     f.commentMs = Median(comment);
     f.listingMs = Median(listing);
     f.totalsMs = Median(totals);
@@ -440,11 +447,12 @@ void SelectRows(const std::vector<int>& rows) {
 ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool selectedOnly,
                               int repeats) {
     ExtractFigures f;
-    const std::vector<std::string> members = mainwin::MemberPaths(Container(), selectedOnly);
+    const unzip::MemberList members = mainwin::MemberPaths(Container(), selectedOnly);
     f.members = static_cast<int>(selectedOnly ? members.size() : static_cast<size_t>(a.files));
     unzip::Args alone = {"-o", a.path};
     if (selectedOnly)
-        for (const std::string& m : members) alone.push_back(unzip::EscapeMember(m));
+        for (const std::string_view m : members.paths)
+            alone.push_back(unzip::EscapeMember(std::string(m)));
     std::vector<double> wall, cpu, unzip;
     for (int r = 0; r < repeats; ++r) {
         const std::string ours = work + "/corvane";
@@ -761,7 +769,9 @@ int main(int argc, char** argv) {
         }
         sizes.push_back(std::atoi(argv[i]));
     }
-    if (sizes.empty()) sizes = {1000, 10000, 100000, 250000};
+    if (sizes.empty()) sizes = {1000, 10000, 100000, 250000, 1000000};
+    const char* noExtract = std::getenv("CORVANE_BENCH_NO_EXTRACT");
+    const bool extract = !(noExtract && *noExtract && std::string(noExtract) != "0");
     std::sort(sizes.begin(), sizes.end());
 
     // A private tree for everything the program reads and writes.
@@ -825,7 +835,7 @@ int main(int argc, char** argv) {
     std::vector<StepFigures> steps;
     std::vector<ExtractFigures> all, selected;
     for (const Archive& a : archives) {
-        const int repeats = a.files <= 10000 ? 5 : (a.files <= 100000 ? 3 : 2);
+        const int repeats = a.files <= 10000 ? 5 : (a.files <= 250000 ? 3 : 2);
         std::fprintf(stderr, "%d members: open...\n", a.files);
         opens.push_back(MeasureOpen(a, repeats, emptyPeak, emptyResident));
 
@@ -836,11 +846,13 @@ int main(int argc, char** argv) {
 
         const std::string work = tmp / "work";
         const int extractRepeats = a.files <= 10000 ? 3 : (a.files <= 100000 ? 2 : 1);
-        std::fprintf(stderr, "%d members: extract-all...\n", a.files);
-        all.push_back(MeasureExtract(work, a, false, extractRepeats));
-        std::fprintf(stderr, "%d members: extract-selected...\n", a.files);
-        SelectRows(SpreadRows(Container()->Model()->rowCount(), std::min(1000, a.files / 10)));
-        selected.push_back(MeasureExtract(work, a, true, extractRepeats));
+        if (extract) {
+            std::fprintf(stderr, "%d members: extract-all...\n", a.files);
+            all.push_back(MeasureExtract(work, a, false, extractRepeats));
+            std::fprintf(stderr, "%d members: extract-selected...\n", a.files);
+            SelectRows(SpreadRows(Container()->Model()->rowCount(), std::min(1000, a.files / 10)));
+            selected.push_back(MeasureExtract(work, a, true, extractRepeats));
+        }
 
         // Clearing the container, then closing the window with the archive open.
         st.clearMs = Timed([] { mainwin::RemoveAllRecords(Container()); });
@@ -854,30 +866,26 @@ int main(int argc, char** argv) {
     // ------------------------------------------------------------ print
     std::printf("### Open (median of 3 to 5 opens; UnZip runs each timed alone)\n\n");
     std::printf(
-        "| members | Corvane | probe -l | comment -zqq | listing -lqq | totals -Zt | sum | max "
-        "| Corvane / sum | Corvane / max |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "| members | Corvane | comment -zqq | listing -lqq | totals -Zt | Corvane / listing "
+        "|\n|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
-        const double sum = f.probeMs + f.commentMs + f.listingMs + f.totalsMs;
-        const double max = std::max({f.probeMs, f.commentMs, f.listingMs, f.totalsMs});
-        std::printf("| %s%s | %s ms | %s | %s | %s | %s | %s ms | %s ms | %s | %s |\n",
-                    Grouped(archives[i].files).c_str(), f.ok ? "" : " (!)",
-                    Fixed(f.corvaneMs).c_str(), Fixed(f.probeMs, 1).c_str(),
-                    Fixed(f.commentMs, 1).c_str(), Fixed(f.listingMs, 1).c_str(),
-                    Fixed(f.totalsMs, 1).c_str(), Fixed(sum).c_str(), Fixed(max).c_str(),
-                    Fixed(f.corvaneMs / sum, 2).c_str(), Fixed(f.corvaneMs / max, 2).c_str());
+        std::printf("| %s%s | %s ms | %s | %s | %s | %s |\n", Grouped(archives[i].files).c_str(),
+                    f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.commentMs, 1).c_str(),
+                    Fixed(f.listingMs, 1).c_str(), Fixed(f.totalsMs, 1).c_str(),
+                    Fixed(f.corvaneMs / f.listingMs, 2).c_str());
     }
     std::printf(
-        "\n| members | Corvane CPU | of it the GUI thread | listing run CPU | Corvane CPU / "
-        "listing CPU | peak memory above the empty window | per record | resident per record | "
-        "longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|\n");
+        "\n| members | Corvane CPU | of it the GUI thread | its UnZip runs' CPU | listing run CPU "
+        "alone | (Corvane + runs) / listing | peak memory above the empty window | per record | "
+        "resident per record | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
         const int n = archives[i].files;
-        std::printf("| %s | %s ms | %s ms | %s ms | %s%% | %s MiB | %s B | %s B | %s ms |\n",
+        std::printf("| %s | %s ms | %s ms | %s ms | %s ms | %s | %s MiB | %s B | %s B | %s ms |\n",
                     Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
-                    Fixed(f.listingCpuMs).c_str(),
-                    Fixed(100 * f.cpuMs / std::max(f.listingCpuMs, 0.001)).c_str(),
+                    Fixed(f.childrenCpuMs).c_str(), Fixed(f.listingCpuMs).c_str(),
+                    Fixed((f.cpuMs + f.childrenCpuMs) / std::max(f.listingCpuMs, 0.001), 2).c_str(),
                     Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
                     Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
     }
@@ -892,7 +900,7 @@ int main(int argc, char** argv) {
         std::printf(
             "| archive | members extracted | Corvane | one unzip run | Corvane / unzip | "
             "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|\n");
-        for (size_t i = 0; i < archives.size(); ++i) {
+        for (size_t i = 0; i < figures.size(); ++i) {
             const ExtractFigures& f = figures[i];
             std::printf("| %s | %s%s | %s ms | %s ms | %s | %s ms | %s ms |\n",
                         Grouped(archives[i].files).c_str(), Grouped(f.members).c_str(),

@@ -56,19 +56,27 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     const std::string& target = in_.destination;
     int count = 0;
 
+    // The member list can be long: it goes on this thread, not on the one that joins it.
+    struct Release {
+        unzip::MemberList& list;
+        ~Release() { list = {}; }
+    } release{in_.members};
+
     // The guard first, member by member: refusals are shown one by one, in order.
-    std::vector<std::string> accepted;
+    std::vector<std::string_view> accepted;
     accepted.reserve(in_.members.size());
     bool anyRefused = false;
-    for (const std::string& member : in_.members) {
+    std::string member;
+    for (const std::string_view path : in_.members.paths) {
         if (ctx.Stopping()) break;
+        member.assign(path);
         if (unzip::MemberLeavesDestination(member, destination, in_.folderNames)) {
             anyRefused = true;
             ctx.Show(ErrorMessage(unzip::ExtractRefusalText(member, destination)));
             ctx.Status(ExtractedCountText(count, target));
             continue;
         }
-        accepted.push_back(member);
+        accepted.push_back(path);
     }
 
     platform::StagedDestination staged;
@@ -80,7 +88,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     if (in_.all && !anyRefused)
         runs.push_back({});  // one run, no member names: every member passed the guard
     else
-        runs = SplitIntoRuns(accepted, in_.argBudget);
+        runs = SplitIntoRuns({accepted.begin(), accepted.end()}, in_.argBudget);
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     bool failed = false;  // a run that could not start, could not stage or that UnZip failed
@@ -105,9 +113,9 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         platform::StartOptions options;
         options.workDirFd = staged.StagingFd();
         const unzip::RunResult r = unzip::RunLines(
-            ctx.Children(), args, {"2", "2"}, unzip::LineDialect::None,
+            ctx.Children(), args, {"2", "2"},
             [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
-            [&](std::string&& line) {
+            [&](std::string_view line) {
                 const auto member = unzip::ParseExtractLine(line);
                 if (!member) return;
                 current = member->name;

@@ -30,7 +30,7 @@ struct Message {
 
 // What a job ended with. Fields that a kind of job does not set keep their defaults.
 struct JobResult {
-    bool ok = false;         // the work was done (an open: the probe accepted the archive)
+    bool ok = false;         // the work was done (an open: UnZip could list the archive)
     bool stopped = false;    // ended early because it was asked to stop
     int entries = 0;         // listing: members counted (folder entries are not)
     int extracted = 0;       // extraction: files counted
@@ -45,7 +45,7 @@ class JobSink {
     virtual ~JobSink() = default;
     // The old records go: the new listing's first records follow.
     virtual void Cleared() {}
-    virtual void Records(std::vector<unzip::EntryRecord> batch) { (void)batch; }
+    virtual void Records(unzip::RecordBatch batch) { (void)batch; }
     virtual void Status(const std::string& text) { (void)text; }
     // Shown to the user; the job goes on once it has been answered.
     virtual void Show(const Message& message) { (void)message; }
@@ -61,7 +61,7 @@ class JobContext {
     virtual ~JobContext() = default;
 
     virtual void Cleared() { sink_.Cleared(); }
-    virtual void Records(std::vector<unzip::EntryRecord> batch) { sink_.Records(std::move(batch)); }
+    virtual void Records(unzip::RecordBatch batch) { sink_.Records(std::move(batch)); }
     virtual void Status(const std::string& text) { sink_.Status(text); }
     virtual void Show(const Message& message) { sink_.Show(message); }
     virtual void OpenInEditor(const std::string& path) { sink_.OpenInEditor(path); }

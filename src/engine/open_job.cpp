@@ -1,6 +1,7 @@
 #include "engine/open_job.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/messages.h"
 #include "platform/files.h"
@@ -26,6 +27,10 @@ std::string CountText(int count) {
     return util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
 }
 
+bool Clean(const platform::WaitResult& w) {
+    return w.error == 0 && w.exitCode == 0 && w.termCode == 0;
+}
+
 }  // namespace
 
 std::string ListingStoppedText(int entries) {
@@ -35,33 +40,42 @@ std::string ListingStoppedText(int entries) {
 JobResult OpenJob::Run(JobContext& ctx) {
     JobResult result;
     platform::ChildSet& children = ctx.Children();
-    // Messages of the other runs wait until the probe has spoken.
-    std::vector<std::string> held;
-    bool decided = false, accepted = false;
+    bool accepted = false;
+    // Messages of the other runs wait until the archive is accepted; the listing's own
+    // (its start and its wait) are the refusal's.
+    std::vector<std::string> held, listingTexts;
     auto report = [&](const std::string& text) {
-        if (decided && accepted)
+        if (accepted)
             ctx.Show(ErrorMessage(text));
         else
             held.push_back(text);
     };
-    std::vector<std::string> probeTexts;
-    auto probeReport = [&](const std::string& text) { probeTexts.push_back(text); };
+    auto listingReport = [&](const std::string& text) {
+        if (accepted)
+            ctx.Show(ErrorMessage(text));
+        else
+            listingTexts.push_back(text);
+    };
 
-    const unzip::Started probe = unzip::StartToFile(children, unzip::ProbeArgs(in_.archivePath), "",
-                                                    {"1", "1"}, probeReport);
     unzip::Started comment;
     if (in_.readComment)
         comment = unzip::StartToFile(children, unzip::CommentArgs(in_.archivePath), in_.commentFile,
                                      {"1", "1"}, report);
     const unzip::Started totals = unzip::StartToFile(children, unzip::HeaderArgs(in_.archivePath),
                                                      in_.totalsFile, {"6", "3"}, report);
+    std::optional<platform::WaitResult> totalsEnd;
 
-    // Records held back until the probe spoke wait in batches of the usual size: one vector
-    // of them all would grow by doubling, holding up to three times their size at once.
+    // The records' paths, kept once for the whole listing; every batch shares them.
+    const auto bytes = std::make_shared<unzip::RecordBytes>();
+    // Records held back until the archive is accepted wait in batches of the usual size:
+    // one vector of them all would grow by doubling, holding up to three times their size.
     std::vector<std::vector<unzip::EntryRecord>> heldBatches;
     std::vector<unzip::EntryRecord> pending;
     int count = 0;
     bool commentDone = !comment.started;
+    auto send = [&](std::vector<unzip::EntryRecord>&& records) {
+        ctx.Records({std::move(records), bytes});
+    };
     auto flush = [&] {
         if (!accepted) {
             if (pending.size() >= in_.batchSize) {
@@ -72,32 +86,23 @@ JobResult OpenJob::Run(JobContext& ctx) {
             return;
         }
         if (heldBatches.empty() && pending.empty()) return;
-        for (std::vector<unzip::EntryRecord>& batch : heldBatches) ctx.Records(std::move(batch));
+        for (std::vector<unzip::EntryRecord>& batch : heldBatches) send(std::move(batch));
         heldBatches.clear();
         if (!pending.empty()) {
-            ctx.Records(std::move(pending));
+            send(std::move(pending));
             pending = {};
             pending.reserve(in_.batchSize);
         }
         if (count > kQuietCount)
             ctx.Status(util::Format("  Sorting  %s files", CountText(count).c_str()));
     };
-    // The probe's end decides whether anything of this open is shown.
-    auto decide = [&](const platform::WaitResult& w) {
-        decided = true;
-        if (!probe.started) return;
-        if (w.error != 0) {
-            probeTexts.push_back(unzip::WaitFailedText(w.error));
-            return;
-        }
-        accepted = w.exitCode == 0 && w.termCode == 0;
-        if (!accepted) return;
+    auto accept = [&] {
+        accepted = true;
         ctx.Status(util::Format("  Accessing - \"%s\"", in_.archivePath.c_str()));
         ctx.Cleared();
         for (const std::string& text : held) ctx.Show(ErrorMessage(text));
         held.clear();
     };
-    platform::WaitResult probeEnd;
     // Records also go out when UnZip pauses, so a slow listing shows what it has.
     auto lastFlush = std::chrono::steady_clock::now();
     auto flushIfDue = [&] {
@@ -106,56 +111,51 @@ JobResult OpenJob::Run(JobContext& ctx) {
         lastFlush = now;
         flush();
     };
-    auto checkProbeAndComment = [&] {
-        if (!decided) {
-            if (!probe.started)
-                decide(probeEnd);
-            else if (children.Poll(probe.pid, probeEnd))
-                decide(probeEnd);
+    auto whileListing = [&] {
+        platform::WaitResult w;
+        if (!totalsEnd && totals.started && children.Poll(totals.pid, w)) {
+            totalsEnd = w;
+            // A clean end of the totals run lets the records show before the listing ends;
+            // anything else waits for the listing's own verdict.
+            if (!accepted && Clean(w)) accept();
         }
-        if (decided && accepted && !commentDone) {
-            platform::WaitResult w;
-            if (children.Poll(comment.pid, w)) {
-                commentDone = true;
-                // An archive without a comment leaves an empty file: no editor then.
-                if (platform::FileSize(in_.commentFile) > 0) ctx.OpenInEditor(in_.commentFile);
-            }
+        if (accepted && !commentDone && children.Poll(comment.pid, w)) {
+            commentDone = true;
+            // An archive without a comment leaves an empty file: no editor then.
+            if (platform::FileSize(in_.commentFile) > 0) ctx.OpenInEditor(in_.commentFile);
         }
         flushIfDue();
     };
 
     const bool mode1 = in_.listingMode != 0;
     pending.reserve(in_.batchSize);
+    unzip::RecordBytes& into = *bytes;
     const unzip::RunResult listing = unzip::RunLines(
-        children, unzip::ListingArgs(in_.listingMode, in_.archivePath), {"5", "2"},
-        mode1 ? unzip::LineDialect::ShortListing : unzip::LineDialect::VerboseListing, report,
-        [&](std::string&& line) {
-            unzip::EntryRecord r =
-                mode1 ? unzip::ParseMode1Line(line) : unzip::ParseMode2Line(line);
-            if (!r.filtered) ++count;
-            pending.push_back(std::move(r));
+        children, unzip::ListingArgs(in_.listingMode, in_.archivePath), {"1", "2"}, listingReport,
+        [&](std::string_view line) {
+            pending.push_back(mode1 ? unzip::ParseMode1Line(line, into)
+                                    : unzip::ParseMode2Line(line, into));
+            if (!pending.back().Hidden()) ++count;
             if (pending.size() >= in_.batchSize) flush();
         },
-        checkProbeAndComment);
+        whileListing);
+    const bool listed = listing.waited && listing.termCode == 0 && listing.exitCode == 0;
+    if (!accepted && listed && !ctx.Stopping()) accept();
 
-    if (!decided) {
-        if (probe.started) probeEnd = children.Wait(probe.pid);
-        decide(probeEnd);
-    }
     if (!accepted) {
         result.stopped = ctx.Stopping();
-        // Nothing of this open is shown but why the probe refused the archive.
+        // Nothing of this open is shown but why UnZip could not list the archive.
         children.Stop();
         if (comment.started && !commentDone) children.Wait(comment.pid);
-        if (totals.started) children.Wait(totals.pid);
+        if (totals.started && !totalsEnd) children.Wait(totals.pid);
         platform::DeleteFile(in_.totalsFile);
         if (result.stopped) {
             ctx.Status(ListingStoppedText(0));
             return result;
         }
-        for (const std::string& text : probeTexts) ctx.Show(ErrorMessage(text));
-        if (probe.started && probeEnd.error == 0 && probeEnd.exitCode != 0)
-            ctx.Show(ExitMessage(in_.archivePath, probeEnd.exitCode));
+        for (const std::string& text : listingTexts) ctx.Show(ErrorMessage(text));
+        if (listing.waited && listing.exitCode != 0)
+            ctx.Show(ExitMessage(in_.archivePath, listing.exitCode));
         return result;
     }
     result.ok = true;
@@ -168,7 +168,7 @@ JobResult OpenJob::Run(JobContext& ctx) {
             ctx.OpenInEditor(in_.commentFile);
     }
     if (ctx.Stopping()) {
-        if (totals.started) children.Wait(totals.pid);
+        if (totals.started && !totalsEnd) children.Wait(totals.pid);
         platform::DeleteFile(in_.totalsFile);
         result.stopped = true;
         ctx.Status(ListingStoppedText(count));
@@ -177,7 +177,10 @@ JobResult OpenJob::Run(JobContext& ctx) {
     if (listing.waited && listing.exitCode != 0)
         ctx.Show(ExitMessage(in_.archivePath, listing.exitCode));
 
-    unzip::Finish(children, totals, report);
+    if (totals.started && !totalsEnd) {
+        const platform::WaitResult w = children.Wait(totals.pid);
+        if (w.error != 0) report(unzip::WaitFailedText(w.error));
+    }
     // Every line is taken for a totals line: the last one decides what is shown.
     std::string text;
     bool any = false;

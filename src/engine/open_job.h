@@ -1,7 +1,9 @@
-// Opening an archive: UnZip's probe, comment, listing and totals runs, all started at once.
-// The listing is read from its pipe as UnZip writes it and reaches the sink in batches,
-// but only once the probe has accepted the archive: a probe failure is the first and only
-// thing the user sees.
+// Opening an archive: UnZip's listing, comment and totals runs, all started at once. The
+// listing is the check that UnZip can read the archive: its exit code and messages decide,
+// and a refusal is the first and only thing the user sees. The totals run reads the same
+// directory and prints one line, so when it ends cleanly the records, read from the
+// listing's pipe as UnZip writes them, start to reach the sink in batches before the
+// listing has ended.
 #pragma once
 
 #include <string>

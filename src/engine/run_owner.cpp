@@ -27,7 +27,7 @@ class RelayContext : public JobContext {
     void Cleared() override {
         channel_->Post([](JobSink& s) { s.Cleared(); });
     }
-    void Records(std::vector<unzip::EntryRecord> batch) override {
+    void Records(unzip::RecordBatch batch) override {
         channel_->Post([b = std::move(batch)](JobSink& s) mutable { s.Records(std::move(b)); });
     }
     void Status(const std::string& text) override {

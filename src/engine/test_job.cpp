@@ -85,8 +85,8 @@ JobResult TestJob::Run(JobContext& ctx) {
     ctx.Status(TestedCountText(0));
     const unzip::RunResult run = unzip::RunLines(
         ctx.Children(), {"-t", unzip::ArchiveArgument(in_.archivePath)}, {"7", "7"},
-        unzip::LineDialect::None, [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
-        [&](std::string&& line) {
+        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+        [&](std::string_view line) {
             reader.Line(line);
             showCount(false);
         },

@@ -17,7 +17,7 @@ void RemoveAllRecords(FileContainer* fc) {
     if (fc) fc->Model()->RemoveAll();
 }
 
-void InsertRecords(FileContainer* fc, std::vector<EntryRecord> records) {
+void InsertRecords(FileContainer* fc, unzip::RecordBatch records) {
     if (fc) fc->Model()->Append(std::move(records));
 }
 
@@ -52,22 +52,25 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc) {
     return out;
 }
 
-std::vector<std::string> MemberPaths(const FileContainer* fc, bool selectedOnly) {
-    std::vector<std::string> out;
+unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
+    unzip::MemberList out;
     if (fc == nullptr) return out;
+    out.bytes = fc->Model()->Bytes();
     // The rows keep the records' order, so the selected rows in ascending order are the
     // selected records in the container's order, also while a find hides some rows.
     if (selectedOnly) {
         for (int row : fc->SelectedRows())
-            out.push_back(fc->Model()->RecordAtRow(row).MemberPath());
+            out.paths.push_back(fc->Model()->RecordAtRow(row).Path());
         return out;
     }
-    for (const EntryRecord& r : fc->Model()->Records()) out.push_back(r.MemberPath());
+    const auto& records = fc->Model()->Records();
+    out.paths.reserve(records.size());
+    for (const EntryRecord& r : records) out.paths.push_back(r.Path());
     return out;
 }
 
 void SortRecords(FileContainer* fc, Comparator compare) {
-    if (fc) fc->Sort(compare);
+    if (fc) fc->Sort(SortOrderOf(compare));
 }
 
 void SetStatusText(QLabel* statusLine, const std::string& text) {

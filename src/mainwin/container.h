@@ -22,18 +22,18 @@ using unzip::kColumnCount;
 void EnableContainer(FileContainer* fc, bool enabled);
 void RemoveAllRecords(FileContainer* fc);
 // Appends the records after the last one, in one redraw.
-void InsertRecords(FileContainer* fc, std::vector<EntryRecord> records);
+void InsertRecords(FileContainer* fc, unzip::RecordBatch records);
 void InvalidateDetails(FileContainer* fc);
 void ClearFirstSelection(FileContainer* fc);
 unsigned CountSelected(const FileContainer* fc);
-std::vector<EntryRecord> AllRecords(
-    const FileContainer* fc);  // item order, hidden records included
+// Copies of records point into the container's bytes: they last until it is cleared.
+std::vector<EntryRecord> AllRecords(const FileContainer* fc);  // item order, hidden included
 // The first record in item order (hidden records included), without copying the others.
 std::optional<EntryRecord> FirstRecord(const FileContainer* fc);
 std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container order
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
-std::vector<std::string> MemberPaths(const FileContainer* fc, bool selectedOnly);
+unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(FileContainer* fc, Comparator compare);

@@ -74,7 +74,9 @@ void DragOut::HandOver(const std::vector<std::string>& members) {
 bool DragOut::Start() {
     const state::ArchiveState& archive = window_.Archive();
     if (window_.Jobs().Running() || archive.ArchivePath.empty()) return false;
-    std::vector<std::string> members = MemberPaths(window_.Container(), true);
+    // Copies of the paths: they outlive the listing while a finished drag waits.
+    const unzip::MemberList selected = MemberPaths(window_.Container(), true);
+    std::vector<std::string> members(selected.paths.begin(), selected.paths.end());
     if (members.empty()) return false;
     if (ready_.valid && ready_.archive == archive.ArchivePath && ready_.members == members) {
         ready_.valid = false;

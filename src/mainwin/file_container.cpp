@@ -8,11 +8,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <numeric>
 
 #include "desktop/display_text.h"
 #include "mainwin/columns.h"
@@ -84,20 +84,23 @@ void EntryModel::RemoveAll() {
     records_.clear();
     rows_.clear();
     keep_ = nullptr;
+    bytes_.clear();
     endResetModel();
 }
 
-void EntryModel::Append(std::vector<EntryRecord> records) {
+void EntryModel::Append(unzip::RecordBatch batch) {
+    if (batch.bytes && (bytes_.empty() || bytes_.back() != batch.bytes))
+        bytes_.push_back(std::move(batch.bytes));
     int shown = 0;
-    for (auto& r : records) {
+    for (auto& r : batch.records) {
         r.id = nextId_++;
-        if (!r.filtered && (!keep_ || keep_(r))) ++shown;
+        if (!r.Hidden() && (!keep_ || keep_(r))) ++shown;
     }
     const int first = static_cast<int>(rows_.size());
     if (shown > 0) beginInsertRows({}, first, first + shown - 1);
-    for (auto& r : records) {
-        if (!r.filtered && (!keep_ || keep_(r))) rows_.push_back(static_cast<int>(records_.size()));
-        records_.push_back(std::move(r));
+    for (const auto& r : batch.records) {
+        if (!r.Hidden() && (!keep_ || keep_(r))) rows_.push_back(static_cast<int>(records_.size()));
+        records_.push_back(r);
     }
     if (shown > 0) endInsertRows();
 }
@@ -120,35 +123,55 @@ int EntryModel::RowOfRecord(size_t index) const {
 void EntryModel::RebuildRows() {
     rows_.clear();
     for (size_t i = 0; i < records_.size(); ++i)
-        if (!records_[i].filtered && (!keep_ || keep_(records_[i])))
+        if (!records_[i].Hidden() && (!keep_ || keep_(records_[i])))
             rows_.push_back(static_cast<int>(i));
 }
 
-template <typename Less>
-std::vector<size_t> EntryModel::Reorder(Less less) {
-    // The order is found on indices, then each record moves once: sorting the records
-    // themselves would move every one of their texts about log n times.
-    std::vector<size_t> order(records_.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), less);
-    emit layoutAboutToBeChanged();
-    // Applies the permutation in place, cycle by cycle.
-    std::vector<bool> placed(order.size(), false);
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (placed[start] || order[start] == start) continue;
-        EntryRecord held = std::move(records_[start]);
+std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
+    // Each record's key once, side by side with its place: the sort moves 24 bytes per
+    // step and reads a record only when two names share their first 16 bytes. The place
+    // decides between equal keys, which keeps the sort stable.
+    struct Item {
+        uint64_t value;
+        uint64_t more;  // the name's next 8 bytes
+        uint32_t at;
+    };
+    const size_t n = records_.size();
+    const bool byName = order == SortOrder::Name;
+    std::vector<Item> items(n);
+    for (size_t i = 0; i < n; ++i)
+        items[i] = {SortValue(order, records_[i]), byName ? NameBytes(records_[i], 8) : 0,
+                    static_cast<uint32_t>(i)};
+    std::sort(items.begin(), items.end(), [this, byName](const Item& a, const Item& b) {
+        if (a.value != b.value) return a.value < b.value;
+        if (a.more != b.more) return a.more < b.more;
+        if (byName)
+            if (const int c = CompareNameTail(records_[a.at], records_[b.at], 16); c != 0)
+                return c < 0;
+        return a.at < b.at;
+    });
+    std::vector<uint32_t> from(n);
+    for (size_t i = 0; i < n; ++i) from[i] = items[i].at;
+    items = {};
+    // Rows move, columns stay: the column titles need not look at the change.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Each record moves once, cycle by cycle.
+    std::vector<bool> placed(n, false);
+    for (size_t start = 0; start < n; ++start) {
+        if (placed[start] || from[start] == start) continue;
+        const EntryRecord held = records_[start];
         size_t at = start;
-        while (order[at] != start) {
-            records_[at] = std::move(records_[order[at]]);
+        while (from[at] != start) {
+            records_[at] = records_[from[at]];
             placed[at] = true;
-            at = order[at];
+            at = from[at];
         }
-        records_[at] = std::move(held);
+        records_[at] = held;
         placed[at] = true;
     }
     RebuildRows();
-    emit layoutChanged();
-    return order;
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return from;
 }
 
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
@@ -169,6 +192,10 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         v->setShowGrid(false);
         v->verticalHeader()->hide();
+        // A highlighted title asks the selection, range by range, whether its whole column is
+        // selected, at every repaint; with every second row selected that is half a million
+        // ranges per title.
+        v->horizontalHeader()->setHighlightSections(false);
         v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 4);
         v->setWordWrap(false);
         v->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -282,33 +309,31 @@ void FileContainer::SelectRows(const std::vector<int>& rows) {
         i = end;
     }
     // Cleared first: a change from a large selection to another is compared range by range.
-    selection_->clearSelection();
-    if (!ranges.isEmpty()) selection_->select(ranges, QItemSelectionModel::Select);
+    // The views learn of it by one repaint: told range by range, each view would add up the
+    // region of every range, once for the old selection and once for the new.
+    {
+        const QSignalBlocker quiet(selection_);
+        selection_->clearSelection();
+        if (!ranges.isEmpty()) selection_->select(ranges, QItemSelectionModel::Select);
+    }
+    nameView_->viewport()->update();
+    detailView_->viewport()->update();
 }
 
-void FileContainer::Sort(int (*compare)(const EntryRecord&, const EntryRecord&)) {
+void FileContainer::Sort(SortOrder order) {
     // Which records are selected, by their place in the item order.
     std::vector<char> selected(model_->Records().size(), 0);
     for (int row : SelectedRows()) selected[model_->RecordIndexAtRow(row)] = 1;
-    selection_->clearSelection();
-    const EntryModel::Store& records = model_->Records();
-    std::vector<size_t> order;
-    if (const SortKey key = SortKeyOf(compare)) {
-        // Each record's key once, kept side by side: no key is made twice per comparison.
-        std::vector<std::string> keys;
-        keys.reserve(records.size());
-        for (const EntryRecord& r : records) keys.push_back(key(r));
-        order = model_->Reorder([&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
-    } else {
-        std::vector<const EntryRecord*> at;
-        at.reserve(records.size());
-        for (const EntryRecord& r : records) at.push_back(&r);
-        order = model_->Reorder(
-            [&at, compare](size_t a, size_t b) { return compare(*at[a], *at[b]) < 0; });
+    // Cleared before the rows move: the selection model would keep every selected range
+    // as persistent indices across the move.
+    {
+        const QSignalBlocker quiet(selection_);
+        selection_->clearSelection();
     }
+    const std::vector<uint32_t> from = model_->Sort(order);
     std::vector<int> rows;
     for (int row = 0; row < model_->rowCount(); ++row)
-        if (selected[order[model_->RecordIndexAtRow(row)]]) rows.push_back(row);
+        if (selected[from[model_->RecordIndexAtRow(row)]]) rows.push_back(row);
     SelectRows(rows);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "mainwin/comparators.h"
 #include "unzip/entry_record.h"
 #include "util/code_pages.h"
 
@@ -35,9 +36,9 @@ class RecordStore {
     bool empty() const { return size_ == 0; }
     EntryRecord& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
     const EntryRecord& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-    void push_back(EntryRecord&& r) {
+    void push_back(const EntryRecord& r) {
         if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<EntryRecord[]>(kBlock));
-        (*this)[size_++] = std::move(r);
+        (*this)[size_++] = r;
     }
     void clear() {
         blocks_.clear();
@@ -102,19 +103,21 @@ class EntryModel : public QAbstractTableModel {
     bool HasRowFilter() const { return static_cast<bool>(keep_); }
 
     void RemoveAll();
-    void Append(std::vector<EntryRecord> records);
+    // The records join after the last one; the model keeps the bytes they point into.
+    void Append(unzip::RecordBatch batch);
     using Store = RecordStore;
     const Store& Records() const { return records_; }
+    // What the records point into.
+    const std::vector<std::shared_ptr<const unzip::RecordBytes>>& Bytes() const { return bytes_; }
     // The record shown in a visible row.
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
     // The place in Records() of the record shown in a visible row.
     size_t RecordIndexAtRow(int row) const { return static_cast<size_t>(rows_[row]); }
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
-    // Puts the records in the order `less` gives (stable; it compares two positions in
-    // Records()); returns, for each new position, the position the record had before.
-    template <typename Less>
-    std::vector<size_t> Reorder(Less less);
+    // Puts the records in `order` (stable); returns, for each new position, the position
+    // the record had before.
+    std::vector<uint32_t> Sort(SortOrder order);
     // How names that are not UTF-8 read; a change relabels every row at once.
     void SetCodePage(util::CodePage page);
     util::CodePage CodePage() const { return codePage_; }
@@ -124,7 +127,9 @@ class EntryModel : public QAbstractTableModel {
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
     RowFilter keep_;
-    uint64_t nextId_ = 1;
+    // What the records point into, one block per listing.
+    std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes_;
+    uint32_t nextId_ = 1;
     util::CodePage codePage_ = util::kDefaultCodePage;
 };
 
@@ -151,7 +156,7 @@ class FileContainer : public QWidget {
     void SelectRow(int row, bool select);
     // Selects exactly these rows (ascending), as one selection of contiguous ranges.
     void SelectRows(const std::vector<int>& rows);
-    void Sort(int (*compare)(const EntryRecord&, const EntryRecord&));
+    void Sort(SortOrder order);
 
     // The notifications that the client answers.
     std::function<DragAnswer(const QMimeData*)> onDragOver;

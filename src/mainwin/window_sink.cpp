@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <cstdio>
-#include <iterator>
 
 #include "desktop/box_style.h"
 #include "desktop/message_box.h"
@@ -40,21 +39,22 @@ void ShowMessage(QWidget* owner, const engine::Message& m) {
 }
 
 void WindowSink::Cleared() {
-    records_.clear();
+    records_ = {};
     RemoveAllRecords(window_.Container());
     window_.Archive().EntryCount = 0;
 }
 
-void WindowSink::Records(std::vector<unzip::EntryRecord> batch) {
-    if (records_.empty()) {
+void WindowSink::Records(unzip::RecordBatch batch) {
+    // Records of another listing's bytes go in first, so one batch keeps one block.
+    if (!records_.records.empty() && records_.bytes != batch.bytes) FlushRecords();
+    if (records_.records.empty()) {
         records_ = std::move(batch);
     } else {
-        if (records_.capacity() < kRecordsAtOnce) records_.reserve(kRecordsAtOnce);
-        records_.insert(records_.end(), std::make_move_iterator(batch.begin()),
-                        std::make_move_iterator(batch.end()));
+        if (records_.records.capacity() < kRecordsAtOnce) records_.records.reserve(kRecordsAtOnce);
+        records_.records.insert(records_.records.end(), batch.records.begin(), batch.records.end());
     }
     // The first rows show at once; the rest join them in a few larger steps.
-    if (!anyRecords_ || records_.size() >= kRecordsAtOnce) {
+    if (!anyRecords_ || records_.records.size() >= kRecordsAtOnce) {
         FlushRecords();
         return;
     }
@@ -65,12 +65,12 @@ void WindowSink::Records(std::vector<unzip::EntryRecord> batch) {
 
 void WindowSink::FlushRecords() {
     recordsPending_ = false;
-    if (records_.empty()) return;
+    if (records_.records.empty()) return;
     anyRecords_ = true;
     int shown = 0;
-    for (const auto& r : records_) shown += r.filtered ? 0 : 1;
+    for (const auto& r : records_.records) shown += r.Hidden() ? 0 : 1;
     InsertRecords(window_.Container(), std::move(records_));
-    records_.clear();
+    records_ = {};
     window_.Archive().EntryCount += shown;
 }
 

@@ -19,7 +19,7 @@ class WindowSink : public QObject, public engine::JobSink {
         : window_(window), onDone_(std::move(onDone)) {}
 
     void Cleared() override;
-    void Records(std::vector<unzip::EntryRecord> batch) override;
+    void Records(unzip::RecordBatch batch) override;
     void Status(const std::string& text) override;
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
@@ -35,7 +35,7 @@ class WindowSink : public QObject, public engine::JobSink {
     std::function<void(const engine::JobResult&)> onDone_;
     std::string status_;
     bool statusPending_ = false;
-    std::vector<unzip::EntryRecord> records_;
+    unzip::RecordBatch records_;
     bool recordsPending_ = false;
     bool anyRecords_ = false;
 };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 #include "platform/files.h"
 #include "platform/recorder.h"
@@ -87,8 +88,17 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
     posix_spawnattr_setflags(&attr,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
+    std::vector<char*> env;
+    if (!options.defaultEnvironment.empty()) {
+        for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
+        for (const std::string& entry : options.defaultEnvironment)
+            if (std::getenv(entry.substr(0, entry.find('=')).c_str()) == nullptr)
+                env.push_back(const_cast<char*>(entry.c_str()));
+        env.push_back(nullptr);
+    }
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(),
+                                env.empty() ? environ : env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
@@ -179,7 +189,8 @@ std::optional<std::string> OutputOf(const std::string& program,
     CloseHandle(pipe.writeFd);
     std::string out;
     if (start.error == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         char buffer[4096];
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

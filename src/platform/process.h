@@ -23,10 +23,12 @@ struct StartResult {
 };
 
 struct StartOptions {
-    int stdoutFd = -1;   // the child's standard output from its start; -1 keeps ours
+    int stdoutFd = -1;           // the child's standard output from its start; -1 keeps ours
     bool discardStdout = false;  // with stdoutFd -1: standard output goes to /dev/null
-    int stderrFd = -1;   // likewise for standard error
-    int workDirFd = -1;  // the child's working folder (an open folder), -1 keeps ours
+    int stderrFd = -1;           // likewise for standard error
+    int workDirFd = -1;          // the child's working folder (an open folder), -1 keeps ours
+    // "NAME=value" entries the child's environment gets when ours has no NAME.
+    std::vector<std::string> defaultEnvironment;
 };
 
 // Starts `program` (looked up on PATH when it holds no '/') with `args` as argv[1..].

@@ -12,18 +12,18 @@ constexpr std::array<std::string_view, 10> kVerbs = {
     "unreducing", "expanding",  "bunzipping", "creating",  "unimploding"};
 }  // namespace
 
-std::optional<ExtractedLine> ParseExtractLine(const std::string& line) {
+std::optional<ExtractedLine> ParseExtractLine(std::string_view line) {
     size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos) return std::nullopt;
+    if (start == std::string_view::npos) return std::nullopt;
     const size_t colon = line.find(": ", start);
-    if (colon == std::string::npos) return std::nullopt;
+    if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view verb(line.data() + start, colon - start);
     bool known = false;
     for (std::string_view v : kVerbs) known = known || v == verb;
     if (!known) return std::nullopt;
     ExtractedLine out;
     out.folder = verb == "creating";
-    std::string name = line.substr(colon + 2);
+    std::string name(line.substr(colon + 2));
     if (verb == "linking") {
         const size_t arrow = name.rfind(" -> ");
         if (arrow != std::string::npos) name.erase(arrow);

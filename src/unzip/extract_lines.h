@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace unzip {
 
@@ -13,6 +14,6 @@ struct ExtractedLine {
 };
 
 // Nothing for every other line (the archive's name, warnings, errors, deferred links).
-std::optional<ExtractedLine> ParseExtractLine(const std::string& line);
+std::optional<ExtractedLine> ParseExtractLine(std::string_view line);
 
 }  // namespace unzip

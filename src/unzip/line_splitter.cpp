@@ -1,27 +1,36 @@
 #include "unzip/line_splitter.h"
 
-#include "unzip/dialect.h"
+#include <cstring>
 
 namespace unzip {
 
 void LineSplitter::Add(const char* data, size_t size) {
-    pending_.append(data, size);
-    size_t start = 0;
-    for (size_t nl; (nl = pending_.find('\n', start)) != std::string::npos; start = nl + 1)
-        Emit(pending_.substr(start, nl - start));
-    pending_.erase(0, start);
+    const char* end = data + size;
+    // A line begun in an earlier read is finished first; the others are handed on in place.
+    if (!pending_.empty()) {
+        const char* nl = static_cast<const char*>(std::memchr(data, '\n', size));
+        if (nl == nullptr) {
+            pending_.append(data, size);
+            return;
+        }
+        pending_.append(data, static_cast<size_t>(nl - data));
+        line_(pending_);
+        pending_.clear();
+        data = nl + 1;
+    }
+    while (data < end) {
+        const char* nl =
+            static_cast<const char*>(std::memchr(data, '\n', static_cast<size_t>(end - data)));
+        if (nl == nullptr) break;
+        line_(std::string_view(data, static_cast<size_t>(nl - data)));
+        data = nl + 1;
+    }
+    pending_.append(data, static_cast<size_t>(end - data));
 }
 
 void LineSplitter::Finish() {
-    if (!pending_.empty()) Emit(std::move(pending_));
+    if (!pending_.empty()) line_(pending_);
     pending_.clear();
-}
-
-void LineSplitter::Emit(std::string&& line) {
-    if (dialect_ == LineDialect::None)
-        line_(std::move(line));
-    else
-        line_(RewriteListingLine(line, dialect_));
 }
 
 }  // namespace unzip

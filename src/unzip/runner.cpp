@@ -17,6 +17,14 @@ constexpr int kIdleMs = 50;
 // a wake-up, a poll and a read on both sides; after a short read the reader waits this
 // long, so the pipe gathers many lines (the pipe holds far more than UnZip writes meanwhile).
 constexpr auto kGatherPause = std::chrono::milliseconds(1);
+
+// Without TZ, the C library reads the time zone's file again (a stat and more) for every
+// time it converts, and UnZip converts one per member: the same zone named once halves the
+// CPU of a listing. The user's own TZ, when set, is kept.
+platform::StartOptions ForUnzip(platform::StartOptions options) {
+    options.defaultEnvironment.push_back("TZ=:/etc/localtime");
+    return options;
+}
 }  // namespace
 
 std::string CallFailedText(const char* call, const char* tag, int rc) {
@@ -39,11 +47,11 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
         }
         options.stdoutFd = fd;
     } else {
-        // Written to our own standard output, a probe's listing would fill a terminal or a
-        // log, and a closed pipe there would end the probe with SIGPIPE.
+        // Written to our own standard output, output nobody reads would fill a terminal or a
+        // log, and a closed pipe there would end the run with SIGPIPE.
         options.discardStdout = true;
     }
-    const platform::StartResult start = children.Start("unzip", args, options);
+    const platform::StartResult start = children.Start("unzip", args, ForUnzip(options));
     if (fd >= 0)
         if (int rc = platform::CloseHandle(fd); rc != 0)
             report(CallFailedText("DosClose", tags.file, rc));
@@ -77,7 +85,7 @@ RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::s
 }
 
 RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
-                   LineDialect dialect, const Report& report, const LineSplitter::LineFn& line,
+                   const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle, const platform::StartOptions& options) {
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {
@@ -86,7 +94,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
     }
     platform::StartOptions withPipe = options;
     withPipe.stdoutFd = pipe.writeFd;
-    const platform::StartResult start = children.Start("unzip", args, withPipe);
+    const platform::StartResult start = children.Start("unzip", args, ForUnzip(withPipe));
     // We hold no write end while we read, so the read sees the end when the child ends.
     platform::CloseHandle(pipe.writeFd);
     Started started;
@@ -94,7 +102,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
         if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
     } else {
         started = {true, start.pid};
-        LineSplitter splitter(dialect, line);
+        LineSplitter splitter(line);
         std::string buffer(kBlock, '\0');
         for (;;) {
             pollfd p{pipe.readFd, POLLIN, 0};

@@ -49,10 +49,10 @@ RunResult Finish(platform::ChildSet& children, const Started& started, const Rep
 RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
                     RunTags tags, const Report& report);
 
-// Runs unzip and hands each output line (without its line feed, `dialect` applied) to
+// Runs unzip and hands each output line (without its line feed) to
 // `line` as it arrives. `idle` runs at least every 50 ms while the child runs.
 RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
-                   LineDialect dialect, const Report& report, const LineSplitter::LineFn& line,
+                   const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle = {},
                    const platform::StartOptions& options = {});
 

@@ -56,8 +56,7 @@ void TestLineReader::Member(const std::string& name, std::string result) {
     if (lastFailed_) failures_.push_back({name, std::move(result)});
 }
 
-void TestLineReader::Line(const std::string& text) {
-    const std::string_view line(text);
+void TestLineReader::Line(std::string_view line) {
     const bool testing = StartsWith(line, kTesting);
     if (testing || StartsWith(line, kSkipping)) {
         Finish();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace unzip {
@@ -18,7 +19,7 @@ struct TestFailure {
 class TestLineReader {
   public:
     // One output line, without its line feed.
-    void Line(const std::string& line);
+    void Line(std::string_view line);
     // The output has ended: a member still waiting for its result failed without one.
     void Finish();
 

@@ -38,7 +38,7 @@ class BlankAndControlNames : public ts::WindowTest {
     std::set<std::string> ListedPaths() {
         std::set<std::string> paths;
         for (const auto& r : mainwin::AllRecords(Container()))
-            if (!r.filtered) paths.insert(r.MemberPath());
+            if (!r.Hidden()) paths.insert(r.MemberPath());
         return paths;
     }
     std::string archive_;

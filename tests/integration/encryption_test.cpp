@@ -89,7 +89,7 @@ TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
     List(tmp / "folder.zip");
     const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 2u);
-    ASSERT_TRUE(records[0].filtered);
+    ASSERT_TRUE(records[0].Hidden());
     EXPECT_FALSE(Check());
     EXPECT_TRUE(CheckMember("sub/x.txt"));
 }

@@ -310,11 +310,14 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
 TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten) {
     List(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
     // A record whose member is not in the archive: UnZip answers 11.
-    auto records = mainwin::AllRecords(Container());
+    const auto records = mainwin::AllRecords(Container());
+    auto bytes = std::make_shared<unzip::RecordBytes>();
+    unzip::RecordBatch batch;
+    for (const char* path : {"a.txt", "missing.txt", "b.txt"})
+        batch.records.push_back(unzip::WithPath(records[0], path, *bytes));
+    batch.bytes = bytes;
     mainwin::RemoveAllRecords(Container());
-    mainwin::EntryRecord missing = records[0];
-    missing.pszName = "missing.txt";
-    mainwin::InsertRecords(Container(), {records[0], missing, records[1]});
+    mainwin::InsertRecords(Container(), std::move(batch));
     SelectMembers({"a.txt", "missing.txt", "b.txt"});
     const std::string dest = Destination("gap");
     Extract(dest, true);

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 #include "engine/open_job.h"
@@ -14,6 +16,7 @@
 #include "state/program.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
+#include "unzip/exit_messages.h"
 
 using unzip::EntryRecord;
 
@@ -38,7 +41,7 @@ class Listing : public ts::WindowTest {
     std::vector<std::string> VisiblePaths() const {
         std::vector<std::string> paths;
         for (const auto& r : mainwin::AllRecords(Container()))
-            if (!r.filtered) paths.push_back(r.MemberPath());
+            if (!r.Hidden()) paths.push_back(r.MemberPath());
         return paths;
     }
 
@@ -80,26 +83,26 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
                                                             "10:30 notes.txt", "sub/x.txt"}));
         const EntryRecord* folder = Find(records, "sub/");
         ASSERT_NE(folder, nullptr);
-        EXPECT_TRUE(folder->filtered);
+        EXPECT_TRUE(folder->Hidden());
         EXPECT_EQ(Archive().EntryCount, 5);
         const EntryRecord* notes = Find(records, "10:30 notes.txt");
         ASSERT_NE(notes, nullptr);
-        EXPECT_EQ(notes->pszName, "10:30 notes.txt");
-        EXPECT_EQ(notes->pszFolder, "");
-        EXPECT_EQ(notes->pszLength, "1");
-        EXPECT_EQ(notes->pszTime.size(), 5u);
-        EXPECT_EQ(notes->pszTime[2], ':');
-        EXPECT_EQ(notes->pszDate.size(), 8u);
+        EXPECT_EQ(notes->Name(), "10:30 notes.txt");
+        EXPECT_EQ(notes->Folder(), "");
+        EXPECT_EQ(notes->Text(unzip::Column::Length), "1");
+        EXPECT_EQ(notes->Text(unzip::Column::Time).size(), 5u);
+        EXPECT_EQ(notes->Text(unzip::Column::Time)[2], ':');
+        EXPECT_EQ(notes->Text(unzip::Column::Date).size(), 8u);
         if (mode != 0) {
-            EXPECT_EQ(notes->pszEAs, "0");
-            EXPECT_EQ(notes->pszMethod, "");
-            EXPECT_EQ(notes->pszCRC32, "");
+            EXPECT_EQ(notes->Text(unzip::Column::EAs), "0");
+            EXPECT_EQ(notes->Text(unzip::Column::Method), "");
+            EXPECT_EQ(notes->Text(unzip::Column::CRC32), "");
         } else {
-            EXPECT_EQ(notes->pszEAs, "");
-            EXPECT_EQ(notes->pszMethod, "Stored");
-            EXPECT_EQ(notes->pszSize, "1");
-            EXPECT_EQ(notes->pszRatio, "0%");
-            EXPECT_EQ(notes->pszCRC32.size(), 8u);
+            EXPECT_EQ(notes->Text(unzip::Column::EAs), "");
+            EXPECT_EQ(notes->Text(unzip::Column::Method), "Stored");
+            EXPECT_EQ(notes->Text(unzip::Column::Size), "1");
+            EXPECT_EQ(notes->Text(unzip::Column::Ratio), "0%");
+            EXPECT_EQ(notes->Text(unzip::Column::CRC32).size(), 8u);
         }
         EXPECT_EQ(StatusText(), "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
         ASSERT_FALSE(settings.RecallList.empty());
@@ -119,14 +122,14 @@ TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     List(tmp / "one.zip");
     const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].pszName, "readme.txt");
-    EXPECT_EQ(records[0].pszFolder, "docs/");
-    EXPECT_EQ(records[0].pszLength, "1,234,567");
-    EXPECT_EQ(records[0].pszMethod, "Defl:N");
+    EXPECT_EQ(records[0].Name(), "readme.txt");
+    EXPECT_EQ(records[0].Folder(), "docs/");
+    EXPECT_EQ(records[0].Text(unzip::Column::Length), "1,234,567");
+    EXPECT_EQ(records[0].Text(unzip::Column::Method), "Defl:N");
     EXPECT_EQ(Archive().EntryCount, 1);
     const std::string status = StatusText();
-    EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " + records[0].pszSize +
-                          " bytes compressed:  99.9%");
+    EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " +
+                          records[0].Text(unzip::Column::Size) + " bytes compressed:  99.9%");
     EXPECT_EQ(settings.RecallList[0], tmp / "one.zip");
     EXPECT_TRUE(Container()->isEnabled());
 }
@@ -218,6 +221,87 @@ TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
     EXPECT_FALSE(platform::IsRegularFile(paths.WorkDir + "header.lst"));
 }
 
+TEST_F(Listing, ArchivesUnzipCannotReadGetOnlyTheirExplanation) {
+    // One listing checks and lists: an archive it cannot read gets UnZip's explanation of
+    // the listing's exit code, the same as a separate check gave, and nothing else.
+    Zip(tmp / "good.zip", {{"a.txt", "aaaa"}, {"b.txt", "bbbb"}, {"c.txt", "cccc"}});
+    const std::string good = ts::ReadFile(tmp / "good.zip");
+    const size_t central = good.find(std::string("PK\x01\x02", 4));
+    ASSERT_NE(central, std::string::npos);
+    std::string corrupt = good;
+    corrupt.replace(good.find(std::string("PK\x01\x02", 4), central + 4), 4, "XXXX");
+    struct Case {
+        std::string name, bytes;
+        unsigned exitCode;
+    } cases[] = {
+        {"corrupt.zip", corrupt, 3},  // the second member's directory entry is damaged
+        {"truncated.zip", good.substr(0, central + 10), 9},
+        {"not a zip.zip", "just some text, no archive\n", 9},
+        {"header only.zip", std::string("PK\x03\x04", 4) + std::string(200, 'z'), 9},
+        {"unreadable.zip", "", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp / c.name;
+        if (c.name == "unreadable.zip") {
+            // Without read permission; the superuser reads anything, so a folder in its place.
+            if (geteuid() == 0) {
+                ts::MakeDirs(path);
+            } else {
+                ts::WriteFile(path, good);
+                chmod(path.c_str(), 0);
+            }
+        } else {
+            ts::WriteFile(path, c.bytes);
+        }
+        engine::OpenJob job(Input(path));
+        ts::SinkLog log;
+        const engine::JobResult r = ts::RunJob(job, log);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(log.cleared, 0);
+        EXPECT_TRUE(log.records.empty());
+        EXPECT_EQ(log.order, (std::vector<std::string>{"message", "done"}));
+        EXPECT_EQ(log.MessageTexts(),
+                  std::vector<std::string>{unzip::UnzipExitText(path, c.exitCode)});
+        EXPECT_EQ(ts::Shell("unzip -l " + ts::ShellQuote(path) + " >/dev/null 2>&1"),
+                  static_cast<int>(c.exitCode))
+            << "the listing's code is the one a separate check gives";
+        EXPECT_FALSE(platform::IsRegularFile(paths.WorkDir + "header.lst"));
+    }
+}
+
+TEST_F(Listing, WithoutUnzipOnlyTheStartOfTheListingIsReported) {
+    Zip(tmp / "a.zip", {{"a.txt", "a"}});
+    ts::MakeDirs(tmp / "empty-bin");
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (tmp / "empty-bin").c_str(), 1);
+    engine::OpenJob job(Input(tmp / "a.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(log.records.empty());
+    EXPECT_EQ(log.MessageTexts(),
+              std::vector<std::string>{util::Format("\nDosExecPgm 1: rc = %u\n ", ENOENT)});
+}
+
+TEST_F(Listing, TheListingsVerdictDecidesWhenTheTotalsRunWarns) {
+    // A totals run that warns (as this UnZip does about some disk numbers that its listing
+    // lets pass) neither refuses the archive nor shows its records early: the listing's
+    // clean end accepts it.
+    Zip(tmp / "a.zip", {{"a.txt", "a"}, {"b.txt", "b"}});
+    ts::FakeUnzip fake(tmp,
+                       "if [ \"$1\" = -Zt ]; then \"$REAL_UNZIP\" \"$@\"; exit 1; fi\n"
+                       "exec \"$REAL_UNZIP\" \"$@\"\n");
+    engine::OpenJob job(Input(tmp / "a.zip"));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(log.MemberPaths(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_TRUE(log.messages.empty());
+    EXPECT_EQ(r.totals.rfind("  2 files, ", 0), 0u) << r.totals;
+}
+
 TEST_F(Listing, TheProbesListingNeverReachesOurStandardOutput) {
     // Nobody reads the probe's output: wherever our standard output leads (a file, a pipe
     // whose reader has gone), the open lists the archive and writes nothing there.
@@ -285,10 +369,10 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
     ASSERT_EQ(records.size(), 50000u);
     for (const auto& r : records) {
         // Verbose records only, every one whole.
-        ASSERT_EQ(r.pszMethod, "Stored") << r.MemberPath();
-        ASSERT_EQ(r.pszEAs, "");
-        ASSERT_EQ(r.pszCRC32.size(), 8u);
-        ASSERT_EQ(r.pszName.rfind("m", 0), 0u) << r.pszName;
+        ASSERT_EQ(r.Text(unzip::Column::Method), "Stored") << r.MemberPath();
+        ASSERT_EQ(r.Text(unzip::Column::EAs), "");
+        ASSERT_EQ(r.Text(unzip::Column::CRC32).size(), 8u);
+        ASSERT_EQ(r.Name().rfind("m", 0), 0u) << r.Name();
     }
     EXPECT_EQ(StatusText().rfind("  50,000 files, ", 0), 0u) << StatusText();
     EXPECT_TRUE(rec.Boxes().empty());

@@ -20,7 +20,6 @@
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
-#include "unzip/dialect.h"
 
 using platform::EventKind;
 
@@ -164,17 +163,16 @@ TEST_F(Runner, ListFileIsNeverWrittenThroughASymlink) {
 
 TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {
     // The child prints listing lines (long ones, so read ends fall inside lines), the
-    // last one without a line feed.
-    std::string printed, want;
+    // last one without a line feed; they arrive byte for byte.
+    std::string printed;
     for (int i = 0; i < 1200; ++i) {
         const std::string path = "dir " + std::to_string(i) + "/" + std::string(150 + i % 37, 'n') +
                                  ":" + std::to_string(i) + ".txt";
         const std::string line =
             "     " + std::to_string(1000 + i) + "  2026-12-22 10:30   " + path;
         printed += line + (i < 1199 ? "\n" : "");
-        want += "     " + std::to_string(1000 + i) + " 0 0 12-22-26 10:30   " + path +
-                (i < 1199 ? "\n" : "");
     }
+    const std::string& want = printed;
     ASSERT_GT(printed.size(), 3u * 65536u);
     const std::string archive = tmp / "lines.zip";
     ts::MakeZip(archive, tmp / "src", {{"lines.txt", printed}});
@@ -182,9 +180,11 @@ TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {
     // What the listing reader hands on, line by line.
     std::string got;
     size_t lines = 0;
-    unzip::RunLines(children, {"-p", archive, "lines.txt"}, {"5", "2"},
-                    unzip::LineDialect::ShortListing, Report(),
-                    [&](std::string&& line) { got += (lines++ ? "\n" : "") + line; });
+    unzip::RunLines(children, {"-p", archive, "lines.txt"}, {"5", "2"}, Report(),
+                    [&](std::string_view line) {
+                        got += lines++ ? "\n" : "";
+                        got += line;
+                    });
     EXPECT_EQ(got.size(), want.size());
     EXPECT_TRUE(got == want);
     EXPECT_EQ(lines, 1200u);
@@ -214,13 +214,13 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
         "echo \"leader=$(cut -d' ' -f6 /proc/$$/stat)/$$\"\n");
     std::vector<std::string> lines;
     const unzip::RunResult r =
-        unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None, Report(),
-                        [&](std::string&& l) { lines.push_back(l); });
+        unzip::RunLines(children, {}, {"1", "1"}, Report(),
+                        [&](std::string_view l) { lines.push_back(std::string(l)); });
     // The masks as the child got them: read by the child itself, before it starts any
     // command (a shell blocks every signal for a moment while it forks one).
     FakeUnzip("exec grep -E '^Sig(Blk|Ign)' /proc/self/status\n");
-    unzip::RunLines(children, {}, {"1", "1"}, unzip::LineDialect::None, Report(),
-                    [&](std::string&& l) { lines.push_back(l); });
+    unzip::RunLines(children, {}, {"1", "1"}, Report(),
+                    [&](std::string_view l) { lines.push_back(std::string(l)); });
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGUSR2, &old, nullptr);
     close(leaked);
@@ -242,6 +242,30 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     }
 }
 
+TEST_F(Runner, UnzipGetsATimeZoneOnceUnlessOursIsSet) {
+    // The zone's file named once: UnZip then does not look it up again for every member.
+    FakeUnzip("echo \"TZ=${TZ-unset}\"\n");
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    for (const auto& [ours, child] : std::vector<std::pair<const char*, std::string>>{
+             {nullptr, "TZ=:/etc/localtime"}, {"Europe/Paris", "TZ=Europe/Paris"}}) {
+        if (ours)
+            setenv("TZ", ours, 1);
+        else
+            unsetenv("TZ");
+        std::vector<std::string> lines;
+        unzip::RunLines(children, {}, {"5", "2"}, Report(),
+                        [&](std::string_view l) { lines.push_back(std::string(l)); });
+        EXPECT_EQ(lines, std::vector<std::string>{child});
+        unzip::RunToFile(children, {}, ListFile(), {"5", "2"}, Report());
+        EXPECT_EQ(ts::ReadFile(ListFile()), child + "\n");
+    }
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+}
+
 TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
     FakeUnzip("kill -SEGV $$\n");
     const unzip::RunResult killed = Run({}, "", {"1", "1"});
@@ -257,8 +281,7 @@ TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
         children.Stop();
     });
     const unzip::RunResult stopped =
-        unzip::RunLines(children, {}, {"5", "2"}, unzip::LineDialect::None, Report(),
-                        [&](std::string&&) { ++lines; });
+        unzip::RunLines(children, {}, {"5", "2"}, Report(), [&](std::string_view) { ++lines; });
     stopper.join();
     EXPECT_TRUE(stopped.waited);
     EXPECT_EQ(stopped.termCode, static_cast<unsigned>(SIGTERM));

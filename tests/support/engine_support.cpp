@@ -13,7 +13,7 @@ std::vector<std::string> SinkLog::MessageTexts() const {
 std::vector<std::string> SinkLog::MemberPaths() const {
     std::vector<std::string> paths;
     for (const auto& r : records)
-        if (!r.filtered) paths.push_back(r.MemberPath());
+        if (!r.Hidden()) paths.push_back(r.MemberPath());
     return paths;
 }
 
@@ -22,9 +22,10 @@ void RecordingSink::Cleared() {
     log_.order.push_back("cleared");
 }
 
-void RecordingSink::Records(std::vector<unzip::EntryRecord> batch) {
-    log_.batchSizes.push_back(batch.size());
-    for (auto& r : batch) log_.records.push_back(std::move(r));
+void RecordingSink::Records(unzip::RecordBatch batch) {
+    log_.batchSizes.push_back(batch.records.size());
+    log_.records.insert(log_.records.end(), batch.records.begin(), batch.records.end());
+    if (log_.bytes.empty() || log_.bytes.back() != batch.bytes) log_.bytes.push_back(batch.bytes);
     log_.order.push_back("records");
 }
 

@@ -15,6 +15,7 @@ namespace ts {
 struct SinkLog {
     int cleared = 0;
     std::vector<unzip::EntryRecord> records;
+    std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes;  // what the records point into
     std::vector<size_t> batchSizes;
     std::vector<std::string> statuses;
     std::vector<engine::Message> messages;
@@ -31,7 +32,7 @@ class RecordingSink : public engine::JobSink {
   public:
     explicit RecordingSink(SinkLog& log) : log_(log) {}
     void Cleared() override;
-    void Records(std::vector<unzip::EntryRecord> batch) override;
+    void Records(unzip::RecordBatch batch) override;
     void Status(const std::string& text) override;
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;

@@ -2,24 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include "unzip/listing_parser.h"
+
 using mainwin::EntryRecord;
 
 namespace {
 
+// The bytes of every record the tests make.
+unzip::RecordBytes& Bytes() {
+    static unzip::RecordBytes bytes;
+    return bytes;
+}
+
 EntryRecord Named(const std::string& name) {
-    EntryRecord r;
-    r.pszName = name;
+    return unzip::WithPath(EntryRecord{}, name, Bytes());
+}
+EntryRecord Long(uint64_t length) {
+    EntryRecord r = Named("x");
+    r.length = length;
     return r;
 }
-EntryRecord Long(const std::string& length) {
-    EntryRecord r;
-    r.pszLength = length;
-    return r;
-}
+// A date and time as the listing gives them; one in no listing's form leaves the record
+// without a date.
 EntryRecord When(const std::string& date, const std::string& time) {
-    EntryRecord r;
-    r.pszDate = date;
-    r.pszTime = time;
+    EntryRecord r = Named("x");
+    if (unzip::ReadDateTime(date, time, r.when)) r.flags |= EntryRecord::kDated;
     return r;
 }
 int Sign(int v) {
@@ -48,21 +55,26 @@ TEST(Comparators, ByNameIgnoresAsciiCaseOnly) {
         EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.b), Named(c.a))), -c.sign)
             << c.b << " vs " << c.a;
     }
-    EntryRecord x = Named("same.txt");
-    EntryRecord y = Named("same.txt");
-    x.pszFolder = "a/";
-    y.pszFolder = "b/";
+    const EntryRecord x = Named("a/same.txt");
+    const EntryRecord y = Named("b/same.txt");
     EXPECT_EQ(mainwin::CompareByName(x, y), 0);  // the folder plays no part
 }
 
-TEST(Comparators, ByLengthReadsTheNumberWithoutCommas) {
+TEST(Comparators, ByLengthComparesTheWhole64BitValue) {
     struct Case {
-        std::string a, b;
+        uint64_t a, b;
         int result;
     } cases[] = {
-        {"999", "1,000", -1}, {"1,000", "999", 1}, {"1,234,567", "1,234,567", 0},
-        {"0", "", 0},         {"12", "12abc", 0},  {"99,999,999,999", "1", 1},
-        {" 5", "5", 0},
+        {999, 1000, -1},
+        {1000, 999, 1},
+        {1234567, 1234567, 0},
+        {0, 0, 0},
+        {99999999999, 1, 1},
+        // Past 2 and 4 GiB: no value is cut to 32 bits.
+        {2147483648, 2147483647, 1},
+        {4294967296, 4294967295, 1},
+        {5000000000, 3000000000, 1},
+        {UINT64_MAX, UINT64_MAX - 1, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mainwin::CompareByLength(Long(c.a), Long(c.b)), c.result) << c.a << " vs " << c.b;
@@ -78,31 +90,26 @@ TEST(Comparators, ByDateTimeWithTheTwoDigitCentury) {
         {When("03-15-97", "14:05"), When("03-15-97", "14:05"), 0},
         {When("03-15-97", "14:05"), When("03-15-97", "14:06"), -1},
         {When("12-22-26", "05:15"), When("01-01-27", "00:00"), -1},
-        {When("", ""), When("01-01-70", "00:00"), 1},  // no year reads as below "70": the 2000s
+        {When("", ""), When("01-01-70", "00:00"), 1},  // no date: after every dated record
         // Longer words of another date form are read whole, never past their end.
         {When("2026-12-22-long-garbage", "05:15:17:99"), When("01-01-70", "00:00"), 1},
+        // Four-digit years are taken as they are, before 1970 and after 2069 too.
+        {When("1969-12-31", "23:59"), When("01-01-70", "00:00"), -1},
+        {When("2075-01-02", "03:04"), When("12-31-69", "00:00"), 1},
+        {When("1975-06-15", "08:30"), When("06-15-75", "08:30"), 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mainwin::CompareByDateTime(c.a, c.b), c.result)
-            << c.a.pszDate << " " << c.a.pszTime << " vs " << c.b.pszDate << " " << c.b.pszTime;
+            << c.a.Text(unzip::Column::Date) << " " << c.a.Text(unzip::Column::Time) << " vs "
+            << c.b.Text(unzip::Column::Date) << " " << c.b.Text(unzip::Column::Time);
 }
 
-TEST(Comparators, SortKeysOrderExactlyAsTheirComparators) {
-    // Every pair, both ways: the keys a sort computes once per record give the comparator's
-    // answer, for odd texts too.
-    const std::vector<EntryRecord> lengths = {Long("0"),
-                                              Long(""),
-                                              Long("1,000"),
-                                              Long("999"),
-                                              Long("-5"),
-                                              Long("-6"),
-                                              Long(" 7"),
-                                              Long("99,999,999,999"),
-                                              Long("12abc"),
-                                              Long("2147483647"),
-                                              Long("-2147483648"),
-                                              Long("-99,999,999,999"),
-                                              Long(std::string(80, '9'))};
+TEST(Comparators, SortValuesOrderAsTheirComparators) {
+    // Every pair, both ways: the value a sort computes once per record orders as the
+    // comparator does wherever it differs, for odd names too.
+    const std::vector<EntryRecord> lengths = {
+        Long(0),          Long(1000),       Long(999),        Long(7),         Long(99999999999),
+        Long(2147483647), Long(2147483648), Long(4294967296), Long(UINT64_MAX)};
     const std::vector<EntryRecord> times = {When("12-31-69", "00:00"),
                                             When("01-01-70", "00:00"),
                                             When("01-01-99", "23:59"),
@@ -111,25 +118,32 @@ TEST(Comparators, SortKeysOrderExactlyAsTheirComparators) {
                                             When("", ""),
                                             When("2026-12-22-long-garbage", "05:15:17:99"),
                                             When("1-2-3", "4:5"),
-                                            When("12 22 26", "05:15"),
+                                            When("1969-07-20", "20:17"),
                                             When("12-22-26", "")};
     const std::vector<EntryRecord> names = {
-        Named("readme.txt"), Named("README.TXT"), Named("a_b"), Named("A_B"),  Named("ab"),
-        Named("abc"),        Named("abd"),        Named(""),    Named("Zeta"), Named("alpha"),
-        Named("\xc3\xa9"),   Named("e"),          Named("[x]"), Named("@"),    Named("`")};
+        Named("readme.txt"),   Named("README.TXT"), Named("a_b"),      Named("A_B"),
+        Named("ab"),           Named("abc"),        Named("abd"),      Named(""),
+        Named("Zeta"),         Named("alpha"),      Named("\xc3\xa9"), Named("e"),
+        Named("[x]"),          Named("@"),          Named("`"),        Named("file0001.txt"),
+        Named("FILE0001.TXU"), Named("file0001"),   Named("file00011")};
     const struct {
+        mainwin::SortOrder order;
         int (*compare)(const EntryRecord&, const EntryRecord&);
         const std::vector<EntryRecord>& records;
-    } orders[] = {{mainwin::CompareByName, names},
-                  {mainwin::CompareByLength, lengths},
-                  {mainwin::CompareByDateTime, times}};
+    } orders[] = {{mainwin::SortOrder::Name, mainwin::CompareByName, names},
+                  {mainwin::SortOrder::Length, mainwin::CompareByLength, lengths},
+                  {mainwin::SortOrder::DateTime, mainwin::CompareByDateTime, times}};
     for (const auto& order : orders) {
-        const mainwin::SortKey key = mainwin::SortKeyOf(order.compare);
-        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(mainwin::SortOrderOf(order.compare), order.order);
         for (const EntryRecord& a : order.records)
-            for (const EntryRecord& b : order.records)
-                EXPECT_EQ(Sign(key(a).compare(key(b))), Sign(order.compare(a, b)))
-                    << a.pszName << a.pszLength << a.pszDate << " " << a.pszTime << " vs "
-                    << b.pszName << b.pszLength << b.pszDate << " " << b.pszTime;
+            for (const EntryRecord& b : order.records) {
+                const uint64_t x = mainwin::SortValue(order.order, a);
+                const uint64_t y = mainwin::SortValue(order.order, b);
+                const int c = Sign(order.compare(a, b));
+                EXPECT_EQ(c, -Sign(order.compare(b, a)));
+                if (x != y) {
+                    EXPECT_EQ(x < y ? -1 : 1, c) << a.MemberPath() << " vs " << b.MemberPath();
+                }
+            }
     }
 }

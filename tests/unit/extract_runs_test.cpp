@@ -59,16 +59,20 @@ TEST(ExtractRuns, AMemberOverTheBudgetGetsARunOfItsOwn) {
 
 TEST(LineSplitter, LinesCutAtAnyReadComeOutWhole) {
     const std::string text = "first line\nsecond\n\nlast without feed";
+    // Cut into three reads at every pair of places: a line may span all three.
     for (size_t cut = 0; cut <= text.size(); ++cut) {
-        SCOPED_TRACE(cut);
-        std::vector<std::string> lines;
-        unzip::LineSplitter splitter(unzip::LineDialect::None,
-                                     [&](std::string&& l) { lines.push_back(l); });
-        splitter.Add(text.data(), cut);
-        splitter.Add(text.data() + cut, text.size() - cut);
-        splitter.Finish();
-        EXPECT_EQ(lines,
-                  (std::vector<std::string>{"first line", "second", "", "last without feed"}));
+        for (size_t cut2 = cut; cut2 <= text.size(); ++cut2) {
+            SCOPED_TRACE(std::to_string(cut) + " " + std::to_string(cut2));
+            std::vector<std::string> lines;
+            unzip::LineSplitter splitter(
+                [&](std::string_view l) { lines.push_back(std::string(l)); });
+            splitter.Add(text.data(), cut);
+            splitter.Add(text.data() + cut, cut2 - cut);
+            splitter.Add(text.data() + cut2, text.size() - cut2);
+            splitter.Finish();
+            EXPECT_EQ(lines,
+                      (std::vector<std::string>{"first line", "second", "", "last without feed"}));
+        }
     }
 }
 

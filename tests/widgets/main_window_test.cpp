@@ -39,7 +39,7 @@ class MainWindow : public ts::WindowTest {
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (const auto& r : mainwin::AllRecords(Container()))
-            if (!r.filtered) names.push_back(r.pszName);
+            if (!r.Hidden()) names.push_back(std::string(r.Name()));
         return names;
     }
     static std::unique_ptr<QMimeData> Drag(const std::vector<QUrl>& urls) {

@@ -25,7 +25,7 @@ class MemberLetters : public ts::WindowTest {
     std::string Shown(const std::string& name) {
         auto* model = Container()->Model();
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->RecordAtRow(row).pszName == name)
+            if (model->RecordAtRow(row).Name() == name)
                 return model->data(model->index(row, 0), Qt::DisplayRole)
                     .toString()
                     .toUtf8()

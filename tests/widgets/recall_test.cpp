@@ -67,5 +67,5 @@ TEST_F(Recall, ChoosingAnEntry) {
     EXPECT_EQ(Archive().ArchivePath, withBlanks);
     EXPECT_EQ(settings.RecallList[0], withBlanks);
     ASSERT_EQ(mainwin::AllRecords(Container()).size(), 1u);
-    EXPECT_EQ(mainwin::AllRecords(Container())[0].pszName, "inside.txt");
+    EXPECT_EQ(mainwin::AllRecords(Container())[0].Name(), "inside.txt");
 }

@@ -92,7 +92,12 @@ int Opens() {
     return n && std::atoi(n) >= 20 ? std::atoi(n) : 200;
 }
 
-class Soak : public ts::WindowTest {};
+class Soak : public ts::WindowTest {
+  protected:
+    // One malloc arena for every thread: otherwise each of Qt's pooled painting threads,
+    // which come and go as Qt likes, brings an arena of its own into the resident figure.
+    static void SetUpTestSuite() { mallopt(M_ARENA_MAX, 1); }
+};
 
 TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
     // Nine archives, one per recall slot.

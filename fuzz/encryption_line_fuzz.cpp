@@ -10,8 +10,8 @@
 namespace {
 
 void AnyLines(const std::string& data) {
-    unzip::LineSplitter splitter(unzip::LineDialect::None,
-                                 [](std::string&& line) { (void)unzip::LineShowsEncrypted(line); });
+    unzip::LineSplitter splitter(
+        [](std::string_view line) { (void)unzip::LineShowsEncrypted(std::string(line)); });
     splitter.Add(data.data(), data.size());
     splitter.Finish();
 }

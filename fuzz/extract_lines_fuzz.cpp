@@ -13,12 +13,12 @@ constexpr const char* kVerbs[] = {"inflating",   "extracting", "linking",   "exp
                                   "creating",    "unimploding"};
 
 void AnyLines(const std::string& data) {
-    unzip::LineSplitter splitter(unzip::LineDialect::None, [](std::string&& line) {
-        FUZZ_CHECK(line.find('\n') == std::string::npos);
+    unzip::LineSplitter splitter([](std::string_view line) {
+        FUZZ_CHECK(line.find('\n') == std::string_view::npos);
         if (const auto member = unzip::ParseExtractLine(line)) {
             FUZZ_CHECK(!member->name.empty());
             FUZZ_CHECK(member->name.back() != ' ');
-            FUZZ_CHECK(line.find(member->name) != std::string::npos);
+            FUZZ_CHECK(line.find(member->name) != std::string_view::npos);
         }
     });
     splitter.Add(data.data(), data.size());

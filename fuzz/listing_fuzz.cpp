@@ -1,4 +1,4 @@
-// The listing parser of both modes, over lines as the line splitter cuts and rewrites them.
+// The listing parser of both modes, over lines as the line splitter cuts them.
 // Any output: no crash, and a record's path is the tail of its line. A member line as UnZip
 // writes it, with a path taken from the input: the record gives back exactly that path.
 #include <string>
@@ -10,33 +10,35 @@
 
 namespace {
 
-using unzip::LineDialect;
+enum class Mode { Short, Verbose };
 
-unzip::EntryRecord Parse(LineDialect dialect, const std::string& line) {
-    return dialect == LineDialect::ShortListing ? unzip::ParseMode1Line(line)
-                                                : unzip::ParseMode2Line(line);
+unzip::EntryRecord Parse(Mode mode, std::string_view line, unzip::RecordBytes& bytes) {
+    return mode == Mode::Short ? unzip::ParseMode1Line(line, bytes)
+                               : unzip::ParseMode2Line(line, bytes);
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-void CheckRecord(const unzip::EntryRecord& r, const std::string& line) {
+void CheckRecord(const unzip::EntryRecord& r, std::string_view line) {
     const std::string path = r.MemberPath();
     FUZZ_CHECK(EndsWith(line, path) || EndsWith(line, path + "\r"));
-    FUZZ_CHECK(r.pszName.find('/') == std::string::npos);
-    FUZZ_CHECK(r.pszFolder.empty() || r.pszFolder.back() == '/');
-    FUZZ_CHECK(r.filtered == r.pszName.empty());
+    FUZZ_CHECK(r.Name().find('/') == std::string_view::npos);
+    FUZZ_CHECK(r.Folder().empty() || r.Folder().back() == '/');
+    FUZZ_CHECK(std::string(r.Folder()) + std::string(r.Name()) == path);
+    FUZZ_CHECK(r.Hidden() == r.Name().empty());
 }
 
 // Any bytes, handed over in pieces as a pipe would.
 void AnyOutput(const std::string& data) {
     const size_t piece = data.empty() ? 1 : 1 + static_cast<unsigned char>(data[0]) % 61;
-    for (LineDialect dialect : {LineDialect::ShortListing, LineDialect::VerboseListing}) {
+    for (Mode mode : {Mode::Short, Mode::Verbose}) {
         size_t lines = 0;
-        unzip::LineSplitter splitter(dialect, [&](std::string&& line) {
+        unzip::RecordBytes bytes;
+        unzip::LineSplitter splitter([&](std::string_view line) {
             ++lines;
-            CheckRecord(Parse(dialect, line), line);
+            CheckRecord(Parse(mode, line, bytes), line);
         });
         for (size_t at = 0; at < data.size(); at += piece)
             splitter.Add(data.data() + at, std::min(piece, data.size() - at));
@@ -64,7 +66,7 @@ std::string Digits(fuzz::Input& in, size_t most) {
 // One member line in this UnZip's own layout ("-lqq" or "-lvqq"), then through the splitter.
 void MemberLine(fuzz::Input& in) {
     const unsigned shape = in.Byte();
-    const LineDialect dialect = shape & 1 ? LineDialect::VerboseListing : LineDialect::ShortListing;
+    const Mode mode = shape & 1 ? Mode::Verbose : Mode::Short;
     const unsigned year = 1980 + in.Byte() % 120, month = 1 + in.Byte() % 12,
                    day = 1 + in.Byte() % 31, hour = in.Byte() % 24, minute = in.Byte() % 60;
     std::string date;
@@ -81,7 +83,7 @@ void MemberLine(fuzz::Input& in) {
     const std::string time = Two(hour) + ":" + Two(minute);
     const std::string length = Digits(in, 12);
     std::string line;
-    if (dialect == LineDialect::ShortListing) {
+    if (mode == Mode::Short) {
         line = Padded(length, 9) + "  " + date + " " + time + "   ";
     } else {
         static const char* const kMethods[] = {"Stored", "Defl:N", "Defl:X", "Defl:F",
@@ -102,13 +104,16 @@ void MemberLine(fuzz::Input& in) {
     line += path;
 
     int records = 0;
-    unzip::LineSplitter splitter(dialect, [&](std::string&& rewritten) {
+    unzip::RecordBytes bytes;
+    unzip::LineSplitter splitter([&](std::string_view read) {
         ++records;
-        const unzip::EntryRecord r = Parse(dialect, rewritten);
-        CheckRecord(r, rewritten);
+        const unzip::EntryRecord r = Parse(mode, read, bytes);
+        CheckRecord(r, read);
         FUZZ_CHECK(r.MemberPath() == path);
-        FUZZ_CHECK(r.pszTime == time);
-        FUZZ_CHECK(r.pszDate == Two(month) + "-" + Two(day) + "-" + Two(year % 100));
+        FUZZ_CHECK(r.Text(unzip::Column::Time) == time);
+        FUZZ_CHECK(r.Text(unzip::Column::Date) ==
+                   Two(month) + "-" + Two(day) + "-" + Two(year % 100));
+        FUZZ_CHECK(r.length == std::stoull(length));
     });
     splitter.Add(line.data(), line.size());
     splitter.Add("\n", 1);

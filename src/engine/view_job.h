@@ -13,11 +13,13 @@ struct ViewInput {
     std::string archivePath;
     std::string memberPath;
     std::string viewFolder;  // the private folder for the copy, ending in '/'
+    std::string password;    // kept for the archive: UnZip's first question
 };
 
 class ViewJob : public Job {
   public:
     explicit ViewJob(ViewInput input) : in_(std::move(input)) {}
+    ~ViewJob() override;
     JobResult Run(JobContext& context) override;
 
   private:

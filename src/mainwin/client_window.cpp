@@ -16,6 +16,7 @@
 #include "desktop/message_box.h"
 #include "desktop/program_icon.h"
 #include "dialogs/extract_dialog.h"
+#include "mainwin/archive_password.h"
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
@@ -183,10 +184,9 @@ void ClientWindow::Command(int commandId) {
             break;
         case id::CmdExtract:
             StartEncryptionCheck([this](bool encrypted) {
-                if (encrypted)
-                    EncryptionRefusal();
-                else
-                    Extract();
+                // Cancel leaves the command undone, without a word.
+                if (encrypted && !EnsurePassword(this, App.ArchivePath)) return;
+                Extract();
             });
             break;
         case id::CmdView:
@@ -202,13 +202,6 @@ void ClientWindow::Command(int commandId) {
                 RecallCommand(this, commandId);
             break;
     }
-}
-
-void ClientWindow::EncryptionRefusal() {
-    look::ShowError(
-        this,
-        Format("\"%s\" %s\n ", App.ArchivePath.c_str(),
-               "\n is a password encrypted file!\n Encryption is not supported in this version."));
 }
 
 void ClientWindow::Extract() {
@@ -284,10 +277,8 @@ void ClientWindow::Drop(const QMimeData* data) {
 
 void ClientWindow::Enter() {
     StartEncryptionCheck([this](bool encrypted) {
-        if (encrypted)
-            EncryptionRefusal();
-        else
-            StartView();
+        if (encrypted && !EnsurePassword(this, App.ArchivePath)) return;
+        StartView();
     });
 }
 

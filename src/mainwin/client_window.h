@@ -50,7 +50,6 @@ class ClientWindow : public QWidget {
     void BuildMenu();
     void Sort(int commandId);
     void Extract();
-    void EncryptionRefusal();
 
     QMenu* popup_ = nullptr;
     engine::RunOwner* runs_ = nullptr;

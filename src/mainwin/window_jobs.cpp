@@ -9,6 +9,7 @@
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
 #include "look/error_box.h"
+#include "mainwin/archive_password.h"
 #include "mainwin/container.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
@@ -71,6 +72,8 @@ bool StartOpenJob(const std::string& path, bool readComment) {
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
                  [path](const engine::JobResult& r) {
                      if (r.ok) {
+                         // Another archive: the last one's password goes.
+                         if (path != App.ArchivePath) ForgetPassword();
                          App.ArchivePath = path;
                          App.EntryCount = r.entries;
                          if (!r.totals.empty()) App.TotalsText = r.totals;
@@ -103,7 +106,8 @@ void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
 void StartView() {
     const std::vector<EntryRecord> selected = SelectedRecords();
     if (selected.empty() || !state::EnsureWorkDir()) return;
-    engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/"};
+    engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/",
+                         KnownPassword(App.ArchivePath)};
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
             App.ViewCopyPath = r.viewCopy;
@@ -122,6 +126,7 @@ bool StartExtraction(bool selectedOnly) {
     in.all = !selectedOnly;
     in.members = MemberPaths(selectedOnly);
     in.viewCopy = App.ViewCopyPath;
+    in.password = KnownPassword(App.ArchivePath);
     App.ExtractCount = 0;
     return Start(std::make_unique<engine::ExtractJob>(std::move(in)),
                  [](const engine::JobResult& r) {

@@ -93,6 +93,11 @@ inline constexpr int EditPaste = 1096;
 inline constexpr int EditDelete = 1095;
 inline constexpr int EditSelectAll = 1094;
 
+// Password dialog
+inline constexpr int PasswordDialog = 1120;
+inline constexpr int PasswordText = 1121;
+inline constexpr int PasswordField = 1122;
+
 // Message-box results
 inline constexpr int MbidOk = 1;
 inline constexpr int MbidCancel = 2;

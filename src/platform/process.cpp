@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/recorder.h"
@@ -128,6 +129,9 @@ int Terminal::Open() {
         if (tcgetattr(slave_, &t) != 0) rc = errno;
         if (rc == 0) {
             cfmakeraw(&t);
+            // Echo stays on until the child turns it off to read a secret: that is the sign
+            // that it reads now, and that input written meanwhile is not flushed away.
+            t.c_lflag |= ECHO;
             t.c_cc[VMIN] = 1;
             t.c_cc[VTIME] = 0;
             if (tcsetattr(slave_, TCSANOW, &t) != 0) rc = errno;
@@ -163,6 +167,22 @@ int Terminal::Write(const char* bytes, size_t size, int timeoutMs) {
         poll(&p, 1, static_cast<int>(left.count()));
     }
     return 0;
+}
+
+bool Terminal::AwaitEchoOff(int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        termios t{};
+        if (tcgetattr(slave_, &t) != 0) return false;
+        if ((t.c_lflag & ECHO) == 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // A reader that never turns echo off: off it goes, so nothing is echoed.
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(slave_, TCSANOW, &t);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void Terminal::Close() {

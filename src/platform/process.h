@@ -38,7 +38,8 @@ struct StartOptions {
 // A pseudo-terminal for one child. The master end is close-on-exec and non-blocking, and
 // never reaches a child; the slave is held open here too, so the master reads no hang-up
 // before the child has opened it. The line discipline passes bytes as they are (no echo,
-// no line editing, no signal characters, no output processing).
+// no line editing, no signal characters, no output processing); echo is on until the child
+// turns it off to read.
 class Terminal {
   public:
     Terminal() = default;
@@ -50,6 +51,9 @@ class Terminal {
     int Open();
     int Master() const { return master_; }
     const std::string& SlavePath() const { return slavePath_; }
+    // Waits until the child has turned echo off (it reads a secret now; what is written
+    // before that may be flushed away). After `timeoutMs` turns it off itself: false.
+    bool AwaitEchoOff(int timeoutMs);
     // Writes all of `bytes` to the master within `timeoutMs`: 0, ETIMEDOUT or an errno.
     int Write(const char* bytes, size_t size, int timeoutMs);
     void Close();

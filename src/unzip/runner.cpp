@@ -179,6 +179,7 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
             Wipe(*given);
         }
         answer.push_back('\n');
+        terminal.AwaitEchoOff(kAnswerTimeoutMs);
         terminal.Write(answer.data(), answer.size(), kAnswerTimeoutMs);
         Wipe(answer);
     };

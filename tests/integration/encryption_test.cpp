@@ -12,7 +12,9 @@
 #include "platform/files.h"
 #include "resources/maindef.h"
 #include "state/app_state.h"
+#include "mainwin/archive_password.h"
 #include "support/engine_support.h"
+#include "support/password_answers.h"
 #include "support/test_support.h"
 
 using state::App;
@@ -137,7 +139,7 @@ TEST_F(Encryption, AVeryLongMemberNameIsReadAsOneLine) {
     EXPECT_FALSE(platform::IsRegularFile(ListFile()));
 }
 
-TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted) {
+TEST_F(Encryption, ViewAndEnterAskForThePasswordWhenTheFirstMemberIsEncrypted) {
     App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     auto* client = static_cast<mainwin::ClientWindow*>(App.ClientWindow);
     auto* container = static_cast<mainwin::FileContainer*>(App.FileContainer);
@@ -150,26 +152,20 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
         container->SelectRow(0, true);
         for (bool enter : {false, true}) {
             rec.Clear();
+            mainwin::ForgetPassword();
+            ts::PasswordAnswerer answers({"secret"});
             if (enter)
                 client->Enter();
             else
                 client->Command(id::CmdView);
             ASSERT_TRUE(WaitIdle());
             const auto editors = rec.OfKind(platform::EventKind::Editor);
-            if (encryptedFirst) {
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                                          "\"" + archive +
-                                          "\" \n is a password encrypted file!\n Encryption is not "
-                                          "supported in this version.\n "});
-                EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
-                EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
-                EXPECT_TRUE(editors.empty());
-            } else {
-                EXPECT_TRUE(rec.Boxes().empty());
-                ASSERT_EQ(editors.size(), 1u);
-                EXPECT_EQ(editors[0].args,
-                          std::vector<std::string>{App.WorkDir + "view/first.txt"});
-            }
+            // Asked first when the first member is encrypted, then viewed either way.
+            EXPECT_EQ(answers.Asked().size(), encryptedFirst ? 1u : 0u);
+            EXPECT_TRUE(rec.Boxes().empty());
+            ASSERT_EQ(editors.size(), 1u);
+            EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/first.txt"});
+            EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "first.txt");
         }
         container->Selection()->clearSelection();
     }

@@ -98,6 +98,26 @@ void WriteAesZip(const std::string& path) {
     ts::WriteFile(path, out + central + end);
 }
 
+// Traditional ZIP encryption checks a password against one byte: one wrong password in
+// 256 passes that check (and then fails on the CRC). The wrong answers of these tests are
+// ones UnZip is seen to reject for `member`.
+bool Rejects(const std::string& archive, const std::string& member, const std::string& password) {
+    return ts::Shell("unzip -qq -t -P " + ts::ShellQuote(password) + " " + ts::ShellQuote(archive) +
+                     " " + ts::ShellQuote(member) + " >/dev/null 2>&1") == 82;
+}
+std::vector<std::string> WrongPasswords(const std::string& archive,
+                                        const std::vector<std::string>& members, size_t count) {
+    std::vector<std::string> wrong;
+    for (int i = 0; wrong.size() < count && i < 100; ++i) {
+        const std::string candidate = "wrong" + std::to_string(i);
+        bool all = true;
+        for (const std::string& m : members) all = all && Rejects(archive, m, candidate);
+        if (all) wrong.push_back(candidate);
+    }
+    EXPECT_EQ(wrong.size(), count);
+    return wrong;
+}
+
 class Passwords : public ts::WindowTest {
   protected:
     void TearDown() override {
@@ -173,7 +193,7 @@ TEST_F(Passwords, AWrongPasswordAsksAgainSayingSo) {
     const std::string archive = Zip("enc.zip", {{"a.txt", "secret"}, {"b.txt", "secret"}});
     List(archive);
     rec.Clear();
-    ts::PasswordAnswerer answers({"wrong", "secret"});
+    ts::PasswordAnswerer answers({WrongPasswords(archive, {"a.txt"}, 1)[0], "secret"});
     Extract(tmp / "out", false);
     EXPECT_EQ(Tree(tmp / "out"),
               (std::map<std::string, std::string>{{"a.txt", "a.txt!"}, {"b.txt", "b.txt!"}}));
@@ -307,12 +327,17 @@ TEST_F(Passwords, BadPasswordsAreRefusedPlainly) {
 }
 
 TEST_F(Passwords, EveryMemberWithItsOwnPasswordIsAskedForItsOwn) {
-    const std::string archive =
-        Zip("own.zip", {{"a.txt", "pw-a"}, {"b.txt", "pw-b"}, {"c.txt", "pw-c"}});
+    std::string archive;
+    // UnZip tries a member's predecessor's password first: it must not pass b.txt's check.
+    do {
+        fs::remove(tmp / "own.zip");
+        archive = Zip("own.zip", {{"a.txt", "pw-a"}, {"b.txt", "pw-b"}, {"c.txt", "pw-c"}});
+    } while (!Rejects(archive, "b.txt", "pw-a"));
     List(archive);
     rec.Clear();
     // b.txt: wrong three times, skipped; c.txt: cancelled, skipped.
-    ts::PasswordAnswerer answers({"pw-a", "x", "y", "z", std::nullopt});
+    const std::vector<std::string> wrong = WrongPasswords(archive, {"b.txt", "c.txt"}, 3);
+    ts::PasswordAnswerer answers({"pw-a", wrong[0], wrong[1], wrong[2], std::nullopt});
     Extract(tmp / "out", false);
     EXPECT_EQ(Tree(tmp / "out"), (std::map<std::string, std::string>{{"a.txt", "a.txt!"}}));
     ASSERT_EQ(answers.Asked().size(), 5u);

@@ -54,9 +54,8 @@ ExtractJob::~ExtractJob() {
 }
 
 std::string EndlessPasswordText(const std::string& member) {
-    return util::Format(
-        "\nUnZip kept asking for the password of\n \"%s\"\n and was stopped.\n ",
-        member.c_str());
+    return util::Format("\nUnZip kept asking for the password of\n \"%s\"\n and was stopped.\n ",
+                        member.c_str());
 }
 
 JobResult ExtractJob::Run(JobContext& ctx) {

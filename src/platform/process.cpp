@@ -277,7 +277,8 @@ std::optional<std::string> OutputOf(const std::string& program,
     CloseHandle(pipe.writeFd);
     std::string out;
     if (start.error == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         char buffer[4096];
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

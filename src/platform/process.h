@@ -25,10 +25,10 @@ struct StartResult {
 };
 
 struct StartOptions {
-    int stdoutFd = -1;   // the child's standard output from its start; -1 keeps ours
+    int stdoutFd = -1;           // the child's standard output from its start; -1 keeps ours
     bool discardStdout = false;  // with stdoutFd -1: standard output goes to /dev/null
-    int stderrFd = -1;   // likewise for standard error
-    int workDirFd = -1;  // the child's working folder (an open folder), -1 keeps ours
+    int stderrFd = -1;           // likewise for standard error
+    int workDirFd = -1;          // the child's working folder (an open folder), -1 keeps ours
     // The slave path of a Terminal: the child's controlling terminal, standard output and
     // standard error (stdoutFd and stderrFd are not used then). Standard input stays
     // /dev/null.

@@ -119,9 +119,9 @@ std::string FailureText(const MemberFailure& f) {
     const char* member = f.member.c_str();
     switch (f.kind) {
         case FailureKind::Refused:
-            return util::Format("\nUnZip refused to extract:\n \"%s\"\n %s\n ", member,
-                                f.detail.empty() ? "UnZip could not process it."
-                                                 : ("UnZip: " + f.detail).c_str());
+            return util::Format(
+                "\nUnZip refused to extract:\n \"%s\"\n %s\n ", member,
+                f.detail.empty() ? "UnZip could not process it." : ("UnZip: " + f.detail).c_str());
         case FailureKind::WrongPassword:
             return util::Format("\nSkipped:\n \"%s\"\n The password was wrong.\n ", member);
         case FailureKind::NoPassword:

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
 #include "unzip/line_splitter.h"
 #include "unzip/password_prompt.h"
-#include <optional>
 
 namespace unzip {
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "engine/encryption_job.h"
+#include "mainwin/archive_password.h"
 #include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
@@ -12,7 +13,6 @@
 #include "platform/files.h"
 #include "resources/maindef.h"
 #include "state/app_state.h"
-#include "mainwin/archive_password.h"
 #include "support/engine_support.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"

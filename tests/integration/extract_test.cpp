@@ -381,9 +381,10 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
             } else {
                 // Both in one run: UnZip itself refuses to write below the link it made, and
                 // the member is named instead of the run's exit explanation.
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                                          "\nUnZip refused to extract:\n \"link/evil.txt\"\n UnZip: "
-                                          "link exists but is not directory\n "});
+                EXPECT_EQ(BoxTexts(),
+                          std::vector<std::string>{
+                              "\nUnZip refused to extract:\n \"link/evil.txt\"\n UnZip: "
+                              "link exists but is not directory\n "});
                 EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
             }
             EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
@@ -541,8 +542,8 @@ TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {
     Extract(dest, false);
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
     EXPECT_EQ(answers.Asked().size(), 1u);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                              "\nSkipped:\n \"secret.txt\"\n No password was given.\n "});
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"\nSkipped:\n \"secret.txt\"\n No password was given.\n "});
     // Nothing was read from the terminal: whatever a child wrote there is all it did.
     pollfd p{master, POLLIN, 0};
     std::string written;

@@ -3,9 +3,9 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <atomic>
 #include <map>
 #include <thread>
 
@@ -46,7 +46,8 @@ void WriteAesZip(const std::string& path) {
         std::string name, data;
         bool aes;
     };
-    const M members[] = {{"plain.txt", "hello\n", false}, {"vault/secret.txt", std::string(40, 'x'), true}};
+    const M members[] = {{"plain.txt", "hello\n", false},
+                         {"vault/secret.txt", std::string(40, 'x'), true}};
     std::string out, central;
     for (const M& m : members) {
         std::string extra;
@@ -167,7 +168,8 @@ TEST_F(Passwords, TheRightPasswordExtractsAllOrSelectedAndViews) {
             SelectMembers({"d/b.txt"});
             Client()->Enter();
             ASSERT_TRUE(WaitIdle());
-            ASSERT_TRUE(ts::WaitUntil([&] { return !rec.OfKind(platform::EventKind::Editor).empty(); }));
+            ASSERT_TRUE(
+                ts::WaitUntil([&] { return !rec.OfKind(platform::EventKind::Editor).empty(); }));
             const auto editors = rec.OfKind(platform::EventKind::Editor);
             ASSERT_EQ(editors[0].args.size(), 1u);
             EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "d/b.txt!");
@@ -234,9 +236,9 @@ TEST_F(Passwords, AMixedArchiveAsksOnceWhenUnzipAsksAndExtractsBoth) {
     rec.Clear();
     ts::PasswordAnswerer answers({"pw"});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"), (std::map<std::string, std::string>{{"plain.txt", "plain.txt!"},
-                                                                      {"s1.txt", "s1.txt!"},
-                                                                      {"s2.txt", "s2.txt!"}}));
+    EXPECT_EQ(Tree(tmp / "out"),
+              (std::map<std::string, std::string>{
+                  {"plain.txt", "plain.txt!"}, {"s1.txt", "s1.txt!"}, {"s2.txt", "s2.txt!"}}));
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0], "Password for\n\"" + archive + "\"\nmember\n\"s1.txt\"");
     EXPECT_TRUE(rec.Boxes().empty());
@@ -265,7 +267,8 @@ TEST_F(Passwords, ThePasswordReachesNoArgumentEnvironmentOrFile) {
                 std::string bytes;
                 if (FILE* f = std::fopen(file.c_str(), "rb")) {
                     char buf[4096];
-                    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+                    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+                        bytes.append(buf, n);
                     std::fclose(f);
                 }
                 if (bytes.find(secret) != std::string::npos) seen.insert(file);
@@ -344,9 +347,9 @@ TEST_F(Passwords, EveryMemberWithItsOwnPasswordIsAskedForItsOwn) {
     EXPECT_EQ(answers.Asked()[1],
               "The password was wrong.\nPassword for\n\"" + archive + "\"\nmember\n\"b.txt\"");
     EXPECT_NE(answers.Asked()[4].find("\"c.txt\""), std::string::npos);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
-                              "\nSkipped:\n \"b.txt\"\n The password was wrong.\n ",
-                              "\nSkipped:\n \"c.txt\"\n No password was given.\n "}));
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"\nSkipped:\n \"b.txt\"\n The password was wrong.\n ",
+                                        "\nSkipped:\n \"c.txt\"\n No password was given.\n "}));
 }
 
 TEST_F(Passwords, AnUnzipThatNeverAsksOrAsksWithoutEndNeverHangs) {

@@ -31,7 +31,8 @@ void PasswordAnswerer::Check() {
         dialog->Command(id::DidCancel);
         return;
     }
-    dialog->Field()->setText(QString::fromUtf8(answer->data(), static_cast<qsizetype>(answer->size())));
+    dialog->Field()->setText(
+        QString::fromUtf8(answer->data(), static_cast<qsizetype>(answer->size())));
     dialog->Command(id::DidOk);
 }
 

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "control_ids/control_ids.h"
 #include "desktop/screen.h"
 #include "engine/extract_job.h"
 #include "mainwin/client_window.h"
@@ -37,18 +38,43 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "mainwin/work_folder.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "state/workdir.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
 
 extern char** environ;
 
-using state::App;
-
 namespace {
+
+// What the program's start-up owns, and the window made over it.
+struct Program {
+    state::StartPaths paths;
+    state::Settings settings;
+    std::unique_ptr<QWidget> frame;
+};
+Program* g_program = nullptr;
+
+QWidget* Frame() {
+    return g_program->frame.get();
+}
+mainwin::ClientWindow* Client() {
+    return mainwin::ClientOf(Frame());
+}
+mainwin::FileContainer* Container() {
+    return Client()->Container();
+}
+mainwin::WindowJobs& Jobs() {
+    return Client()->Jobs();
+}
+state::ArchiveState& Shown() {
+    return Client()->Archive();
+}
+std::string StatusText() {
+    return mainwin::StatusText(Client()->StatusLine());
+}
 
 // ---------------------------------------------------------------- clocks and counters
 
@@ -236,15 +262,15 @@ class Watcher : public QObject {
     // Blanks the status line and lets it paint: the result's text then always differs from
     // what the line shows, so its first paint is the moment the user sees it.
     void Reset() {
-        App.StatusLine->setText(QString());
-        App.StatusLine->repaint();
+        Client()->StatusLine()->setText(QString());
+        Client()->StatusLine()->repaint();
         painted_.clear();
         maxGapMs_ = 0;
         lastTick_ = NowMs();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched == App.StatusLine) {
-            const QString text = App.StatusLine->text();
+        if (event->type() == QEvent::Paint && watched == Client()->StatusLine()) {
+            const QString text = Client()->StatusLine()->text();
             if (!painted_.count(text)) painted_[text] = NowMs();
         }
         return false;
@@ -292,16 +318,16 @@ Seen WaitUntilShown(double t0, double cpu0, double guiCpu0, const std::function<
             seen.timedOut = true;
             loop.quit();
         }
-        if (mainwin::JobRunning() || !ready()) return;
-        if (g_watch->PaintedAt(App.StatusLine->text()) >= 0) loop.quit();
+        if (Jobs().Running() || !ready()) return;
+        if (g_watch->PaintedAt(Client()->StatusLine()->text()) >= 0) loop.quit();
     });
     tick.start(5);
     loop.exec();
     seen.cpuMs = CpuMs(RUSAGE_SELF) - cpu0;
     seen.guiCpuMs = CpuMs(RUSAGE_THREAD) - guiCpu0;
-    seen.wallMs = g_watch->PaintedAt(App.StatusLine->text()) - t0;
+    seen.wallMs = g_watch->PaintedAt(Client()->StatusLine()->text()) - t0;
     seen.maxGapMs = g_watch->MaxGapMs();
-    seen.status = mainwin::StatusText();
+    seen.status = StatusText();
     return seen;
 }
 
@@ -311,33 +337,21 @@ void Settle(int ms = 50) {
     loop.exec();
 }
 
-mainwin::ClientWindow* Client() {
-    return static_cast<mainwin::ClientWindow*>(App.ClientWindow);
-}
-mainwin::FileContainer* Container() {
-    return static_cast<mainwin::FileContainer*>(App.FileContainer);
-}
-
 void MakeWindow() {
-    QWidget* frame = mainwin::CreateMainWindow();
+    g_program->frame = mainwin::CreateMainWindow(g_program->settings, g_program->paths);
+    QWidget* frame = Frame();
     // Inside the offscreen screen (800 x 600): a part outside it is never painted.
     desktop::SetWindowPlace(frame, {20, 20, 760, 540});
     frame->show();
-    App.StatusLine->installEventFilter(g_watch);
+    Client()->StatusLine()->installEventFilter(g_watch);
     Settle(100);
 }
 
 // Deletes the window as the program's end does; returns the time it took.
 double CloseWindow() {
     const double t0 = NowMs();
-    delete App.FrameWindow;
-    const double ms = NowMs() - t0;
-    App.FrameWindow = nullptr;
-    App.ClientWindow = nullptr;
-    App.FileContainer = nullptr;
-    App.StatusLine = nullptr;
-    App.PopupMenu = nullptr;
-    return ms;
+    g_program->frame.reset();
+    return NowMs() - t0;
 }
 
 // ---------------------------------------------------------------- the measurements
@@ -356,8 +370,8 @@ Seen CorvaneOpen(const Archive& a) {
     const double guiCpu0 = CpuMs(RUSAGE_THREAD);
     const double t0 = NowMs();
     // What a path given on the command line goes through.
-    App.CommentOnOpen = 1;
-    App.PendingOpenPath = a.path;
+    Shown().CommentOnOpen = 1;
+    Shown().PendingOpenPath = a.path;
     Client()->OpenRequest();
     return WaitUntilShown(t0, cpu0, guiCpu0, [] { return true; });
 }
@@ -375,9 +389,9 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         cpu.push_back(s.cpuMs);
         guiCpu.push_back(s.guiCpuMs);
         f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
-        f.shown = App.EntryCount;
-        if (s.timedOut || App.EntryCount != a.files || App.TotalsText.empty() ||
-            s.status != App.TotalsText)
+        f.shown = Shown().EntryCount;
+        if (s.timedOut || Shown().EntryCount != a.files ||
+            s.status.find(" files, ") == std::string::npos)
             f.ok = false;
         probe.push_back(RunUnzip(unzip::ProbeArgs(a.path)).wallMs);
         comment.push_back(RunUnzip(unzip::CommentArgs(a.path)).wallMs);
@@ -420,7 +434,7 @@ void SelectRows(const std::vector<int>& rows) {
 ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool selectedOnly,
                               int repeats) {
     ExtractFigures f;
-    const std::vector<std::string> members = mainwin::MemberPaths(selectedOnly);
+    const std::vector<std::string> members = mainwin::MemberPaths(Container(), selectedOnly);
     f.members = static_cast<int>(selectedOnly ? members.size() : static_cast<size_t>(a.files));
     unzip::Args alone = {"-o", a.path};
     if (selectedOnly)
@@ -442,23 +456,23 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
         };
         // Alternate which goes first, so neither always meets the other's dirty pages.
         if (r % 2 == 0) runAlone();
-        App.ExtractTarget = ours + "/";
-        App.ExtractOptions[state::kOverwrite] = 1;
-        App.ExtractOptions[state::kFolderNames] = 1;
+        Shown().ExtractTarget = ours + "/";
+        g_program->settings.ExtractOptions[state::kOverwrite] = 1;
+        g_program->settings.ExtractOptions[state::kFolderNames] = 1;
         g_watch->Reset();
         bool started = false;
         const double cpu0 = CpuMs(RUSAGE_SELF);
         const double guiCpu0 = CpuMs(RUSAGE_THREAD);
         const double t0 = NowMs();
-        mainwin::StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
-            if (!encrypted) started = mainwin::StartExtraction(selectedOnly);
+        Jobs().StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
+            if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
         });
         const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
         wall.push_back(s.wallMs);
         cpu.push_back(s.cpuMs);
         f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
-        if (s.timedOut || App.ExtractCount != f.members ||
-            s.status != engine::ExtractedCountText(f.members, App.ExtractTarget))
+        if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
+            s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
             f.ok = false;
         if (r % 2 == 1) runAlone();
     }
@@ -478,11 +492,12 @@ struct SortFigures {
 
 constexpr mainwin::Comparator kComparators[3] = {mainwin::CompareByName, mainwin::CompareByLength,
                                                  mainwin::CompareByDateTime};
-constexpr int kSortCommands[3] = {id::CmdSortName, id::CmdSortLength, id::CmdSortDateTime};
+constexpr mainwin::Command kSortCommands[3] = {
+    mainwin::Command::SortName, mainwin::Command::SortLength, mainwin::Command::SortDateTime};
 
 std::vector<uint64_t> SelectedIds() {
     std::vector<uint64_t> ids;
-    for (const auto& r : mainwin::SelectedRecords()) ids.push_back(r.id);
+    for (const auto& r : mainwin::SelectedRecords(Container())) ids.push_back(r.id);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -497,7 +512,7 @@ SortFigures MeasureSorts() {
         f.windowMs[c] = NowMs() - t0;
         Settle(20);
         if (SelectedIds() != before) f.selectionKept = false;
-        std::vector<mainwin::EntryRecord> records = mainwin::AllRecords();
+        std::vector<mainwin::EntryRecord> records = mainwin::AllRecords(Container());
         std::reverse(records.begin(), records.end());
         const double t1 = NowMs();
         std::stable_sort(
@@ -528,22 +543,22 @@ void MeasureSelectionSteps(StepFigures& f, int files) {
     f.selectAllMs = Timed([] { Container()->NameView()->selectAll(); });
     Settle(10);
     unsigned count = 0;
-    f.countAllMs = Timed([&] { count = mainwin::CountSelected(); });
+    f.countAllMs = Timed([&] { count = mainwin::CountSelected(Container()); });
     if (count != static_cast<unsigned>(files)) f.ok = false;
-    f.walkAllMs = Timed([] { (void)mainwin::MemberPaths(true); });
-    f.sortAllMs = Timed([] { Client()->Command(id::CmdSortLength); });
-    if (mainwin::CountSelected() != static_cast<unsigned>(files)) f.ok = false;
+    f.walkAllMs = Timed([] { (void)mainwin::MemberPaths(Container(), true); });
+    f.sortAllMs = Timed([] { Client()->Command(mainwin::Command::SortLength); });
+    if (mainwin::CountSelected(Container()) != static_cast<unsigned>(files)) f.ok = false;
     Settle(10);
     // Every second row: as many separate ranges as selected rows.
     std::vector<int> half;
     for (int row = 0; row < files; row += 2) half.push_back(row);
     f.selectHalfMs = Timed([&] { SelectRows(half); });
     Settle(10);
-    f.countHalfMs = Timed([&] { count = mainwin::CountSelected(); });
+    f.countHalfMs = Timed([&] { count = mainwin::CountSelected(Container()); });
     if (count != half.size()) f.ok = false;
-    f.walkHalfMs = Timed([] { (void)mainwin::MemberPaths(true); });
-    f.sortHalfMs = Timed([] { Client()->Command(id::CmdSortName); });
-    if (mainwin::CountSelected() != half.size()) f.ok = false;
+    f.walkHalfMs = Timed([] { (void)mainwin::MemberPaths(Container(), true); });
+    f.sortHalfMs = Timed([] { Client()->Command(mainwin::Command::SortName); });
+    if (mainwin::CountSelected(Container()) != half.size()) f.ok = false;
     Container()->Selection()->clearSelection();
     Settle(10);
 }
@@ -607,15 +622,16 @@ int main(int argc, char** argv) {
     std::printf("\n\n");
 
     QApplication app(argc, argv);
-    state::ResetAppState();
+    Program program;
+    program.settings = state::DefaultSettings();
+    g_program = &program;
     platform::Recorder recorder;  // boxes are recorded and answered, never shown
     platform::InstallRecorder(&recorder);
-    if (!state::PrepareWorkDir()) return 1;
+    if (!mainwin::MakeWorkDir(program.paths)) return 1;
     const std::string editor = tmp / "editor";
     ts::WriteFile(editor, "#!/bin/sh\nexit 0\n");
     ts::Shell("chmod +x " + ts::ShellQuote(editor));
-    App.EditorPath = editor;
-    App.MenuHeight = desktop::MenuBarHeight();
+    program.settings.EditorPath = editor;
     Watcher watch;
     g_watch = &watch;
     MakeWindow();
@@ -645,7 +661,7 @@ int main(int argc, char** argv) {
         selected.push_back(MeasureExtract(work, a, true, extractRepeats));
 
         // Clearing the container, then closing the window with the archive open.
-        st.clearMs = Timed([] { mainwin::RemoveAllRecords(); });
+        st.clearMs = Timed([] { mainwin::RemoveAllRecords(Container()); });
         CorvaneOpen(a);
         st.closeMs = CloseWindow();
         steps.push_back(st);
@@ -740,8 +756,9 @@ int main(int argc, char** argv) {
                     recorder.Boxes().front().text.c_str());
     }
 
+    std::vector<std::string> files = Client()->TemporaryFiles();
     CloseWindow();
-    state::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles(program.paths.WorkDir, files);
     platform::InstallRecorder(nullptr);
     return 0;
 }

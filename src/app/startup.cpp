@@ -16,55 +16,72 @@
 #include "desktop/message_box.h"
 #include "desktop/screen.h"
 #include "engine/run_owner.h"
-#include "look/dialog_look.h"
 #include "mainwin/client_window.h"
 #include "mainwin/columns.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
+#include "mainwin/window_place.h"
+#include "mainwin/work_folder.h"
 #include "platform/process.h"
 #include "platform/signals.h"
-#include "state/app_state.h"
-#include "state/settings.h"
+#include "state/program.h"
 #include "state/workdir.h"
 #include "util/paths.h"
-
-using state::App;
 
 namespace app {
 
 namespace {
-bool g_ended = false;
 // A child killed for the end gets this long before SIGKILL.
 constexpr int kStopGraceMs = 1000;
 }  // namespace
 
-void StyleMainWindow() {
-    if (App.StatusLine) {
-        QPalette pal = App.StatusLine->palette();
-        pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-        pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
-        App.StatusLine->setAutoFillBackground(true);
-        App.StatusLine->setPalette(pal);
-    }
+mainwin::ClientWindow* Session::Client() const {
+    return mainwin::ClientOf(frame.get());
+}
+
+void StyleMainWindow(mainwin::ClientWindow* client) {
+    if (client == nullptr) return;
+    QLabel* status = client->StatusLine();
+    QPalette pal = status->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    status->setAutoFillBackground(true);
+    status->setPalette(pal);
     // Requested by name; the host substitutes where the face is absent.
     QFont font("WarpSans", 9, QFont::Bold);
-    for (QWidget* w : {App.FileContainer, static_cast<QWidget*>(App.StatusLine)})
-        if (w) w->setFont(font);
+    for (QWidget* w : {static_cast<QWidget*>(client->Container()), static_cast<QWidget*>(status)})
+        w->setFont(font);
 }
 
-void LoadAndApplySettings() {
-    const bool readable = state::LoadSettings();
-    mainwin::UpdateRecallMenu();
+void LoadAndApplySettings(Session& session) {
+    const state::ProfileRead read =
+        state::LoadSettings(session.paths.ProfilePath, session.settings);
+    mainwin::ClientWindow* client = session.Client();
+    if (client == nullptr) return;
+    client->Recall().Update();
     // An unreadable profile leaves every column shown; a first run gets the mode's columns.
-    if (readable) mainwin::ApplyColumnSettings();
+    if (read.readable)
+        mainwin::ApplyColumnSettings(client->Container(), session.settings.ColumnVisible,
+                                     session.settings.ListingMode);
+    mainwin::RestoreFramePlace(session.frame.get(), read, session.settings);
 }
 
-void EndOfApplication() {
-    if (g_ended) return;
-    g_ended = true;
-    if (mainwin::JobRunning()) mainwin::Runs().Shutdown(kStopGraceMs);
-    state::SaveSettings();
-    state::RemoveTemporaryFiles();
+void SaveSettings(Session& session) {
+    std::optional<state::SavedPlace> place;
+    if (session.frame) place = mainwin::FramePlaceRecord(session.frame.get(), session.settings);
+    state::SaveSettings(session.paths.ProfilePath, session.settings, place);
+}
+
+void EndOfApplication(Session& session) {
+    if (session.ended) return;
+    session.ended = true;
+    std::vector<std::string> files;
+    if (mainwin::ClientWindow* client = session.Client()) {
+        if (client->Jobs().Running()) client->Jobs().Runs().Shutdown(kStopGraceMs);
+        files = client->TemporaryFiles();
+    }
+    SaveSettings(session);
+    state::RemoveTemporaryFiles(session.paths.WorkDir, files);
 }
 
 int RunCorvane(int argc, char** argv) {
@@ -89,18 +106,18 @@ int RunCorvane(int argc, char** argv) {
     // A terminate signal (logout, kill) ends the program in order and without a question:
     // the job's children are stopped now, and every event loop is left, also the one of a
     // box or dialog that is open.
-    platform::OnTerminateSignal([] {
-        mainwin::StopJob();
+    Session session;
+    platform::OnTerminateSignal([&session] {
+        if (mainwin::ClientWindow* client = session.Client()) client->Jobs().Stop();
         QCoreApplication::exit(0);
     });
-    return StartCorvane(runArgc, runArgv);
+    const int status = StartCorvane(session, runArgc, runArgv);
+    platform::OnTerminateSignal([] { QCoreApplication::exit(0); });
+    return status;
 }
 
-int StartCorvane(int argc, char** argv) {
-    state::ResetAppState();
-    g_ended = false;
-
-    if (!state::PrepareWorkDir()) return 1;
+int StartCorvane(Session& session, int argc, char** argv) {
+    if (!mainwin::MakeWorkDir(session.paths)) return 1;
     if (!state::FindUnzip()) {
         desktop::MessageBox(
             nullptr, state::BigOoopsCaption, "\nCannot locate unzip.exe !",
@@ -108,40 +125,33 @@ int StartCorvane(int argc, char** argv) {
         return 1;
     }
 
+    session.frame = mainwin::CreateMainWindow(session.settings, session.paths);
+    QWidget* frame = session.frame.get();
+    mainwin::ClientWindow* client = session.Client();
+
+    session.paths.ExePath = desktop::BytesOf(QCoreApplication::applicationFilePath());
+    if (session.paths.ExePath.empty() && argc > 0) session.paths.ExePath = argv[0];
+    session.paths.ProfilePath = state::ProfilePathForUser();
+
     // The default size is 32 x 12 menu heights.
-    App.MenuHeight = desktop::MenuBarHeight();
-    QWidget* frame = mainwin::CreateMainWindow();
-
-    App.ExePath = desktop::BytesOf(QCoreApplication::applicationFilePath());
-    if (App.ExePath.empty() && argc > 0) App.ExePath = argv[0];
-    App.ProfilePath = state::ProfilePathForUser();
-
-    // The hand pointers over the title bar (the window manager draws the frame's own).
-    look::SubclassTitleBar(look::TitleBarOf(frame));
-
-    desktop::SetWindowPlace(frame, {75, 75, 32 * App.MenuHeight, 12 * App.MenuHeight});
-    LoadAndApplySettings();
-    StyleMainWindow();
+    const int mh = client->MenuHeight();
+    desktop::SetWindowPlace(frame, {75, 75, 32 * mh, 12 * mh});
+    LoadAndApplySettings(session);
+    StyleMainWindow(client);
 
     // The command-line archive: a folder is ignored, further arguments too.
     if (argc > 1) {
-        App.PendingOpenPath = argv[1];
-        if (!util::DirectoryExists(App.PendingOpenPath))
-            static_cast<mainwin::ClientWindow*>(App.ClientWindow)->PostOpenRequest();
+        client->Archive().PendingOpenPath = argv[1];
+        if (!util::DirectoryExists(client->Archive().PendingOpenPath)) client->PostOpenRequest();
     }
 
     frame->show();
     frame->activateWindow();
     QApplication::exec();
 
-    EndOfApplication();
+    EndOfApplication(session);
     // The frame goes, and the container frees its records.
-    delete frame;
-    App.FrameWindow = nullptr;
-    App.ClientWindow = nullptr;
-    App.FileContainer = nullptr;
-    App.StatusLine = nullptr;
-    App.PopupMenu = nullptr;
+    session.frame.reset();
     std::fflush(nullptr);
     return 0;
 }

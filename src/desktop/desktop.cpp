@@ -63,6 +63,15 @@ std::vector<std::string> SplitLines(const std::string& content, bool* trailingNe
     return lines;
 }
 
+// mimeapps.list or a desktop entry, read without ever waiting: a regular file only (a
+// named pipe in its place is refused, never opened to wait for a writer), at most 16 MiB.
+std::optional<std::string> ReadListFile(const std::string& path) {
+    constexpr size_t kLimit = 16 << 20;
+    platform::LimitedRead read = platform::ReadFileUpTo(path, kLimit);
+    if (read.state != platform::ReadState::Ok) return std::nullopt;
+    return std::move(read.data);
+}
+
 bool IsHeader(const std::string& line) {
     const std::string t = Trim(line);
     return t.size() >= 2 && t.front() == '[' && t.back() == ']';
@@ -264,8 +273,7 @@ bool CreateObject(const std::string& className, const std::string& title, const 
 
 std::string QueryObject(const std::string& objectId) {
     const std::string id = DesktopIdOf(objectId);
-    const std::optional<std::string> text =
-        platform::ReadWholeFile(ApplicationsFolder() + "/" + id);
+    const std::optional<std::string> text = ReadListFile(ApplicationsFolder() + "/" + id);
     if (!text) return {};
     bool trailing = false;
     for (const std::string& line : SplitLines(*text, &trailing))
@@ -314,7 +322,7 @@ AssociationEntry QueryAssociation(const std::string& path, const std::string& mi
     const std::string real = Resolved(path);
     if (platform::FileSize(real) < 0 && !platform::IsSymlink(real))
         return entry;  // no file: no entry
-    const std::optional<std::string> content = platform::ReadWholeFile(real);
+    const std::optional<std::string> content = ReadListFile(real);
     if (!content) {
         entry.state = EntryState::Unreadable;
         return entry;
@@ -331,8 +339,8 @@ int WriteAssociation(const std::string& path, const std::string& mimeType,
     const std::string real = Resolved(path);
     std::string content;
     if (platform::FileSize(real) >= 0 || platform::IsSymlink(real)) {
-        const std::optional<std::string> old = platform::ReadWholeFile(real);
-        if (!old) return errno != 0 ? errno : EIO;
+        const std::optional<std::string> old = ReadListFile(real);
+        if (!old) return EIO;
         content = *old;
     }
     const size_t slash = real.rfind('/');

@@ -67,11 +67,12 @@ int MessageBox(Window* owner, const std::string& caption, const std::string& tex
     return ShowBox(owner, caption, text, style);
 }
 
-void Beep(int hz, int ms) {
+void AlertTone() {
+    constexpr int kHz = 1750, kMs = 100;
     if (auto* rec = platform::ActiveRecorder()) {
         platform::Event e;
         e.kind = platform::EventKind::Beep;
-        e.text = std::to_string(hz) + "," + std::to_string(ms);
+        e.text = std::to_string(kHz) + "," + std::to_string(kMs);
         rec->Record(e);
         return;
     }

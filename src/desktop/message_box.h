@@ -16,8 +16,9 @@ using Window = QWidget;
 // `owner` may be null (the desktop).
 int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style);
 
-// The short alarm tone before many boxes (`hz` and `ms` are recorded, the bell sounds).
-void Beep(int hz, int ms);
+// The short alarm tone before many boxes: 1750 Hz for 100 ms, recorded as "1750,100"; on
+// the screen it is the desktop's bell.
+void AlertTone();
 // The warning alarm of UnZip's exit-code messages.
 void WarningAlarm();
 

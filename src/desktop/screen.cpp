@@ -38,10 +38,4 @@ Place WindowPlace(QWidget* window) {
     return {g.x(), ScreenHeight() - g.y() - g.height(), g.width(), g.height()};
 }
 
-void SetChildPlace(QWidget* child, const Place& p) {
-    QWidget* parent = child->parentWidget();
-    const int h = parent ? parent->height() : ScreenHeight();
-    child->setGeometry(p.x, h - p.y - p.cy, p.cx, p.cy);
-}
-
 }  // namespace desktop

@@ -3,7 +3,6 @@
 #pragma once
 
 class QWidget;
-class QRect;
 
 namespace desktop {
 
@@ -19,7 +18,5 @@ int MenuBarHeight();
 // Moves and sizes a top-level window (frame geometry).
 void SetWindowPlace(QWidget* window, const Place& place);
 Place WindowPlace(QWidget* window);
-// A place relative to a parent (for children: the parent's lower-left corner).
-void SetChildPlace(QWidget* child, const Place& place);
 
 }  // namespace desktop

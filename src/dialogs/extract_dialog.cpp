@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <new>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "dialogs/new_folder_dialog.h"
@@ -22,27 +23,20 @@
 #include "look/error_box.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "util/paths.h"
 
 namespace dialogs {
 
 namespace {
 
-using state::App;
-
 constexpr int kHistorySize = 9;
 constexpr size_t kPathBuffer = 260;
 constexpr int kBytesRole = Qt::UserRole;
 
-QString ObjectId(int controlId) {
-    return QStringLiteral("id%1").arg(controlId);
-}
-
 template <typename W>
 W* Named(W* widget, int controlId, const QString& accessibleName) {
-    widget->setObjectName(ObjectId(controlId));
+    widget->setObjectName(id::ObjectId(controlId));
     widget->setAccessibleName(accessibleName);
     return widget;
 }
@@ -60,26 +54,38 @@ const char kUp[] = "..";
 
 }  // namespace
 
+ExtractValues ExtractValuesOf(const state::Settings& settings, const std::string& archivePath) {
+    return {settings.ExtractFolder, settings.ExtractHistory, settings.ExtractOptions, archivePath};
+}
+
+void KeepExtractChoice(const ExtractChoice& choice, state::Settings& settings) {
+    if (!choice.keep) return;
+    settings.ExtractFolder = choice.extractFolder;
+    settings.ExtractOptions = choice.options;
+    if (choice.accepted) settings.ExtractHistory = choice.history;
+}
+
 ExtractChoice ShowExtractDialog(QWidget* owner, const std::string& startFolder,
-                                unsigned selectedCount) {
-    ExtractDialog dialog(owner, startFolder);
+                                const ExtractValues& values, unsigned selectedCount) {
+    ExtractDialog dialog(owner, startFolder, values);
     dialog.SetSelectedCount(selectedCount);
     dialog.exec();
     return dialog.Choice();
 }
 
-void CheckOutFolder(std::string& path) {
+void CheckOutFolder(QWidget* owner, std::string& path) {
     util::StripTrailingSeparators(path);
     if (util::DirectoryExists(path)) {
         platform::OpenFolder(path);
         return;
     }
-    look::ShowError(App.ClientWindow, state::Format("Error accessing: \n\"%s\"\n ", path.c_str()),
-                    false);
+    look::ShowError(owner, state::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
 }
 
-ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : QDialog(owner) {
-    setObjectName(ObjectId(id::ExtractDialog));
+ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder,
+                             const ExtractValues& values)
+    : QDialog(owner), archivePath_(values.archivePath) {
+    setObjectName(id::ObjectId(id::ExtractDialog));
     setWindowTitle(QStringLiteral("Corvane - Extract Zipfile"));
     setAccessibleName(windowTitle());
     look::ApplyDialogFont(this);
@@ -125,7 +131,7 @@ ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : Q
     places_ = Named(new QComboBox(this), id::FdDriveList, QStringLiteral("Drives"));
     // It holds a path: plain text, read as its text.
     holder_ = new QLabel(this);
-    holder_->setObjectName(ObjectId(id::CurrentFolderHolder));
+    holder_->setObjectName(id::ObjectId(id::CurrentFolderHolder));
     holder_->setTextFormat(Qt::PlainText);
     holder_->setAccessibleDescription(QStringLiteral("Current folder"));
     holder_->hide();
@@ -175,12 +181,12 @@ ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder) : Q
     const std::array<QAbstractButton*, 5> checks = {selected_, all_, overwrite_, folderNames_,
                                                     checkOut_};
     for (size_t i = 0; i < checks.size(); ++i)
-        if (App.ExtractOptions[i] != 0) checks[i]->setChecked(true);
+        if (values.options[i] != 0) checks[i]->setChecked(true);
 
-    std::string first = App.ExtractFolder;
+    std::string first = values.extractFolder;
     util::AppendSeparator(first, 256);
     SetFieldText(first);
-    LoadExtractFolders();
+    LoadExtractFolders(values.history);
     FillPlaces();
     // Without a usable start folder the browser starts in the home folder: the program
     // never relies on its current folder.
@@ -191,7 +197,7 @@ void ExtractDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    look::PlaceDialog(this);
+    look::CenterOnOwner(this);
 }
 
 bool ExtractDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -212,7 +218,7 @@ void ExtractDialog::Command(int commandId) {
             Extract();
             break;
         case id::SourceFolderButton:
-            GoToFolder(util::PathFolder(App.ArchivePath));
+            GoToFolder(util::PathFolder(archivePath_));
             break;
         case id::NewFolderButton:
             NewFolder();
@@ -226,33 +232,36 @@ void ExtractDialog::Command(int commandId) {
 }
 
 void ExtractDialog::Extract() {
-    App.ExtractTarget = FieldText();
-    if (!util::DirectoryExists(App.ExtractTarget)) {
-        look::ShowError(
-            this, state::Format("Error accessing: \n\"%s\".\n ", App.ExtractTarget.c_str()), true);
+    std::string target = FieldText();
+    if (!util::DirectoryExists(target)) {
+        look::ShowError(this, state::Format("Error accessing: \n\"%s\".\n ", target.c_str()), true);
         return;
     }
-    App.ExtractFolder = App.ExtractTarget;
-    util::StripTrailingSeparators(App.ExtractFolder);
+    choice_.keep = true;
+    choice_.extractFolder = target;
+    util::StripTrailingSeparators(choice_.extractFolder);
     const std::array<QAbstractButton*, 5> checks = {selected_, all_, overwrite_, folderNames_,
                                                     checkOut_};
-    for (size_t i = 0; i < checks.size(); ++i) App.ExtractOptions[i] = checks[i]->isChecked();
-    const bool selectedOnly = App.ExtractOptions[state::kSelectedFiles] != 0;
+    for (size_t i = 0; i < checks.size(); ++i) choice_.options[i] = checks[i]->isChecked();
+    const bool selectedOnly = choice_.options[state::kSelectedFiles] != 0;
     if (selectedOnly && selectedCount_ == 0) {
         look::ShowError(this, "\nNo files selected.", true);
         return;
     }
-    util::AppendSeparator(App.ExtractTarget, kPathBuffer);
-    AddExtractFolder(App.ExtractTarget);
-    SaveExtractFolders();
-    choice_ = {true, selectedOnly, checkOut_->isChecked()};
+    util::AppendSeparator(target, kPathBuffer);
+    AddExtractFolder(target);
+    choice_.history = SavedExtractFolders();
+    choice_.accepted = true;
+    choice_.selectedOnly = selectedOnly;
+    choice_.checkOut = checkOut_->isChecked();
+    choice_.target = target;
     reject();
 }
 
 void ExtractDialog::NewFolder() {
     std::string folder = current_;
     if (folder.empty()) return;
-    if (RunNewFolderDialog(this, folder) != id::NewFolderCreated) return;
+    if (RunNewFolderDialog(this, folder, archivePath_) != id::NewFolderCreated) return;
     GoToFolder(folder);
     SetFieldText(folder);
 }
@@ -335,17 +344,19 @@ void ExtractDialog::AddExtractFolder(std::string& path) {
     field_->setEditText(shown);
 }
 
-void ExtractDialog::LoadExtractFolders() {
+void ExtractDialog::LoadExtractFolders(const std::array<std::string, 9>& history) {
     for (int i = kHistorySize - 1; i >= 0; --i) {
-        std::string slot = App.ExtractHistory[static_cast<size_t>(i)];
+        std::string slot = history[static_cast<size_t>(i)];
         AddExtractFolder(slot);
     }
 }
 
-void ExtractDialog::SaveExtractFolders() {
+std::array<std::string, 9> ExtractDialog::SavedExtractFolders() const {
+    std::array<std::string, 9> history;
     for (int i = 0; i < kHistorySize; ++i)
-        App.ExtractHistory[static_cast<size_t>(i)] =
+        history[static_cast<size_t>(i)] =
             i < field_->count() ? BytesOfItem(field_->itemData(i, kBytesRole)) : std::string();
+    return history;
 }
 
 std::vector<std::string> ExtractDialog::HistoryItems() const {

@@ -1,10 +1,15 @@
-// The Extract dialog: target folder, its history of nine and the options. It returns what
-// the user chose (ExtractTarget, ExtractOptions); the window starts the extraction.
+// The Extract dialog: target folder, its history of nine and the options. It starts from
+// the values it is given and returns what the user chose; the window keeps what is to be
+// kept and starts the extraction.
 #pragma once
 
 #include <QDialog>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "state/settings.h"
 
 class QWidget;
 class QComboBox;
@@ -16,24 +21,43 @@ class QPushButton;
 
 namespace dialogs {
 
+// What the dialog starts from.
+struct ExtractValues {
+    std::string extractFolder;  // the Extract-to field's first text
+    std::array<std::string, 9> history{};
+    std::array<int32_t, 5> options{};  // the five check marks, in state::ExtractOption order
+    std::string archivePath;           // "Source folder" goes to its folder
+};
+ExtractValues ExtractValuesOf(const state::Settings& settings, const std::string& archivePath);
+
 struct ExtractChoice {
     bool accepted = false;  // Extract was pressed with a usable folder
     bool selectedOnly = false;
     bool checkOut = false;  // open the folder in the file manager
+    std::string target;     // the folder, with a trailing '/'
+    // Extract pressed on an existing folder keeps the folder and the check marks for the
+    // next time, also when the dialog then stays open ("No files selected").
+    bool keep = false;
+    std::string extractFolder;
+    std::array<int32_t, 5> options{};
+    // An accepted choice also keeps the Extract-to history.
+    std::array<std::string, 9> history{};
 };
+// Puts what the choice keeps into the settings.
+void KeepExtractChoice(const ExtractChoice& choice, state::Settings& settings);
 
 // `selectedCount`: how many members are selected (none: "No files selected").
 ExtractChoice ShowExtractDialog(QWidget* owner, const std::string& startFolder,
-                                unsigned selectedCount);
+                                const ExtractValues& values, unsigned selectedCount);
 
 // Opens `path` in the desktop's file manager; removes its trailing separators in place
-// (it is ExtractTarget itself). A missing folder is reported, owned by the client window.
-void CheckOutFolder(std::string& path);
+// (it is ExtractTarget itself). A missing folder is reported, owned by `owner`.
+void CheckOutFolder(QWidget* owner, std::string& path);
 
 class ExtractDialog : public QDialog {
     Q_OBJECT
   public:
-    ExtractDialog(QWidget* owner, const std::string& startFolder);
+    ExtractDialog(QWidget* owner, const std::string& startFolder, const ExtractValues& values);
 
     void SetSelectedCount(unsigned count) { selectedCount_ = count; }
     const ExtractChoice& Choice() const { return choice_; }
@@ -49,8 +73,8 @@ class ExtractDialog : public QDialog {
 
     // The Extract-to history (combo box 161).
     void AddExtractFolder(std::string& path);
-    void LoadExtractFolders();
-    void SaveExtractFolders();
+    void LoadExtractFolders(const std::array<std::string, 9>& history);
+    std::array<std::string, 9> SavedExtractFolders() const;
     std::vector<std::string> HistoryItems() const;
 
     // What the Extract-to field holds, as bytes.
@@ -82,6 +106,7 @@ class ExtractDialog : public QDialog {
     QCheckBox* folderNames_ = nullptr;
     QCheckBox* checkOut_ = nullptr;
 
+    std::string archivePath_;
     std::string current_;
     // The bytes the program last put into the field and the text the field then showed,
     // so a path that is not valid UTF-8, or longer than the field, is read back whole.

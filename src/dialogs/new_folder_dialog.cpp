@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kButtonNameLimit = 22;
 const char kZipFileName[] = "Zip File Name";
-
-QString ObjectId(int controlId) {
-    return QStringLiteral("id%1").arg(controlId);
-}
 
 // A literal '&' in a button text, not a mnemonic.
 QString ButtonText(const std::string& bytes) {
@@ -39,9 +35,10 @@ void Refuse(QWidget* owner, const char* format, const std::string& path) {
 
 }  // namespace
 
-NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder)
-    : QDialog(owner), parent_(parentFolder) {
-    setObjectName(ObjectId(id::NewFolderDialog));
+NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder,
+                                 const std::string& archivePath)
+    : QDialog(owner), parent_(parentFolder), archiveName_(util::PathBaseName(archivePath)) {
+    setObjectName(id::ObjectId(id::NewFolderDialog));
     setWindowTitle(desktop::DisplayText(parent_));
     setAccessibleName(QStringLiteral("New Folder"));
     setAccessibleDescription(windowTitle());
@@ -49,28 +46,28 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     look::ApplyDialogFont(this);
 
     auto* group = new QGroupBox(QStringLiteral("New Folder Name"), this);
-    group->setObjectName(ObjectId(id::NewFolderGroup));
+    group->setObjectName(id::ObjectId(id::NewFolderGroup));
     group->setAccessibleName(QStringLiteral("New Folder Name"));
     name_ = new QLineEdit(group);
-    name_->setObjectName(ObjectId(id::NewFolderName));
+    name_->setObjectName(id::ObjectId(id::NewFolderName));
     name_->setAccessibleName(QStringLiteral("New Folder Name"));
     name_->setMaxLength(static_cast<int>(state::kFieldLimit));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(name_);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(ObjectId(id::DidOk));
+    ok->setObjectName(id::ObjectId(id::DidOk));
     ok->setAccessibleName(QStringLiteral("OK"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(ObjectId(id::DidCancel));
+    cancel->setObjectName(id::ObjectId(id::DidCancel));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     // The archive's base name when it fits the button, else the button's own text.
-    const std::string base = util::PathBaseName(state::App.ArchivePath);
+    const std::string& base = archiveName_;
     const QString shown = desktop::DisplayText(base);
     const bool named = !base.empty() && shown.size() < kButtonNameLimit;
     zipName_ = new QPushButton(named ? ButtonText(base) : kZipFileName, this);
-    zipName_->setObjectName(ObjectId(id::ZipFileNameButton));
+    zipName_->setObjectName(id::ObjectId(id::ZipFileNameButton));
     // Read as what it shows; what it does is its description.
     zipName_->setAccessibleName(named ? shown : QString::fromLatin1(kZipFileName));
     zipName_->setAccessibleDescription(QString::fromLatin1(kZipFileName));
@@ -97,13 +94,13 @@ void NewFolderDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    look::PlaceDialog(this);
+    look::CenterOnOwner(this);
 }
 
 void NewFolderDialog::Command(int commandId) {
     switch (commandId) {
         case id::ZipFileNameButton:
-            proposed_ = util::PathBaseName(state::App.ArchivePath);
+            proposed_ = archiveName_;
             name_->setText(desktop::DisplayText(proposed_));
             proposedShown_ = name_->text();
             break;
@@ -145,8 +142,8 @@ void NewFolderDialog::MakeFolder() {
     done(id::NewFolderCreated);
 }
 
-int RunNewFolderDialog(QWidget* owner, std::string& folder) {
-    NewFolderDialog dialog(owner, folder);
+int RunNewFolderDialog(QWidget* owner, std::string& folder, const std::string& archivePath) {
+    NewFolderDialog dialog(owner, folder, archivePath);
     const int result = dialog.exec();
     if (result == id::NewFolderCreated) folder = dialog.NewFolder();
     return result == id::NewFolderCreated ? result : 1;

@@ -14,8 +14,10 @@ namespace dialogs {
 class NewFolderDialog : public QDialog {
     Q_OBJECT
   public:
-    // `parentFolder` is where the folder is made; it is also the dialog's title.
-    NewFolderDialog(QWidget* owner, const std::string& parentFolder);
+    // `parentFolder` is where the folder is made; it is also the dialog's title. The base
+    // name of `archivePath` is the name the archive button proposes.
+    NewFolderDialog(QWidget* owner, const std::string& parentFolder,
+                    const std::string& archivePath);
 
     // The buttons' commands: 172 (archive name), 1 (OK), 2 (Cancel).
     void Command(int commandId);
@@ -34,6 +36,7 @@ class NewFolderDialog : public QDialog {
     void MakeFolder();
 
     std::string parent_;
+    std::string archiveName_;
     std::string newFolder_;
     // The archive's base name the button put into the field and what the field then
     // showed, so an untouched proposal makes the folder of exactly those bytes.
@@ -46,6 +49,6 @@ class NewFolderDialog : public QDialog {
 
 // Runs the dialog modally over `owner`. Returns 174 with the new folder (trailing '/') in
 // `folder`, else 1 and `folder` unchanged.
-int RunNewFolderDialog(QWidget* owner, std::string& folder);
+int RunNewFolderDialog(QWidget* owner, std::string& folder, const std::string& archivePath);
 
 }  // namespace dialogs

@@ -13,7 +13,7 @@
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -100,7 +100,7 @@ class OpenZipfileDialog : public QFileDialog {
         QFileDialog::showEvent(event);
         if (initialised_ || event->spontaneous()) return;
         initialised_ = true;
-        look::PlaceDialog(this);
+        look::CenterOnOwner(this);
         if (typeList_) typeList_->setFocus(Qt::OtherFocusReason);
     }
 

@@ -6,19 +6,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
-#include "resources/maindef.h"
 #include "unzip/password_prompt.h"
 
 namespace dialogs {
 
 namespace {
 
-QString ObjectId(int controlId) {
-    return QStringLiteral("id%1").arg(controlId);
-}
+using id::ObjectId;
 
 // Overwrites a QString's characters in place before it is released.
 void WipeText(QString& text) {
@@ -28,19 +26,20 @@ void WipeText(QString& text) {
 
 }  // namespace
 
-PasswordDialog::PasswordDialog(QWidget* owner, const std::string& archive,
-                               const std::string& member, bool wrong)
-    : QDialog(owner) {
+PasswordDialog::PasswordDialog(QWidget* owner, const PasswordQuestion& question) : QDialog(owner) {
     setObjectName(ObjectId(id::PasswordDialog));
     setWindowTitle(QStringLiteral("Password"));
     setAccessibleName(QStringLiteral("Password"));
     look::ApplyDialogFont(this);
 
     QString text;
-    if (wrong) text += QStringLiteral("The password was wrong.\n");
-    text += QStringLiteral("Password for\n\"%1\"").arg(desktop::DisplayText(archive));
-    if (!member.empty())
-        text += QStringLiteral("\nmember\n\"%1\"").arg(desktop::DisplayText(member));
+    if (question.wrong) text += QStringLiteral("The password was wrong.\n");
+    text += QStringLiteral("Password for\n\"%1\"").arg(desktop::DisplayText(question.archive));
+    // The member's letters as the member list shows them, in the archive's code page.
+    if (!question.member.empty())
+        text +=
+            QStringLiteral("\nmember\n\"%1\"")
+                .arg(desktop::VisibleText(util::NameLetters(question.member, question.codePage)));
     text_ = new QLabel(text, this);
     text_->setObjectName(ObjectId(id::PasswordText));
     text_->setTextFormat(Qt::PlainText);
@@ -90,7 +89,7 @@ void PasswordDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    look::PlaceDialog(this);
+    look::CenterOnOwner(this);
     field_->setFocus();
 }
 
@@ -127,9 +126,8 @@ std::string PasswordDialog::TakePassword() {
     return out;
 }
 
-std::optional<std::string> AskPassword(QWidget* owner, const std::string& archive,
-                                       const std::string& member, bool wrong) {
-    PasswordDialog dialog(owner, archive, member, wrong);
+std::optional<std::string> AskPassword(QWidget* owner, const PasswordQuestion& question) {
+    PasswordDialog dialog(owner, question);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.TakePassword();
 }

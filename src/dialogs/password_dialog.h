@@ -6,17 +6,27 @@
 #include <optional>
 #include <string>
 
+#include "util/code_pages.h"
+
 class QLabel;
 class QLineEdit;
 
 namespace dialogs {
 
+// What the dialog asks: the password of `archive`, or of its member `member` (as UnZip
+// named it, read in `codePage`; empty for the archive as a whole); `wrong`: the last
+// password given was wrong.
+struct PasswordQuestion {
+    std::string archive;
+    std::string member;
+    bool wrong = false;
+    util::CodePage codePage = util::kDefaultCodePage;
+};
+
 class PasswordDialog : public QDialog {
     Q_OBJECT
   public:
-    // `member` may be empty (the archive as a whole); `wrong`: the last password was wrong.
-    PasswordDialog(QWidget* owner, const std::string& archive, const std::string& member,
-                   bool wrong);
+    PasswordDialog(QWidget* owner, const PasswordQuestion& question);
     ~PasswordDialog() override;
 
     // The buttons' commands: 1 (OK), 2 (Cancel).
@@ -39,7 +49,6 @@ class PasswordDialog : public QDialog {
 };
 
 // Runs the dialog modally over `owner`: the password, or nothing after Cancel.
-std::optional<std::string> AskPassword(QWidget* owner, const std::string& archive,
-                                       const std::string& member, bool wrong);
+std::optional<std::string> AskPassword(QWidget* owner, const PasswordQuestion& question);
 
 }  // namespace dialogs

@@ -12,6 +12,7 @@
 #include "unzip/extract_lines.h"
 #include "unzip/member_failures.h"
 #include "unzip/runner.h"
+#include "util/code_pages.h"
 #include "util/numbers.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -94,6 +95,11 @@ JobResult ExtractJob::Run(JobContext& ctx) {
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
+    // Names reach the destination in UTF-8, read in the archive's code page.
+    const platform::Renaming rename = [page = in_.codePage](const std::string& staged) {
+        const util::DiskName name = util::DiskNameOf(staged, page);
+        return platform::TargetName{name.name, name.refused};
+    };
     for (const std::vector<std::string>& run : runs) {
         if (ctx.Stopping()) break;
         if (int rc = staged.BeginRun(); rc != 0) {
@@ -160,8 +166,10 @@ JobResult ExtractJob::Run(JobContext& ctx) {
             ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
         // A stopped run's last member may be half written: it never reaches the destination.
         if (stopped && !current.empty()) skip.insert(current);
-        for (const std::string& path : staged.EndRun(in_.overwrite, skip))
-            ctx.Show(ErrorMessage(unzip::ExtractRefusalText(path, destination)));
+        for (const platform::Refusal& refusal : staged.EndRun(in_.overwrite, skip, rename))
+            ctx.Show(ErrorMessage(refusal.badName
+                                      ? util::DiskNameRefusalText(refusal.path, in_.codePage)
+                                      : unzip::ExtractRefusalText(refusal.path, destination)));
         if (stopped && currentCounted) --count;
     }
     result.extracted = count;

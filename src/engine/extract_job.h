@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "util/code_pages.h"
 
 namespace engine {
 
@@ -16,11 +17,12 @@ struct ExtractInput {
     std::string destination;  // as chosen, ending in '/'
     bool overwrite = false;
     bool folderNames = true;
-    bool all = false;                  // every member of the archive
-    std::vector<std::string> members;  // member paths, in the container's order
-    size_t argBudget = 256 * 1024;     // bytes of member arguments per run
-    std::string viewCopy;              // the view copy, removed first
-    std::string password;              // kept for the archive: UnZip's first question
+    bool all = false;                                  // every member of the archive
+    std::vector<std::string> members;                  // member paths, in the container's order
+    size_t argBudget = 256 * 1024;                     // bytes of member arguments per run
+    std::string viewCopy;                              // the view copy, removed first
+    util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
+    std::string password;  // kept for the archive: UnZip's first question
 };
 
 class ExtractJob : public Job {

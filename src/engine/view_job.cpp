@@ -63,11 +63,26 @@ JobResult ViewJob::Run(JobContext& ctx) {
     const bool explained = !failed.empty() || !t.endlessMember.empty();
     if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written) && !explained)
         ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
+    result.ok = true;
+    if (written) {
+        // The copy's name in UTF-8, as the member's letters read in the archive's code page.
+        const std::string& copy = files.front();
+        const size_t slash = copy.rfind('/');
+        const std::string folder = copy.substr(0, slash + 1);
+        const util::DiskName name = util::DiskNameOf(copy.substr(slash + 1), in_.codePage);
+        if (name.refused) {
+            platform::DeleteFile(copy);
+            ctx.Show(ErrorMessage(util::DiskNameRefusalText(name.name, in_.codePage)));
+            return result;
+        }
+        result.viewCopy = copy;
+        if (folder + name.name != copy && platform::RenamePath(copy, folder + name.name) == 0)
+            result.viewCopy = folder + name.name;
+        return result;
+    }
     // The editor is started in every case, also after an UnZip error: it then shows a
     // missing file.
-    result.viewCopy =
-        written ? files.front() : in_.viewFolder + unzip::CopyFileName(in_.memberPath);
-    result.ok = true;
+    result.viewCopy = in_.viewFolder + unzip::CopyFileName(in_.memberPath);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/job.h"
+#include "util/code_pages.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ struct ViewInput {
     std::string archivePath;
     std::string memberPath;
     std::string viewFolder;  // the private folder for the copy, ending in '/'
-    std::string password;    // kept for the archive: UnZip's first question
+    util::CodePage codePage = util::kDefaultCodePage;  // how a name that is not UTF-8 reads
+    std::string password;  // kept for the archive: UnZip's first question
 };
 
 class ViewJob : public Job {

@@ -37,12 +37,3 @@ void CenterOnOwner(QWidget* dialog) {
 }
 
 }  // namespace look
-
-namespace look {
-
-void PlaceDialog(QWidget* dialog) {
-    SubclassTitleBar(TitleBarOf(dialog));
-    CenterOnOwner(dialog);
-}
-
-}  // namespace look

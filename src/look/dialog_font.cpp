@@ -6,16 +6,10 @@
 
 namespace look {
 
-namespace {
-// Not yet asked (10), absent (0) or present (1); asked once per run.
-int warpSansAnswer = 10;
-}  // namespace
-
+// Asked as each dialog is made: a few dialogs a run, and the font database keeps its list.
 int WarpSansAvailable() {
-    if (warpSansAnswer == 0 || warpSansAnswer == 1) return warpSansAnswer;
-    warpSansAnswer =
-        QFontDatabase::families().contains(QStringLiteral("WarpSans"), Qt::CaseInsensitive) ? 1 : 0;
-    return warpSansAnswer;
+    return QFontDatabase::families().contains(QStringLiteral("WarpSans"), Qt::CaseInsensitive) ? 1
+                                                                                               : 0;
 }
 
 void ApplyDialogFont(QWidget* window) {

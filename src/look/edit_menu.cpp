@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,22 +11,34 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-
-#include "resources/maindef.h"
+#include <memory>
 
 namespace look {
 
 namespace {
 
-QPointer<QMenu> editMenu;
-// Each popup names its field; the chosen command goes there.
-QPointer<QLineEdit> menuField;
-
 constexpr char kFilterName[] = "EditMenuFilter";
+constexpr char kOwnerName[] = "EditMenuOwner";
 
-QAction* ActionFor(QMenu* menu, int command) {
+// The menu and the field it was last popped up for, kept by the application object: the
+// menu outlives every dialog whose fields use it, and goes with the application.
+class EditMenuOwner : public QObject {
+  public:
+    explicit EditMenuOwner(QObject* app) : QObject(app) { setObjectName(kOwnerName); }
+    std::unique_ptr<QMenu> menu;
+    // Each popup names its field; the chosen command goes there.
+    QPointer<QLineEdit> field;
+};
+
+EditMenuOwner* Owner() {
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* owner = app->findChild<EditMenuOwner*>(kOwnerName, Qt::FindDirectChildrenOnly);
+    return owner ? owner : new EditMenuOwner(app);
+}
+
+QAction* ActionFor(QMenu* menu, EditCommand command) {
     for (QAction* a : menu->actions())
-        if (a->data().toInt() == command) return a;
+        if (a->data().toInt() == static_cast<int>(command)) return a;
     return nullptr;
 }
 
@@ -61,23 +74,25 @@ void AttachEditMenu(QLineEdit* field) {
 }
 
 QMenu* EditMenu() {
-    if (editMenu) return editMenu;
-    // No parent: the menu outlives every dialog whose fields use it.
-    auto* menu = new QMenu;
+    EditMenuOwner* owner = Owner();
+    if (owner->menu) return owner->menu.get();
+    owner->menu = std::make_unique<QMenu>();
+    QMenu* menu = owner->menu.get();
     menu->setObjectName(QStringLiteral("EditMenu"));
     menu->setAccessibleName(QStringLiteral("Edit"));
     menu->setFont(QFont(QStringLiteral("Helv"), 8));
     const struct {
-        int id;
+        EditCommand command;
         const char* text;
     } items[] = {
-        {id::EditCut, "Cu&t"},
-        {id::EditCopy, "&Copy"},
-        {id::EditPaste, "&Paste"},
-        {id::EditDelete, "&Delete"},
-        {id::EditSelectAll, "Select &All"},
+        {EditCommand::Cut, "Cu&t"},
+        {EditCommand::Copy, "&Copy"},
+        {EditCommand::Paste, "&Paste"},
+        {EditCommand::Delete, "&Delete"},
+        {EditCommand::SelectAll, "Select &All"},
     };
-    for (const auto& item : items) menu->addAction(QString::fromUtf8(item.text))->setData(item.id);
+    for (const auto& item : items)
+        menu->addAction(QString::fromUtf8(item.text))->setData(static_cast<int>(item.command));
     // Light grey background, also behind disabled items, whose text is red.
     menu->setStyleSheet(
         QStringLiteral("QMenu { background-color: #CCCCCC; }"
@@ -87,10 +102,10 @@ QMenu* EditMenu() {
     // QMenu tracks the pointer itself, so the item under it is highlighted without a
     // button held.
     menu->setMouseTracking(true);
-    QObject::connect(menu, &QMenu::triggered, menu, [](QAction* action) {
-        if (menuField && action->isEnabled()) EditCommand(menuField, action->data().toInt());
+    QObject::connect(menu, &QMenu::triggered, menu, [owner](QAction* action) {
+        if (owner->field && action->isEnabled())
+            RunEditCommand(owner->field, static_cast<EditCommand>(action->data().toInt()));
     });
-    editMenu = menu;
     return menu;
 }
 
@@ -105,56 +120,54 @@ void EnableEditMenuItems(QLineEdit* field, QMenu* menu) {
         clipboardText = data != nullptr && data->hasText();
     }
     const struct {
-        int id;
+        EditCommand command;
         bool enabled;
     } states[] = {
-        {id::EditCut, !readOnly && selection},
-        {id::EditCopy, selection},
-        {id::EditPaste, !readOnly && clipboardText},
-        {id::EditDelete, !readOnly && selection},
-        {id::EditSelectAll, textPresent},
+        {EditCommand::Cut, !readOnly && selection},
+        {EditCommand::Copy, selection},
+        {EditCommand::Paste, !readOnly && clipboardText},
+        {EditCommand::Delete, !readOnly && selection},
+        {EditCommand::SelectAll, textPresent},
     };
     for (const auto& s : states)
-        if (QAction* a = ActionFor(menu, s.id)) a->setEnabled(s.enabled);
+        if (QAction* a = ActionFor(menu, s.command)) a->setEnabled(s.enabled);
 }
 
 void ShowEditMenu(QLineEdit* field, const QPoint& globalPos) {
     if (field == nullptr) return;
     QMenu* menu = EditMenu();
     if (menu->isVisible()) menu->hide();
-    menuField = field;
+    Owner()->field = field;
     EnableEditMenuItems(field, menu);
     // "Select All" under the pointer; QMenu keeps itself inside the screen.
-    menu->popup(globalPos, ActionFor(menu, id::EditSelectAll));
+    menu->popup(globalPos, ActionFor(menu, EditCommand::SelectAll));
 }
 
 QLineEdit* EditMenuField() {
-    return menuField;
+    return Owner()->field;
 }
 
-void EditCommand(QLineEdit* field, int command) {
+void RunEditCommand(QLineEdit* field, EditCommand command) {
     if (field == nullptr) return;
     const bool writable = !field->isReadOnly();
     switch (command) {
-        case id::EditCut:
+        case EditCommand::Cut:
             if (writable) field->cut();
             break;
-        case id::EditCopy:
+        case EditCommand::Copy:
             field->copy();
             break;
-        case id::EditPaste:
+        case EditCommand::Paste:
             if (writable) field->paste();
             break;
-        case id::EditDelete:
+        case EditCommand::Delete:
             // Only the selection goes; without one nothing changes.
             if (writable && field->hasSelectedText()) field->del();
             break;
-        case id::EditSelectAll:
+        case EditCommand::SelectAll:
             // The old range 0 to 32000 meant the whole text; Qt's fields may hold a little
             // more (up to 32767), so the whole text is selected whatever its length.
             field->selectAll();
-            break;
-        default:
             break;
     }
 }

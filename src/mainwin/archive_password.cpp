@@ -1,58 +1,32 @@
 #include "mainwin/archive_password.h"
 
 #include "dialogs/password_dialog.h"
-#include "state/app_state.h"
-#include "unzip/password_prompt.h"
+#include "mainwin/client_window.h"
+#include "mainwin/code_page_menu.h"
 
 namespace mainwin {
 
-namespace {
-
-struct Kept {
-    ~Kept() { Clear(); }
-    void Clear() {
-        unzip::Wipe(password);
-        archive.clear();
-    }
-    std::string archive;
-    std::string password;
-};
-
-Kept& Store() {
-    static Kept kept;  // wiped by its destructor when the program ends
-    return kept;
-}
-
-void Keep(const std::string& archive, std::string password) {
-    Kept& kept = Store();
-    kept.Clear();
-    kept.archive = archive;
-    kept.password = std::move(password);
-}
-
-}  // namespace
-
-std::string KnownPassword(const std::string& archive) {
-    const Kept& kept = Store();
-    return kept.archive == archive ? kept.password : std::string();
-}
-
-void ForgetPassword() {
-    Store().Clear();
-}
-
-bool EnsurePassword(QWidget* owner, const std::string& archive) {
-    if (!KnownPassword(archive).empty()) return true;
-    std::optional<std::string> given = dialogs::AskPassword(owner, archive, "", false);
+bool EnsurePassword(ClientWindow& window) {
+    state::ArchiveState& archive = window.Archive();
+    if (!archive.Password.For(archive.ArchivePath).empty()) return true;
+    std::optional<std::string> given = dialogs::AskPassword(
+        &window, {archive.ArchivePath, "", false, CurrentCodePage(*window.Container())});
     if (!given) return false;
-    Keep(archive, std::move(*given));
+    archive.Password.Keep(archive.ArchivePath, std::move(*given));
     return true;
 }
 
-std::optional<std::string> AnswerPasswordRequest(const engine::PasswordRequest& request) {
+std::optional<std::string> AnswerPasswordRequest(ClientWindow& window,
+                                                 const engine::PasswordRequest& request) {
     std::optional<std::string> given = dialogs::AskPassword(
-        state::App.ClientWindow, request.archivePath, request.member, request.wrong);
-    if (given) Keep(request.archivePath, *given);
+        &window,
+        {request.archivePath, request.member, request.wrong, CurrentCodePage(*window.Container())});
+    // Kept only for the archive the window still shows.
+    state::ArchiveState& archive = window.Archive();
+    if (given && request.archivePath == archive.ArchivePath) {
+        std::string copy = *given;
+        archive.Password.Keep(request.archivePath, std::move(copy));
+    }
     return given;
 }
 

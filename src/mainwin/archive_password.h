@@ -1,6 +1,6 @@
-// The password of the open archive: asked for when the archive turns out to be encrypted
-// and whenever UnZip asks during a run, kept in memory only, until another archive is
-// opened or the program ends, and then overwritten.
+// The password of the shown archive: asked for when the archive turns out to be encrypted
+// and whenever UnZip asks during a run, kept by the window's archive state (in memory only)
+// until another archive is shown or the window ends.
 #pragma once
 
 #include <optional>
@@ -8,18 +8,15 @@
 
 #include "engine/job.h"
 
-class QWidget;
-
 namespace mainwin {
 
-// The password kept for `archive`, empty when there is none.
-std::string KnownPassword(const std::string& archive);
-// Overwrites and drops the kept password.
-void ForgetPassword();
-// An encrypted archive about to be viewed or extracted: true when a password is kept or
-// the user gives one now, false after Cancel.
-bool EnsurePassword(QWidget* owner, const std::string& archive);
-// A job's question: asks the user and keeps the answer for the archive.
-std::optional<std::string> AnswerPasswordRequest(const engine::PasswordRequest& request);
+class ClientWindow;
+
+// An encrypted archive about to be viewed or extracted: true when a password is kept for
+// the shown archive or the user gives one now, false after Cancel.
+bool EnsurePassword(ClientWindow& window);
+// A job's question: asks the user over the window and keeps the answer for the archive.
+std::optional<std::string> AnswerPasswordRequest(ClientWindow& window,
+                                                 const engine::PasswordRequest& request);
 
 }  // namespace mainwin

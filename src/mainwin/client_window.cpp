@@ -15,26 +15,25 @@
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "desktop/program_icon.h"
+#include "desktop/screen.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
 #include "mainwin/archive_password.h"
+#include "mainwin/code_page_menu.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
-#include "options/mode_page.h"
+#include "mainwin/work_folder.h"
 #include "options/options_dialog.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "util/paths.h"
 
-using state::App;
 using state::Format;
-using state::MessageText;
 using state::ProgramName;
 
 namespace mainwin {
@@ -55,16 +54,17 @@ class Frame : public QWidget {
     // Escape stops a running listing or extraction; the window stays. The keys of a
     // disabled member list, and those it does not use, arrive here.
     void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-            JobRunning()) {
-            StopJob();
+        ClientWindow* client = ClientOf(this);
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && client &&
+            client->Jobs().Running()) {
+            client->Jobs().Stop();
             event->accept();
             return;
         }
         QWidget::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
-        auto* client = static_cast<ClientWindow*>(App.ClientWindow);
+        ClientWindow* client = ClientOf(this);
         if (client == nullptr || client->CloseRequested())
             event->accept();
         else
@@ -72,9 +72,9 @@ class Frame : public QWidget {
     }
 };
 
-QAction* AddItem(QMenu* menu, const char* text, int commandId) {
+QAction* AddItem(QMenu* menu, const char* text, Command command) {
     QAction* a = menu->addAction(QString::fromLatin1(text));
-    a->setData(commandId);
+    a->setData(static_cast<int>(command));
     return a;
 }
 
@@ -87,75 +87,72 @@ class WaitPointer {
 
 }  // namespace
 
-ClientWindow::ClientWindow(QWidget* parent) : QWidget(parent) {
+ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::StartPaths& paths)
+    : QWidget(frame), settings_(settings), paths_(paths), menuHeight_(desktop::MenuBarHeight()) {
     setAccessibleName("Corvane main window");
-    App.ClientWindow = this;
     // The status line, the container, the popup menu and the columns.
-    auto* status = new QLabel("  Click right mouse button for menu.", this);
-    status->setObjectName("StatusLine");
+    status_ = new QLabel("  Click right mouse button for menu.", this);
+    status_->setObjectName("StatusLine");
     // It shows archive paths and member names: never read as markup. A screen reader reads
     // its text as its name; what it is goes in the description.
-    status->setTextFormat(Qt::PlainText);
-    status->setAccessibleDescription("Status line");
-    status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    App.StatusLine = status;
-    auto* container = new FileContainer(this);
-    container->setObjectName("FileContainer");
-    App.FileContainer = container;
-    container->onDragOver = [this](const QMimeData* d) { return DragOver(d); };
-    container->onDrop = [this](const QMimeData* d) { Drop(d); };
-    container->onEnter = [this] { Enter(); };
-    container->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
+    status_->setTextFormat(Qt::PlainText);
+    status_->setAccessibleDescription("Status line");
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    container_ = new FileContainer(this);
+    container_->setObjectName("FileContainer");
+    container_->onDragOver = [this](const QMimeData* d) { return DragOver(d); };
+    container_->onDrop = [this](const QMimeData* d) { Drop(d); };
+    container_->onEnter = [this] { Enter(); };
+    container_->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
     BuildMenu();
-    SetupColumns();
-    runs_ = new engine::RunOwner(this);
-    SetRuns(runs_);
-    options::SetModeChangeHandler([](bool modeChanged) {
-        ApplyColumnSettings();
-        if (modeChanged) RelistInNewMode();
-    });
+    SetupColumns(container_);
+    jobs_ = std::make_unique<WindowJobs>(*this);
 }
 
 ClientWindow::~ClientWindow() {
-    options::SetModeChangeHandler({});
-    runs_->onBusyChanged = nullptr;
-    runs_->Shutdown();
-    SetRuns(nullptr);
+    jobs_.reset();
+}
+
+void ClientWindow::SetBusy(bool busy) {
+    busy_ = busy;
+}
+
+std::vector<std::string> ClientWindow::TemporaryFiles() const {
+    return {archive_.ViewCopyPath, archive_.CommentFile, archive_.PasswordListFile};
 }
 
 void ClientWindow::BuildMenu() {
     popup_ = new QMenu(this);
     popup_->setAccessibleName("Corvane menu");
-    App.PopupMenu = popup_;
-    AddItem(popup_, "Open &Zipfile", id::CmdOpenZipfile);
-    AddItem(popup_, "E&xtract", id::CmdExtract);
-    AddItem(popup_, "&View", id::CmdView);
+    AddItem(popup_, "Open &Zipfile", Command::OpenZipfile);
+    AddItem(popup_, "E&xtract", Command::Extract);
+    AddItem(popup_, "&View", Command::View);
     QMenu* sort = popup_->addMenu("&Sort");
-    sort->menuAction()->setData(id::MenuSort);
-    AddItem(sort, "&Name", id::CmdSortName);
-    AddItem(sort, "&Length", id::CmdSortLength);
-    AddItem(sort, "&Date-Time", id::CmdSortDateTime);
-    AddItem(popup_, "&Options", id::CmdOptions);
+    sort->menuAction()->setData(static_cast<int>(Command::SortMenu));
+    AddItem(sort, "&Name", Command::SortName);
+    AddItem(sort, "&Length", Command::SortLength);
+    AddItem(sort, "&Date-Time", Command::SortDateTime);
+    AddItem(popup_, "&Options", Command::Options);
     QMenu* recall = popup_->addMenu("&Recall");
-    recall->menuAction()->setData(id::MenuRecall);
-    for (int i = 0; i < static_cast<int>(kRecallSize); ++i)
-        AddItem(recall, "", id::CmdRecallFirst + i);
-    UpdateRecallMenu();
+    recall->menuAction()->setData(static_cast<int>(Command::RecallMenu));
+    recall_ = std::make_unique<RecallMenu>(recall, settings_.RecallList);
+    AddCodePageMenu(popup_);
     connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
-        const int commandId = a->data().toInt();
+        const auto command = static_cast<mainwin::Command>(a->data().toInt());
         // Let the menu close before the command runs (it may open a dialog).
         QMetaObject::invokeMethod(
-            this, [this, commandId] { Command(commandId); }, Qt::QueuedConnection);
+            this, [this, command] { Command(command); }, Qt::QueuedConnection);
     });
     connect(popup_, &QMenu::aboutToShow, this, [this] { PrepareMenu(); });
 }
 
-QAction* ClientWindow::MenuItem(int commandId) const {
+QAction* ClientWindow::MenuItem(mainwin::Command command) const {
+    const int data = static_cast<int>(command);
     for (QMenu* menu : popup_->findChildren<QMenu*>())
         for (QAction* a : menu->actions())
-            if (a->data().toInt() == commandId) return a;
+            if (a->data().toInt() == data) return a;
     for (QAction* a : popup_->actions())
-        if (a->data().toInt() == commandId) return a;
+        if (a->data().toInt() == data) return a;
     return nullptr;
 }
 
@@ -163,69 +160,107 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
     // The container above, the status line of MenuHeight at the bottom.
     const int cx = event->size().width();
     const int cy = event->size().height();
-    const int mh = App.MenuHeight;
-    if (App.FileContainer) App.FileContainer->setGeometry(0, 0, cx, std::max(0, cy - mh));
-    if (App.StatusLine) App.StatusLine->setGeometry(0, std::max(0, cy - mh), cx, mh);
+    const int mh = menuHeight_;
+    container_->setGeometry(0, 0, cx, std::max(0, cy - mh));
+    status_->setGeometry(0, std::max(0, cy - mh), cx, mh);
     QWidget::resizeEvent(event);
 }
 
-void ClientWindow::Command(int commandId) {
-    switch (commandId) {
-        case id::CmdOpenZipfile: {
+options::OptionsInput ClientWindow::OptionsInput() const {
+    options::OptionsInput in;
+    in.mode = {settings_.ColumnVisible, settings_.ListingMode};
+    in.editorPath = settings_.EditorPath;
+    in.exePath = paths_.ExePath;
+    return in;
+}
+
+options::OptionsHandlers ClientWindow::OptionsHandlers() {
+    options::OptionsHandlers handlers;
+    handlers.modeChanged = [this](const options::ModeChoice& mode) {
+        const bool modeChanged = (settings_.ListingMode != 0) != (mode.listingMode != 0);
+        settings_.ColumnVisible = mode.columnVisible;
+        settings_.ListingMode = mode.listingMode;
+        ApplyColumnSettings(container_, settings_.ColumnVisible, settings_.ListingMode);
+        if (modeChanged) jobs_->RelistInNewMode();
+    };
+    handlers.editorChosen = [this](const std::string& editor) { settings_.EditorPath = editor; };
+    return handlers;
+}
+
+QDialog* ClientWindow::OpenOptionsDialog() {
+    return options::OpenOptionsDialog(this, OptionsInput(), OptionsHandlers());
+}
+
+void ClientWindow::Command(mainwin::Command command) {
+    switch (command) {
+        case Command::OpenZipfile: {
             std::string chosen;
-            if (dialogs::ShowOpenDialog(this, App.LastFolder, chosen)) {
-                if (App.FileContainer) App.FileContainer->update();
+            if (dialogs::ShowOpenDialog(this, settings_.LastFolder, chosen)) {
+                container_->update();
                 OpenArchive(this, chosen);
             }
             break;
         }
-        case id::CmdOptions:
-            options::ShowOptionsDialog(this);
+        case Command::Options:
+            options::ShowOptionsDialog(this, OptionsInput(), OptionsHandlers());
             break;
-        case id::CmdExtract:
-            StartEncryptionCheck([this](bool encrypted) {
+        case Command::Extract:
+            jobs_->StartEncryptionCheck([this](bool encrypted) {
                 // Cancel leaves the command undone, without a word.
-                if (encrypted && !EnsurePassword(this, App.ArchivePath)) return;
+                if (encrypted && !EnsurePassword(*this)) return;
                 Extract();
             });
             break;
-        case id::CmdView:
+        case Command::View:
             Enter();
             break;
-        case id::CmdSortName:
-        case id::CmdSortLength:
-        case id::CmdSortDateTime:
-            Sort(commandId);
+        case Command::SortName:
+        case Command::SortLength:
+        case Command::SortDateTime:
+            Sort(command);
             break;
         default:
-            if (commandId >= id::CmdRecallFirst && commandId <= id::CmdRecallLast)
-                RecallCommand(this, commandId);
+            if (CodePageCommand(*this, command)) break;
+            if (const int index = RecallIndex(command); index >= 0) RecallCommand(index);
             break;
     }
+}
+
+void ClientWindow::RecallCommand(int index) {
+    const std::string path = recall_->Entry(static_cast<size_t>(index));
+    if (path.empty()) return;  // an empty slot
+    if (util::FileExists(path)) {
+        OpenArchive(this, path);
+        return;
+    }
+    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
 }
 
 void ClientWindow::Extract() {
-    const dialogs::ExtractChoice choice =
-        dialogs::ShowExtractDialog(this, App.ExtractFolder, CountSelected());
-    FocusMemberList();
-    StartChosenExtraction(choice);
+    const dialogs::ExtractChoice choice = dialogs::ShowExtractDialog(
+        this, settings_.ExtractFolder, dialogs::ExtractValuesOf(settings_, archive_.ArchivePath),
+        CountSelected(container_));
+    dialogs::KeepExtractChoice(choice, settings_);
+    FocusMemberList(container_);
+    jobs_->StartChosenExtraction(choice);
 }
 
-void ClientWindow::Sort(int commandId) {
-    Comparator compare = commandId == id::CmdSortName     ? CompareByName
-                         : commandId == id::CmdSortLength ? CompareByLength
+void ClientWindow::Sort(mainwin::Command command) {
+    Comparator compare = command == Command::SortName     ? CompareByName
+                         : command == Command::SortLength ? CompareByLength
                                                           : CompareByDateTime;
     {
         WaitPointer wait;
-        SortRecords(compare);
+        SortRecords(container_, compare);
     }
-    FocusMemberList();
+    FocusMemberList(container_);
 }
 
 bool ClientWindow::CloseRequested() {
-    if (App.BusyFlag != 1) return true;
-    MessageText = Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
-    int answer = desktop::MessageBox(this, ProgramName, MessageText,
+    if (!busy_) return true;
+    const std::string text =
+        Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
+    int answer = desktop::MessageBox(this, ProgramName, text,
                                      desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
     return answer == desktop::MbidYes;
 }
@@ -235,29 +270,31 @@ void ClientWindow::PostOpenRequest() {
 }
 
 void ClientWindow::OpenRequest() {
-    if (util::FileExists(App.PendingOpenPath)) {
-        OpenArchive(this, App.PendingOpenPath);
-        App.CommentOnOpen = 1;
+    if (util::FileExists(archive_.PendingOpenPath)) {
+        OpenArchive(this, archive_.PendingOpenPath);
+        archive_.CommentOnOpen = 1;
         return;
     }
-    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", App.PendingOpenPath.c_str()));
+    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", archive_.PendingOpenPath.c_str()));
 }
 
 void ClientWindow::PrepareMenu() {
-    if (QAction* sort = MenuItem(id::MenuSort)) sort->setEnabled(App.EntryCount >= 2);
-    if (QAction* extract = MenuItem(id::CmdExtract)) extract->setEnabled(App.EntryCount != 0);
-    if (QAction* view = MenuItem(id::CmdView)) view->setEnabled(CountSelected() > 0);
+    if (QAction* sort = MenuItem(Command::SortMenu)) sort->setEnabled(archive_.EntryCount >= 2);
+    if (QAction* extract = MenuItem(Command::Extract))
+        extract->setEnabled(archive_.EntryCount != 0);
+    if (QAction* view = MenuItem(Command::View)) view->setEnabled(CountSelected(container_) > 0);
+    PrepareCodePageMenu(popup_, *this);
 }
 
 void ClientWindow::ShowPopup(const QPoint& globalPos) {
-    if (App.FileContainer && !App.FileContainer->isEnabled()) return;
-    QAction* first = MenuItem(id::CmdOpenZipfile);
+    if (!container_->isEnabled()) return;
+    QAction* first = MenuItem(Command::OpenZipfile);
     popup_->popup(globalPos, first);
     popup_->setActiveAction(first);
 }
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {
-    if (App.BusyFlag == 1) return DragAnswer::NeverDrop;
+    if (busy_) return DragAnswer::NeverDrop;
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;
@@ -271,25 +308,28 @@ void ClientWindow::Drop(const QMimeData* data) {
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     // Only a local file path that fits is taken; anything else leaves the listing alone.
     if (!ok || paths.empty() || paths.front().size() > state::kFieldLimit) return;
-    if (App.FileContainer) App.FileContainer->setFocus();
+    container_->setFocus();
     OpenArchive(this, paths.front());
 }
 
 void ClientWindow::Enter() {
-    StartEncryptionCheck([this](bool encrypted) {
-        if (encrypted && !EnsurePassword(this, App.ArchivePath)) return;
-        StartView();
+    jobs_->StartEncryptionCheck([this](bool encrypted) {
+        if (encrypted && !EnsurePassword(*this)) return;
+        jobs_->StartView();
     });
 }
 
-QWidget* CreateMainWindow() {
-    auto* frame = new Frame();
-    App.FrameWindow = frame;
-    auto* client = new ClientWindow(frame);
-    auto* layout = new QVBoxLayout(frame);
+std::unique_ptr<QWidget> CreateMainWindow(state::Settings& settings, state::StartPaths& paths) {
+    auto frame = std::make_unique<Frame>();
+    auto* client = new ClientWindow(frame.get(), settings, paths);
+    auto* layout = new QVBoxLayout(frame.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
     return frame;
+}
+
+ClientWindow* ClientOf(QWidget* frame) {
+    return frame ? frame->findChild<ClientWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 std::vector<std::string> DraggedPaths(const QMimeData* data, bool* ok) {

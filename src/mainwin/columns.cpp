@@ -5,7 +5,6 @@
 #include <QTableView>
 
 #include "mainwin/file_container.h"
-#include "state/app_state.h"
 
 namespace mainwin {
 
@@ -18,10 +17,6 @@ constexpr const char* kTitles[kColumnCount] = {
 constexpr const char* kOptionalTitles[8] = {"Method", "Size",   "Ratio", "Date",
                                             "Time",   "CRC-32", "EAs",   "ACLs"};
 
-FileContainer* Container() {
-    return static_cast<FileContainer*>(state::App.FileContainer);
-}
-
 }  // namespace
 
 const char* ColumnTitle(Column c) {
@@ -32,8 +27,7 @@ bool ColumnRightAligned(Column c) {
     return c != Column::Name && c != Column::Folder;
 }
 
-void SetupColumns() {
-    FileContainer* fc = Container();
+void SetupColumns(FileContainer* fc) {
     if (fc == nullptr) return;
     for (int c = 0; c < kColumnCount; ++c) fc->SetColumnHidden(c, false);
     // The split bar stands after the Name pane, 150 pixels from the left edge.
@@ -42,19 +36,19 @@ void SetupColumns() {
     fc->DetailView()->horizontalHeader()->show();
 }
 
-void SetColumnVisible(const std::string& title, int visible) {
-    FileContainer* fc = Container();
+void SetColumnVisible(FileContainer* fc, const std::string& title, int visible) {
     if (fc == nullptr) return;
     for (int c = 0; c < kColumnCount; ++c)
         if (title == kTitles[c]) fc->SetColumnHidden(c, visible == 0);
 }
 
-void ApplyColumnSettings() {
-    for (int i = 0; i < 8; ++i) SetColumnVisible(kOptionalTitles[i], state::App.ColumnVisible[i]);
-    if (state::App.ListingMode != 0) {
-        for (const char* t : {"Method", "Size", "Ratio", "CRC-32"}) SetColumnVisible(t, 0);
+void ApplyColumnSettings(FileContainer* fc, const std::array<int32_t, 8>& columnVisible,
+                         int32_t listingMode) {
+    for (int i = 0; i < 8; ++i) SetColumnVisible(fc, kOptionalTitles[i], columnVisible[i]);
+    if (listingMode != 0) {
+        for (const char* t : {"Method", "Size", "Ratio", "CRC-32"}) SetColumnVisible(fc, t, 0);
     } else {
-        for (const char* t : {"EAs", "ACLs"}) SetColumnVisible(t, 0);
+        for (const char* t : {"EAs", "ACLs"}) SetColumnVisible(fc, t, 0);
     }
 }
 

@@ -1,6 +1,8 @@
 // The container's eleven columns: titles, alignment, and which are shown per listing mode.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "unzip/entry_record.h"
@@ -15,11 +17,14 @@ const char* ColumnTitle(Column c);
 // Right-aligned data with a centred title, or left-aligned both.
 bool ColumnRightAligned(Column c);
 
+class FileContainer;
+
 // Creates the columns, the Name pane with the split at 150 and the details view.
-void SetupColumns();
+void SetupColumns(FileContainer* fc);
 // Shows or hides every column whose title equals `title` exactly.
-void SetColumnVisible(const std::string& title, int visible);
-// ColumnVisible's eight flags, then the rule of the listing mode.
-void ApplyColumnSettings();
+void SetColumnVisible(FileContainer* fc, const std::string& title, int visible);
+// The settings' eight ColumnVisible flags, then the rule of the listing mode.
+void ApplyColumnSettings(FileContainer* fc, const std::array<int32_t, 8>& columnVisible,
+                         int32_t listingMode);
 
 }  // namespace mainwin

@@ -6,68 +6,54 @@
 
 #include "desktop/display_text.h"
 #include "mainwin/file_container.h"
-#include "state/app_state.h"
 
 namespace mainwin {
 
-namespace {
-
-FileContainer* Container() {
-    return static_cast<FileContainer*>(state::App.FileContainer);
+void EnableContainer(FileContainer* fc, bool enabled) {
+    if (fc) fc->setEnabled(enabled);
 }
 
-}  // namespace
-
-void EnableContainer(bool enabled) {
-    if (FileContainer* fc = Container()) fc->setEnabled(enabled);
+void RemoveAllRecords(FileContainer* fc) {
+    if (fc) fc->Model()->RemoveAll();
 }
 
-void RemoveAllRecords() {
-    if (FileContainer* fc = Container()) fc->Model()->RemoveAll();
+void InsertRecords(FileContainer* fc, std::vector<EntryRecord> records) {
+    if (fc) fc->Model()->Append(std::move(records));
 }
 
-void InsertRecords(std::vector<EntryRecord> records) {
-    if (FileContainer* fc = Container()) fc->Model()->Append(std::move(records));
+void InvalidateDetails(FileContainer* fc) {
+    if (fc) fc->update();
 }
 
-void InvalidateDetails() {
-    if (FileContainer* fc = Container()) fc->update();
-}
-
-void ClearFirstSelection() {
-    FileContainer* fc = Container();
+void ClearFirstSelection(FileContainer* fc) {
     if (fc == nullptr) return;
     auto rows = fc->SelectedRows();
     if (!rows.empty()) fc->SelectRow(rows.front(), false);
 }
 
-unsigned CountSelected() {
-    FileContainer* fc = Container();
+unsigned CountSelected(const FileContainer* fc) {
     return fc ? static_cast<unsigned>(fc->SelectedRows().size()) : 0;
 }
 
-std::vector<EntryRecord> AllRecords() {
-    FileContainer* fc = Container();
+std::vector<EntryRecord> AllRecords(const FileContainer* fc) {
     if (fc == nullptr) return {};
     return {fc->Model()->Records().begin(), fc->Model()->Records().end()};
 }
 
-std::optional<EntryRecord> FirstRecord() {
-    FileContainer* fc = Container();
+std::optional<EntryRecord> FirstRecord(const FileContainer* fc) {
     if (fc == nullptr || fc->Model()->Records().empty()) return std::nullopt;
     return fc->Model()->Records()[0];
 }
 
-std::vector<EntryRecord> SelectedRecords() {
+std::vector<EntryRecord> SelectedRecords(const FileContainer* fc) {
     std::vector<EntryRecord> out;
-    if (FileContainer* fc = Container())
+    if (fc)
         for (int row : fc->SelectedRows()) out.push_back(fc->Model()->RecordAtRow(row));
     return out;
 }
 
-std::vector<std::string> MemberPaths(bool selectedOnly) {
+std::vector<std::string> MemberPaths(const FileContainer* fc, bool selectedOnly) {
     std::vector<std::string> out;
-    FileContainer* fc = Container();
     if (fc == nullptr) return out;
     const auto& records = fc->Model()->Records();
     // One pass over the selection, one over the records: no lookup per record.
@@ -85,20 +71,19 @@ std::vector<std::string> MemberPaths(bool selectedOnly) {
     return out;
 }
 
-void SortRecords(Comparator compare) {
-    if (FileContainer* fc = Container()) fc->Sort(compare);
+void SortRecords(FileContainer* fc, Comparator compare) {
+    if (fc) fc->Sort(compare);
 }
 
-void SetStatusText(const std::string& text) {
-    if (state::App.StatusLine) state::App.StatusLine->setText(desktop::DisplayText(text));
+void SetStatusText(QLabel* statusLine, const std::string& text) {
+    if (statusLine) statusLine->setText(desktop::DisplayText(text));
 }
 
-std::string StatusText() {
-    return state::App.StatusLine ? desktop::BytesOf(state::App.StatusLine->text()) : std::string();
+std::string StatusText(const QLabel* statusLine) {
+    return statusLine ? desktop::BytesOf(statusLine->text()) : std::string();
 }
 
-void FocusMemberList() {
-    FileContainer* fc = Container();
+void FocusMemberList(FileContainer* fc) {
     if (fc == nullptr || !fc->isEnabled()) return;
     fc->NameView()->setFocus(Qt::OtherFocusReason);
     if (!fc->NameView()->currentIndex().isValid() && fc->Model()->rowCount() > 0)

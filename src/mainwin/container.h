@@ -1,4 +1,5 @@
-// The container's records as the rest of the window sees them (GUI thread only).
+// The container's records as the rest of the window sees them (GUI thread only). Each
+// takes the container (or the status line) it works on; a null one holds nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,36 +9,41 @@
 
 #include "unzip/entry_record.h"
 
+class QLabel;
+
 namespace mainwin {
+
+class FileContainer;
 
 using unzip::Column;
 using unzip::EntryRecord;
 using unzip::kColumnCount;
 
-void EnableContainer(bool enabled);
-void RemoveAllRecords();
+void EnableContainer(FileContainer* fc, bool enabled);
+void RemoveAllRecords(FileContainer* fc);
 // Appends the records after the last one, in one redraw.
-void InsertRecords(std::vector<EntryRecord> records);
-void InvalidateDetails();
-void ClearFirstSelection();
-unsigned CountSelected();
-std::vector<EntryRecord> AllRecords();       // item order, hidden records included
+void InsertRecords(FileContainer* fc, std::vector<EntryRecord> records);
+void InvalidateDetails(FileContainer* fc);
+void ClearFirstSelection(FileContainer* fc);
+unsigned CountSelected(const FileContainer* fc);
+std::vector<EntryRecord> AllRecords(
+    const FileContainer* fc);  // item order, hidden records included
 // The first record in item order (hidden records included), without copying the others.
-std::optional<EntryRecord> FirstRecord();
-std::vector<EntryRecord> SelectedRecords();  // container order
+std::optional<EntryRecord> FirstRecord(const FileContainer* fc);
+std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container order
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
-std::vector<std::string> MemberPaths(bool selectedOnly);
+std::vector<std::string> MemberPaths(const FileContainer* fc, bool selectedOnly);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
-void SortRecords(Comparator compare);
+void SortRecords(FileContainer* fc, Comparator compare);
 
 // The status line's text (shown exactly as given).
-void SetStatusText(const std::string& text);
-std::string StatusText();
+void SetStatusText(QLabel* statusLine, const std::string& text);
+std::string StatusText(const QLabel* statusLine);
 
 // The member list takes the keyboard focus, so the next key (Shift+F10, the Menu key)
 // reaches it.
-void FocusMemberList();
+void FocusMemberList(FileContainer* fc);
 
 }  // namespace mainwin

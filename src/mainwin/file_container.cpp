@@ -32,7 +32,8 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
     const auto column = static_cast<Column>(index.column());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return desktop::DisplayText(RecordAtRow(index.row()).Text(column));
+        return desktop::VisibleText(
+            util::NameLetters(RecordAtRow(index.row()).Text(column), codePage_));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (ColumnRightAligned(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -74,6 +75,14 @@ void EntryModel::Append(std::vector<EntryRecord> records) {
         records_.push_back(std::move(r));
     }
     if (shown > 0) endInsertRows();
+}
+
+void EntryModel::SetCodePage(util::CodePage page) {
+    if (page == codePage_) return;
+    codePage_ = page;
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 int EntryModel::RowOfRecord(size_t index) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "unzip/entry_record.h"
+#include "util/code_pages.h"
 
 class QTableView;
 class QSplitter;
@@ -102,12 +103,16 @@ class EntryModel : public QAbstractTableModel {
     // Records()); returns, for each new position, the position the record had before.
     template <typename Less>
     std::vector<size_t> Reorder(Less less);
+    // How names that are not UTF-8 read; a change relabels every row at once.
+    void SetCodePage(util::CodePage page);
+    util::CodePage CodePage() const { return codePage_; }
 
   private:
     void RebuildRows();
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
     uint64_t nextId_ = 1;
+    util::CodePage codePage_ = util::kDefaultCodePage;
 };
 
 enum class DragAnswer { Drop, NoDrop, NeverDrop };

@@ -4,11 +4,11 @@
 
 #include <string>
 
-class QWidget;
-
 namespace mainwin {
 
-void OpenArchive(QWidget* owner, const std::string& path);
+class ClientWindow;
+
+void OpenArchive(ClientWindow* client, const std::string& path);
 // A ZIP archive that OpenArchive would accept (also the drag-over test).
 bool IsListableArchive(const std::string& path);
 

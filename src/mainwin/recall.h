@@ -1,24 +1,36 @@
 // The recall list: the last nine archives listed, most recent first, as the items of the
-// popup menu's Recall submenu.
+// popup menu's Recall submenu. The list itself is a setting; the menu belongs to the window.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "state/app_state.h"
+#include "state/settings.h"
 
+class QMenu;
+class QAction;
 class QWidget;
 
 namespace mainwin {
 
 using state::kRecallSize;
 
-// Puts `path` on top (every equal entry goes first) and rewrites the nine menu items.
-void AddRecall(const std::string& path);
-// The text of Recall item `index` (0 to 8) as the user reads it: "~1. /path" with '&'.
-std::string RecallItemText(size_t index);
-// The choice of item 600 to 608.
-void RecallCommand(QWidget* owner, int commandId);
-// Rewrites the menu items from the list.
-void UpdateRecallMenu();
+class RecallMenu {
+  public:
+    // Adds the nine items to `menu`; `list` is the settings' recall list.
+    RecallMenu(QMenu* menu, std::vector<std::string>& list);
+
+    // Puts `path` on top (every equal entry goes first) and rewrites the nine items.
+    void Add(const std::string& path);
+    // Rewrites the items from the list.
+    void Update();
+    // The entry of item `index` (0 to 8); empty for an empty slot.
+    std::string Entry(size_t index) const;
+    const std::vector<std::string>& List() const { return list_; }
+
+  private:
+    QMenu* menu_;
+    std::vector<std::string>& list_;
+};
 
 }  // namespace mainwin

@@ -3,10 +3,12 @@
 
 #include <string>
 
+class QWidget;
+
 namespace mainwin {
 
-void SetArchiveTitle(const std::string& archivePath);
+void SetArchiveTitle(QWidget* frame, const std::string& archivePath);
 // The task-list title, cut at 63 characters.
-void SetSwitchTitle(const std::string& text);
+void SetSwitchTitle(QWidget* frame, const std::string& text);
 
 }  // namespace mainwin

@@ -2,162 +2,162 @@
 
 #include <memory>
 
-#include "desktop/message_box.h"
 #include "engine/encryption_job.h"
 #include "engine/extract_job.h"
 #include "engine/open_job.h"
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
 #include "look/error_box.h"
-#include "mainwin/archive_password.h"
+#include "mainwin/client_window.h"
+#include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
-#include "state/app_state.h"
-#include "state/workdir.h"
+#include "mainwin/work_folder.h"
 #include "unzip/editor.h"
-
-using state::App;
 
 namespace mainwin {
 
-namespace {
-
-engine::RunOwner* g_runs = nullptr;
-// A mode change that arrived while a job ran: the archive is listed again afterwards.
-bool g_relistPending = false;
-
-bool Start(std::unique_ptr<engine::Job> job, std::function<void(const engine::JobResult&)> done) {
-    return g_runs && g_runs->Start(std::move(job), std::make_unique<WindowSink>(std::move(done)));
-}
-
-void AfterJob() {
-    FocusMemberList();
-    if (g_relistPending && !JobRunning()) {
-        g_relistPending = false;
-        if (!App.ArchivePath.empty()) StartOpenJob(App.ArchivePath, false);
-    }
-}
-
-}  // namespace
-
-engine::RunOwner& Runs() {
-    return *g_runs;
-}
-
-void SetRuns(engine::RunOwner* owner) {
-    g_runs = owner;
-    g_relistPending = false;
-    if (owner == nullptr) return;
-    // BusyFlag and the disabled container are the window's view of "a job runs".
-    owner->onBusyChanged = [](bool busy) {
-        App.BusyFlag = busy ? 1 : 0;
-        EnableContainer(!busy);
+WindowJobs::WindowJobs(ClientWindow& window)
+    : window_(window), runs_(new engine::RunOwner(&window)) {
+    // The busy mark and the disabled container are the window's view of "a job runs".
+    runs_->onBusyChanged = [this](bool busy) {
+        window_.SetBusy(busy);
+        EnableContainer(window_.Container(), !busy);
     };
 }
 
-bool JobRunning() {
-    return g_runs && g_runs->Busy();
+WindowJobs::~WindowJobs() {
+    runs_->onBusyChanged = nullptr;
+    runs_->Shutdown();
 }
 
-bool StartOpenJob(const std::string& path, bool readComment) {
+bool WindowJobs::Running() const {
+    return runs_->Busy();
+}
+
+bool WindowJobs::Start(std::unique_ptr<engine::Job> job,
+                       std::function<void(const engine::JobResult&)> done) {
+    return runs_->Start(std::move(job), std::make_unique<WindowSink>(window_, std::move(done)));
+}
+
+void WindowJobs::AfterJob() {
+    FocusMemberList(window_.Container());
+    if (relistPending_ && !Running()) {
+        relistPending_ = false;
+        const std::string shown = window_.Archive().ArchivePath;
+        if (!shown.empty()) StartOpenJob(shown, false);
+    }
+}
+
+bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
+    state::ArchiveState& archive = window_.Archive();
+    const std::string& workDir = window_.Paths().WorkDir;
     engine::OpenInput in;
     in.archivePath = path;
-    in.listingMode = App.ListingMode;
+    in.listingMode = window_.Settings().ListingMode;
     in.readComment = readComment;
-    App.CommentFile = App.WorkDir + "Archive_Comment";
-    in.commentFile = App.CommentFile;
-    in.totalsFile = App.WorkDir + "header.lst";
+    archive.CommentFile = workDir + "Archive_Comment";
+    in.commentFile = archive.CommentFile;
+    in.totalsFile = workDir + "header.lst";
+    UseRememberedCodePage(window_, path);
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
-                 [path](const engine::JobResult& r) {
+                 [this, path](const engine::JobResult& r) {
+                     // A refused archive leaves the one shown before, in its own page.
+                     if (!r.ok) UseRememberedCodePage(window_, window_.Archive().ArchivePath);
                      if (r.ok) {
                          // Another archive: the last one's password goes.
-                         if (path != App.ArchivePath) ForgetPassword();
-                         App.ArchivePath = path;
-                         App.EntryCount = r.entries;
-                         if (!r.totals.empty()) App.TotalsText = r.totals;
-                         InvalidateDetails();
-                         ClearFirstSelection();
-                         SetArchiveTitle(path);
-                         AddRecall(path);
+                         if (path != window_.Archive().ArchivePath)
+                             window_.Archive().Password.Forget();
+                         window_.Archive().ArchivePath = path;
+                         window_.Archive().EntryCount = r.entries;
+                         InvalidateDetails(window_.Container());
+                         ClearFirstSelection(window_.Container());
+                         SetArchiveTitle(window_.Frame(), path);
+                         window_.Recall().Add(path);
                      }
                      AfterJob();
                  });
 }
 
-void StartEncryptionCheck(std::function<void(bool encrypted)> then) {
+void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) {
     // The container's current order decides, hidden folder records included.
-    const std::optional<EntryRecord> first = FirstRecord();
-    if (!first || !state::EnsureWorkDir()) {
+    const std::optional<EntryRecord> first = FirstRecord(window_.Container());
+    if (!first || !EnsureWorkDir(&window_, window_.Paths())) {
         then(false);
         return;
     }
-    App.PasswordListFile = App.WorkDir + "passwd.lst";
-    engine::EncryptionInput in{App.ArchivePath, first->MemberPath(), App.PasswordListFile};
+    state::ArchiveState& archive = window_.Archive();
+    archive.PasswordListFile = window_.Paths().WorkDir + "passwd.lst";
+    engine::EncryptionInput in{archive.ArchivePath, first->MemberPath(), archive.PasswordListFile};
     if (!Start(std::make_unique<engine::EncryptionJob>(std::move(in)),
-               [then](const engine::JobResult& r) {
+               [this, then](const engine::JobResult& r) {
                    if (!r.stopped) then(r.encrypted);
-                   FocusMemberList();
+                   FocusMemberList(window_.Container());
                }))
         then(false);
 }
 
-void StartView() {
-    const std::vector<EntryRecord> selected = SelectedRecords();
-    if (selected.empty() || !state::EnsureWorkDir()) return;
-    engine::ViewInput in{App.ArchivePath, selected.front().MemberPath(), App.WorkDir + "view/",
-                         KnownPassword(App.ArchivePath)};
-    Start(std::make_unique<engine::ViewJob>(std::move(in)), [](const engine::JobResult& r) {
+void WindowJobs::StartView() {
+    const std::vector<EntryRecord> selected = SelectedRecords(window_.Container());
+    if (selected.empty() || !EnsureWorkDir(&window_, window_.Paths())) return;
+    const state::ArchiveState& archive = window_.Archive();
+    engine::ViewInput in{archive.ArchivePath, selected.front().MemberPath(),
+                         window_.Paths().WorkDir + "view/", CurrentCodePage(*window_.Container()),
+                         archive.Password.For(archive.ArchivePath)};
+    Start(std::make_unique<engine::ViewJob>(std::move(in)), [this](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
-            App.ViewCopyPath = r.viewCopy;
-            unzip::StartEditor(App.EditorPath, App.ViewCopyPath);
+            window_.Archive().ViewCopyPath = r.viewCopy;
+            unzip::StartEditor(window_.Settings().EditorPath, r.viewCopy);
         }
         AfterJob();
     });
 }
 
-bool StartExtraction(bool selectedOnly) {
+bool WindowJobs::StartExtraction(bool selectedOnly) {
+    const state::ArchiveState& archive = window_.Archive();
+    const state::Settings& settings = window_.Settings();
     engine::ExtractInput in;
-    in.archivePath = App.ArchivePath;
-    in.destination = App.ExtractTarget;
-    in.overwrite = App.ExtractOptions[state::kOverwrite] != 0;
-    in.folderNames = App.ExtractOptions[state::kFolderNames] != 0;
+    in.archivePath = archive.ArchivePath;
+    in.destination = archive.ExtractTarget;
+    in.overwrite = settings.ExtractOptions[state::kOverwrite] != 0;
+    in.folderNames = settings.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
-    in.members = MemberPaths(selectedOnly);
-    in.viewCopy = App.ViewCopyPath;
-    in.password = KnownPassword(App.ArchivePath);
-    App.ExtractCount = 0;
+    in.members = MemberPaths(window_.Container(), selectedOnly);
+    in.viewCopy = archive.ViewCopyPath;
+    in.codePage = CurrentCodePage(*window_.Container());
+    in.password = archive.Password.For(archive.ArchivePath);
     return Start(std::make_unique<engine::ExtractJob>(std::move(in)),
-                 [](const engine::JobResult& r) {
-                     App.ExtractCount = r.extracted;
-                     AfterJob();
-                 });
+                 [this](const engine::JobResult&) { AfterJob(); });
 }
 
-void StartChosenExtraction(const dialogs::ExtractChoice& choice) {
+void WindowJobs::StartChosenExtraction(const dialogs::ExtractChoice& choice) {
     if (!choice.accepted) return;
+    window_.Archive().ExtractTarget = choice.target;
     // Check-out strips ExtractTarget of its trailing separator; the status line then names
     // the folder as the file manager shows it.
-    if (choice.checkOut) dialogs::CheckOutFolder(App.ExtractTarget);
+    if (choice.checkOut) dialogs::CheckOutFolder(&window_, window_.Archive().ExtractTarget);
     if (!StartExtraction(choice.selectedOnly)) {
-        look::ShowError(App.ClientWindow, choice.selectedOnly ? "\nExtract selected thread!\n "
-                                                              : "\nExtract all thread!");
+        look::ShowError(&window_, choice.selectedOnly ? "\nExtract selected thread!\n "
+                                                      : "\nExtract all thread!");
     }
 }
 
-void StopJob() {
-    if (JobRunning()) g_runs->Stop();
+void WindowJobs::Stop() {
+    if (Running()) runs_->Stop();
 }
 
-void RelistInNewMode() {
-    if (JobRunning()) {
-        g_relistPending = true;
+void WindowJobs::RelistInNewMode() {
+    if (Running()) {
+        relistPending_ = true;
         // A listing in the old mode is of no use any more.
-        if (g_runs->ListingRuns()) g_runs->Stop();
+        if (runs_->ListingRuns()) runs_->Stop();
         return;
     }
-    if (App.EntryCount != 0 && !App.ArchivePath.empty()) StartOpenJob(App.ArchivePath, false);
+    const state::ArchiveState& archive = window_.Archive();
+    if (archive.EntryCount != 0 && !archive.ArchivePath.empty())
+        StartOpenJob(archive.ArchivePath, false);
 }
 
 }  // namespace mainwin

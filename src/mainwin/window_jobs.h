@@ -1,11 +1,13 @@
 // The window's jobs: what it starts, with copies of what each job reads, and what it does
-// when one ends. "Busy" is a question to the one run owner.
+// when one ends. "Busy" is a question to the one run owner, which the client window owns.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dialogs/extract_dialog.h"
+#include "engine/job.h"
 
 namespace engine {
 class RunOwner;
@@ -13,25 +15,44 @@ class RunOwner;
 
 namespace mainwin {
 
-// The owner of every run the window starts (the client window's).
-engine::RunOwner& Runs();
-void SetRuns(engine::RunOwner* owner);
-bool JobRunning();
+class ClientWindow;
 
-// Probe, comment, listing and totals of `path`; false when the job cannot start.
-bool StartOpenJob(const std::string& path, bool readComment);
-// Calls `then` with the answer: is the container's first record encrypted?
-void StartEncryptionCheck(std::function<void(bool encrypted)> then);
-// The first selected member, extracted alone and opened in the editor.
-void StartView();
-// The Extract dialog's choice (ExtractTarget, ExtractOptions): false when it cannot start.
-bool StartExtraction(bool selectedOnly);
-// What the Extract dialog chose: the extraction, and the folder opened when asked.
-void StartChosenExtraction(const dialogs::ExtractChoice& choice);
-// Escape: the running listing or extraction stops; what it did stays.
-void StopJob();
-// A new listing mode: lists the shown archive again once no listing runs, stopping one
-// that does.
-void RelistInNewMode();
+class WindowJobs {
+  public:
+    explicit WindowJobs(ClientWindow& window);
+    ~WindowJobs();
+    WindowJobs(const WindowJobs&) = delete;
+    WindowJobs& operator=(const WindowJobs&) = delete;
+
+    engine::RunOwner& Runs() { return *runs_; }
+    bool Running() const;
+
+    // Probe, comment, listing and totals of `path`; false when the job cannot start.
+    bool StartOpenJob(const std::string& path, bool readComment);
+    // Calls `then` with the answer: is the container's first record encrypted?
+    void StartEncryptionCheck(std::function<void(bool encrypted)> then);
+    // The first selected member, extracted alone and opened in the editor.
+    void StartView();
+    // Into the archive state's ExtractTarget with the settings' ExtractOptions: false when
+    // it cannot start.
+    bool StartExtraction(bool selectedOnly);
+    // What the Extract dialog chose: the extraction, and the folder opened when asked.
+    void StartChosenExtraction(const dialogs::ExtractChoice& choice);
+    // Escape: the running listing or extraction stops; what it did stays.
+    void Stop();
+    // A new listing mode: lists the shown archive again once no listing runs, stopping one
+    // that does.
+    void RelistInNewMode();
+
+  private:
+    bool Start(std::unique_ptr<engine::Job> job,
+               std::function<void(const engine::JobResult&)> done);
+    void AfterJob();
+
+    ClientWindow& window_;
+    engine::RunOwner* runs_;  // a child of the window
+    // A mode change that arrived while a job ran: the archive is listed again afterwards.
+    bool relistPending_ = false;
+};
 
 }  // namespace mainwin

@@ -7,8 +7,8 @@
 #include "desktop/box_style.h"
 #include "desktop/message_box.h"
 #include "mainwin/archive_password.h"
+#include "mainwin/client_window.h"
 #include "mainwin/container.h"
-#include "state/app_state.h"
 #include "unzip/editor.h"
 
 namespace mainwin {
@@ -30,20 +30,20 @@ unsigned BoxStyleOf(engine::Severity severity) {
     return desktop::MbErrorBox;
 }
 
-void ShowMessage(const engine::Message& m) {
-    if (m.tone || m.alarm) desktop::Beep(1750, 100);
+void ShowMessage(QWidget* owner, const engine::Message& m) {
+    if (m.tone || m.alarm) desktop::AlertTone();
     if (m.alarm) {
         std::fprintf(stderr, "\n%s", m.text.c_str());
         std::fflush(stderr);
         desktop::WarningAlarm();
     }
-    desktop::MessageBox(state::App.ClientWindow, m.caption, m.text, BoxStyleOf(m.severity));
+    desktop::MessageBox(owner, m.caption, m.text, BoxStyleOf(m.severity));
 }
 
 void WindowSink::Cleared() {
     records_.clear();
-    RemoveAllRecords();
-    state::App.EntryCount = 0;
+    RemoveAllRecords(window_.Container());
+    window_.Archive().EntryCount = 0;
 }
 
 void WindowSink::Records(std::vector<unzip::EntryRecord> batch) {
@@ -70,9 +70,9 @@ void WindowSink::FlushRecords() {
     anyRecords_ = true;
     int shown = 0;
     for (const auto& r : records_) shown += r.filtered ? 0 : 1;
-    InsertRecords(std::move(records_));
+    InsertRecords(window_.Container(), std::move(records_));
     records_.clear();
-    state::App.EntryCount += shown;
+    window_.Archive().EntryCount += shown;
 }
 
 void WindowSink::Status(const std::string& text) {
@@ -85,23 +85,23 @@ void WindowSink::Status(const std::string& text) {
 void WindowSink::FlushStatus() {
     if (!statusPending_) return;
     statusPending_ = false;
-    SetStatusText(status_);
+    SetStatusText(window_.StatusLine(), status_);
 }
 
 void WindowSink::Show(const engine::Message& message) {
     FlushRecords();
     FlushStatus();
-    ShowMessage(message);
+    ShowMessage(&window_, message);
 }
 
 void WindowSink::OpenInEditor(const std::string& path) {
-    unzip::StartEditor(state::App.EditorPath, path);
+    unzip::StartEditor(window_.Settings().EditorPath, path);
 }
 
 std::optional<std::string> WindowSink::AskPassword(const engine::PasswordRequest& request) {
     FlushRecords();
     FlushStatus();
-    return AnswerPasswordRequest(request);
+    return AnswerPasswordRequest(window_, request);
 }
 
 void WindowSink::Done(const engine::JobResult& result) {

@@ -5,14 +5,18 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 #include "engine/job.h"
 
 namespace mainwin {
 
+class ClientWindow;
+
 class WindowSink : public QObject, public engine::JobSink {
   public:
-    explicit WindowSink(std::function<void(const engine::JobResult&)> onDone)
-        : onDone_(std::move(onDone)) {}
+    WindowSink(ClientWindow& window, std::function<void(const engine::JobResult&)> onDone)
+        : window_(window), onDone_(std::move(onDone)) {}
 
     void Cleared() override;
     void Records(std::vector<unzip::EntryRecord> batch) override;
@@ -28,6 +32,7 @@ class WindowSink : public QObject, public engine::JobSink {
     // Records go into the container at most every so often: each insertion lays out and
     // repaints the member list, which costs more than the records themselves.
     void FlushRecords();
+    ClientWindow& window_;
     std::function<void(const engine::JobResult&)> onDone_;
     std::string status_;
     bool statusPending_ = false;
@@ -38,7 +43,8 @@ class WindowSink : public QObject, public engine::JobSink {
 
 // The box style of a message of this severity.
 unsigned BoxStyleOf(engine::Severity severity);
-// Shows a job's message as the user sees it: tones, a copy on standard error, the box.
-void ShowMessage(const engine::Message& message);
+// Shows a job's message as the user sees it: tones, a copy on standard error, the box
+// owned by `owner`.
+void ShowMessage(QWidget* owner, const engine::Message& message);
 
 }  // namespace mainwin

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "control_ids/control_ids.h"
 #include "desktop/program_icon.h"
 #include "options/notebook.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 
 namespace options {
 

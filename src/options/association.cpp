@@ -6,9 +6,7 @@
 #include "desktop/desktop.h"
 #include "desktop/message_box.h"
 #include "look/error_box.h"
-#include "state/app_state.h"
-
-using state::App;
+#include "state/program.h"
 
 namespace options {
 

@@ -13,27 +13,20 @@
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 #include "options/notebook.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
-
-using state::App;
+#include "state/program.h"
 
 namespace options {
 
 namespace {
 
 constexpr int kPageHeight = 71;
-
-template <typename T>
-T* Control(QWidget* page, int controlId) {
-    return page->findChild<T*>(QStringLiteral("id%1").arg(controlId));
-}
 
 // The folders to walk through and the files we may execute. (QDir::Executable cannot say
 // this: as a filter it hides every readable entry, and then a typed name is never found.)
@@ -57,7 +50,7 @@ class SelectEditorDialog : public QFileDialog {
     explicit SelectEditorDialog(QWidget* owner)
         : QFileDialog(owner, QStringLiteral("Corvane - Select Editor"), QDir::currentPath()) {
         setOption(QFileDialog::DontUseNativeDialog);
-        setObjectName(QStringLiteral("id%1").arg(id::SelectEditorDialog));
+        setObjectName(id::ObjectId(id::SelectEditorDialog));
         setAccessibleName(windowTitle());
         setAcceptMode(QFileDialog::AcceptOpen);
         setFileMode(QFileDialog::ExistingFile);
@@ -78,17 +71,29 @@ class SelectEditorDialog : public QFileDialog {
         QFileDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
-        look::PlaceDialog(this);
+        look::CenterOnOwner(this);
     }
 
   private:
     bool placed_ = false;
 };
 
+// The page keeps what its commands need: the program of the desktop icon and where a
+// chosen editor goes.
+class EditorPageWidget : public QWidget {
+  public:
+    using QWidget::QWidget;
+    std::string exePath;
+    std::function<void(const std::string&)> chosen;
+};
+
 }  // namespace
 
-QWidget* EditorPage(QWidget* notebook) {
-    auto* page = new QWidget(notebook);
+QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std::string& exePath,
+                    std::function<void(const std::string&)> chosen) {
+    auto* page = new EditorPageWidget(notebook);
+    page->exePath = exePath;
+    page->chosen = std::move(chosen);
 
     auto* field = new QLineEdit(page);
     NameControl(field, id::EditorField, QStringLiteral("Editor program"));
@@ -101,7 +106,7 @@ QWidget* EditorPage(QWidget* notebook) {
     field->setFocusPolicy(Qt::StrongFocus);
     look::AttachEditMenu(field);
     field->setMaxLength(static_cast<int>(state::kFieldLimit));
-    field->setText(desktop::DisplayText(App.EditorPath));
+    field->setText(desktop::DisplayText(editorPath));
     field->setCursorPosition(0);
 
     auto* choose = new QPushButton(QStringLiteral("&Editor"), page);
@@ -130,21 +135,30 @@ QWidget* EditorPage(QWidget* notebook) {
     return page;
 }
 
+std::optional<std::string> SelectEditor(QWidget* owner) {
+    SelectEditorDialog dialog(owner);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const std::string bytes = QFile::encodeName(dialog.selectedFiles().value(0)).toStdString();
+    // A path longer than the field is refused, never cut into another path.
+    if (bytes.empty() || bytes.size() > state::kFieldLimit) return std::nullopt;
+    return bytes;
+}
+
 int ChooseEditor(QWidget* page) {
     auto* field = Control<QLineEdit>(page, id::EditorField);
-    SelectEditorDialog dialog(page);
-    if (dialog.exec() != QDialog::Accepted || field == nullptr) return 0;
-    const QString chosen = dialog.selectedFiles().value(0);
-    const std::string bytes = QFile::encodeName(chosen).toStdString();
-    // A path longer than the field is refused, never cut into another path.
-    if (chosen.isEmpty() || bytes.size() > state::kFieldLimit) return 0;
-    field->setText(chosen);
-    App.EditorPath = bytes;
+    if (field == nullptr) return 0;
+    const std::optional<std::string> chosen = SelectEditor(page);
+    if (!chosen) return 0;
+    field->setText(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+    if (auto* editorPage = dynamic_cast<EditorPageWidget*>(page); editorPage && editorPage->chosen)
+        editorPage->chosen(*chosen);
     return 1;
 }
 
 void DesktopIconCommand(QWidget* page) {
-    CreateDesktopObject(page, App.ExePath, state::ProgramName, kObjectId,
+    auto* editorPage = dynamic_cast<EditorPageWidget*>(page);
+    const std::string exePath = editorPage ? editorPage->exePath : std::string();
+    CreateDesktopObject(page, exePath, state::ProgramName, kObjectId,
                         {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip", "*.*.*.*.*.zip"});
     auto* setDefault = Control<QCheckBox>(page, id::SetDefaultCheck);
     if (setDefault == nullptr || !setDefault->isChecked()) return;

@@ -5,17 +5,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "control_ids/control_ids.h"
 #include "options/notebook.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
-
-using state::App;
 
 namespace options {
 
 namespace {
 
-ModeChangeHandler g_onChange;
 constexpr int kPageHeight = 71;
 
 struct Box {
@@ -30,14 +26,9 @@ constexpr Box kBoxes[8] = {
     {id::CheckEAs, 13, 45, "&EAs"},       {id::CheckACLs, 13, 35, "&ACLs"},
 };
 
-template <typename T>
-T* Control(QWidget* page, int controlId) {
-    return page->findChild<T*>(QStringLiteral("id%1").arg(controlId));
-}
-
 }  // namespace
 
-QWidget* ModePage(QWidget* notebook) {
+QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged changed) {
     auto* page = new QWidget(notebook);
     auto* mode1 = new QGroupBox(QStringLiteral("Mode 1"), page);
     NameControl(mode1, id::Mode1Group, QStringLiteral("Mode 1"));
@@ -52,7 +43,7 @@ QWidget* ModePage(QWidget* notebook) {
         NameControl(box, b.id, QString::fromLatin1(b.text));
         PlaceInUnits(box, b.x, b.y, 0, 0, kPageHeight);
         box->raise();
-        box->setChecked((App.ColumnVisible[i] & 0xffff) != 0);
+        box->setChecked((start.columnVisible[i] & 0xffff) != 0);
     }
     auto* radio1 = new QRadioButton(QStringLiteral("Mode&1"), page);
     NameControl(radio1, id::Mode1Radio, QStringLiteral("Mode1"));
@@ -60,29 +51,27 @@ QWidget* ModePage(QWidget* notebook) {
     auto* radio2 = new QRadioButton(QStringLiteral("Mode&2"), page);
     NameControl(radio2, id::Mode2Radio, QStringLiteral("Mode2"));
     PlaceInUnits(radio2, 117, 8, 0, 0, kPageHeight);
-    (App.ListingMode != 0 ? radio1 : radio2)->setChecked(true);
+    (start.listingMode != 0 ? radio1 : radio2)->setChecked(true);
 
     auto* change = new QPushButton(QStringLiteral("C&hange"), page);
     NameControl(change, id::ModeChange, QStringLiteral("Change"));
     change->setAutoDefault(false);
     PlaceInUnits(change, 7, 3, 38, 12, kPageHeight);
-    QObject::connect(change, &QPushButton::clicked, page, [page] { ChangeMode(page); });
+    QObject::connect(change, &QPushButton::clicked, page, [page, changed = std::move(changed)] {
+        if (changed) changed(PageChoice(page));
+    });
     return page;
 }
 
-void ChangeMode(QWidget* page) {
-    const bool wasMode1 = App.ListingMode != 0;
+ModeChoice PageChoice(QWidget* page) {
+    ModeChoice choice;
     for (size_t i = 0; i < 8; ++i) {
         auto* box = Control<QCheckBox>(page, kBoxes[i].id);
-        App.ColumnVisible[i] = box && box->isChecked() ? 1 : 0;
+        choice.columnVisible[i] = box && box->isChecked() ? 1 : 0;
     }
     auto* radio1 = Control<QRadioButton>(page, id::Mode1Radio);
-    App.ListingMode = radio1 && radio1->isChecked() ? 1 : 0;
-    if (g_onChange) g_onChange(wasMode1 != (App.ListingMode != 0));
-}
-
-void SetModeChangeHandler(ModeChangeHandler handler) {
-    g_onChange = std::move(handler);
+    choice.listingMode = radio1 && radio1->isChecked() ? 1 : 0;
+    return choice;
 }
 
 }  // namespace options

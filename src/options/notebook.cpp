@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QTabWidget>
 
+#include "control_ids/control_ids.h"
+
 namespace options {
 
 Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dialog)) {
@@ -11,13 +13,13 @@ Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dia
     NameControl(control_, controlId, QStringLiteral("Options notebook"));
 }
 
-int Notebook::insertMajorPage(int dialogId, const QString& tabText, PageProcedure pageProcedure,
-                              const QString& statusText) {
+int Notebook::insertMajorPage(int dialogId, const QString& tabText,
+                              const PageProcedure& pageProcedure, const QString& statusText) {
     return insertPage(BkaMajor, dialogId, tabText, pageProcedure, statusText);
 }
 
 int Notebook::insertPage(int style, int dialogId, const QString& tabText,
-                         PageProcedure pageProcedure, const QString& statusText) {
+                         const PageProcedure& pageProcedure, const QString& statusText) {
     (void)style;  // every page here is a major tab at the end, sized by the notebook
     QWidget* page = pageProcedure(control_);
     if (page == nullptr) return 0;
@@ -47,8 +49,8 @@ void PlaceInUnits(QWidget* w, int x, int y, int cx, int cy, int parentHeight) {
                    UnitsToPixelsX(ref, cx), UnitsToPixelsY(ref, cy));
 }
 
-void NameControl(QWidget* w, int id, const QString& accessibleName) {
-    w->setObjectName(QStringLiteral("id%1").arg(id));
+void NameControl(QWidget* w, int controlId, const QString& accessibleName) {
+    w->setObjectName(id::ObjectId(controlId));
     QString name = accessibleName;
     name.remove(QLatin1Char('&'));
     w->setAccessibleName(name);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "control_ids/control_ids.h"
 
 class QTabWidget;
-class QWidget;
 
 namespace options {
 
@@ -15,7 +18,7 @@ inline constexpr int BkaAutoPageSize = 0x0100;
 inline constexpr int BkaLast = 2;
 
 // Builds one page, a child of `notebook` until the notebook takes it.
-using PageProcedure = QWidget* (*)(QWidget* notebook);
+using PageProcedure = std::function<QWidget*(QWidget* notebook)>;
 
 class Notebook {
   public:
@@ -23,10 +26,10 @@ class Notebook {
     Notebook(QWidget* dialog, int controlId);
 
     // insertPage with the major-tab style; returns the page id.
-    int insertMajorPage(int dialogId, const QString& tabText, PageProcedure pageProcedure,
+    int insertMajorPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
                         const QString& statusText);
-    int insertPage(int style, int dialogId, const QString& tabText, PageProcedure pageProcedure,
-                   const QString& statusText);
+    int insertPage(int style, int dialogId, const QString& tabText,
+                   const PageProcedure& pageProcedure, const QString& statusText);
 
     QTabWidget* control() const { return control_; }
 
@@ -41,6 +44,11 @@ void PlaceInUnits(QWidget* w, int x, int y, int cx, int cy, int parentHeight);
 int UnitsToPixelsX(const QWidget* w, int units);
 int UnitsToPixelsY(const QWidget* w, int units);
 // objectName "id<n>" and an accessible name, so screen readers and tests find it.
-void NameControl(QWidget* w, int id, const QString& accessibleName);
+void NameControl(QWidget* w, int controlId, const QString& accessibleName);
+// The control a page named so, or null.
+template <typename T>
+T* Control(QWidget* page, int controlId) {
+    return page->findChild<T*>(id::ObjectId(controlId));
+}
 
 }  // namespace options

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
@@ -15,8 +16,6 @@
 #include "options/editor_page.h"
 #include "options/mode_page.h"
 #include "options/notebook.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
 
 namespace options {
 
@@ -31,9 +30,10 @@ struct OptionsData {
 
 class OptionsDialog : public QDialog {
   public:
-    explicit OptionsDialog(QWidget* owner) : QDialog(owner) {
+    OptionsDialog(QWidget* owner, const OptionsInput& input, OptionsHandlers handlers)
+        : QDialog(owner) {
         setWindowTitle(QStringLiteral("Corvane - Options"));
-        setObjectName(QStringLiteral("id%1").arg(id::OptionsDialog));
+        setObjectName(id::ObjectId(id::OptionsDialog));
         setAccessibleName(windowTitle());
         setWindowModality(Qt::ApplicationModal);
         data_ = new (std::nothrow) OptionsData;
@@ -48,8 +48,19 @@ class OptionsDialog : public QDialog {
         QTabWidget* tabs = data_->notebook->control();
         PlaceInUnits(tabs, 1, 1, 228, 103, kDialogHeight);
         data_->notebook->insertMajorPage(id::AboutPage, QStringLiteral("About"), AboutPage, {});
-        data_->notebook->insertMajorPage(id::ModePage, QStringLiteral("Mode"), ModePage, {});
-        data_->notebook->insertMajorPage(id::EditorPage, QStringLiteral("Editor"), EditorPage, {});
+        data_->notebook->insertMajorPage(id::ModePage, QStringLiteral("Mode"),
+                                         [&](QWidget* notebook) {
+                                             return ModePage(notebook, input.mode,
+                                                             std::move(handlers.modeChanged));
+                                         },
+                                         {});
+        data_->notebook->insertMajorPage(id::EditorPage, QStringLiteral("Editor"),
+                                         [&](QWidget* notebook) {
+                                             return EditorPage(notebook, input.editorPath,
+                                                               input.exePath,
+                                                               std::move(handlers.editorChosen));
+                                         },
+                                         {});
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this](int index) { data_->currentPage = index + 1; });
 
@@ -66,7 +77,7 @@ class OptionsDialog : public QDialog {
         QDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
-        look::PlaceDialog(this);
+        look::CenterOnOwner(this);
     }
     // Escape does not end the dialog; only the close request does.
     void keyPressEvent(QKeyEvent* event) override {
@@ -95,15 +106,15 @@ class OptionsDialog : public QDialog {
 
 }  // namespace
 
-QDialog* OpenOptionsDialog(QWidget* owner) {
-    QDialog* dialog = new OptionsDialog(owner);
+QDialog* OpenOptionsDialog(QWidget* owner, const OptionsInput& input, OptionsHandlers handlers) {
+    QDialog* dialog = new OptionsDialog(owner, input, std::move(handlers));
     dialog->show();
     return dialog;
 }
 
-void ShowOptionsDialog(QWidget* owner) {
+void ShowOptionsDialog(QWidget* owner, const OptionsInput& input, OptionsHandlers handlers) {
     // exec() shows it, once.
-    QDialog* dialog = new OptionsDialog(owner);
+    QDialog* dialog = new OptionsDialog(owner, input, std::move(handlers));
     dialog->exec();
     delete dialog;
 }

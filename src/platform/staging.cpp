@@ -52,39 +52,49 @@ void EmptyFolder(int dirFd) {
     }
 }
 
-// Moves the entries of `from` into `to`; `prefix` is their path relative to the staging
-// folder, for `skip` and the refusals.
-void MoveTree(int from, int to, const std::string& prefix, bool overwrite,
-              const std::set<std::string>& skip, std::vector<std::string>& refused) {
+// Moves the entries of `from` into `to`. `stagedPrefix` is their path relative to the
+// staging folder (for `skip`), `targetPrefix` the one relative to the destination (for the
+// refusals).
+void MoveTree(int from, int to, const std::string& stagedPrefix, const std::string& targetPrefix,
+              bool overwrite, const std::set<std::string>& skip, const Renaming& rename,
+              std::vector<Refusal>& refused) {
     for (const std::string& name : Entries(from)) {
-        const std::string rel = prefix + name;
+        const std::string rel = stagedPrefix + name;
         if (skip.count(rel)) continue;
         struct stat st {};
         if (fstatat(from, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            if (mkdirat(to, name.c_str(), st.st_mode & 07777) != 0 && errno != EEXIST) {
-                refused.push_back(rel + "/");
+        const bool folder = S_ISDIR(st.st_mode);
+        const TargetName target = rename ? rename(name) : TargetName{name, false};
+        const std::string targetRel = targetPrefix + target.name + (folder ? "/" : "");
+        if (target.refused) {
+            refused.push_back({targetRel, true});
+            continue;
+        }
+        const char* targetName = target.name.c_str();
+        if (folder) {
+            if (mkdirat(to, targetName, st.st_mode & 07777) != 0 && errno != EEXIST) {
+                refused.push_back({targetRel, false});
                 continue;
             }
             // A link (or a file) where the folder should be is never followed.
-            const int sub = openat(to, name.c_str(), kDirFlags);
+            const int sub = openat(to, targetName, kDirFlags);
             if (sub < 0) {
-                refused.push_back(rel + "/");
+                refused.push_back({targetRel, false});
                 continue;
             }
             const int src = openat(from, name.c_str(), kDirFlags);
             if (src >= 0) {
-                MoveTree(src, sub, rel + "/", overwrite, skip, refused);
+                MoveTree(src, sub, rel + "/", targetRel, overwrite, skip, rename, refused);
                 close(src);
             }
             close(sub);
             continue;
         }
         if (overwrite) {
-            renameat(from, name.c_str(), to, name.c_str());
+            renameat(from, name.c_str(), to, targetName);
         } else {
             // Never replaces what is there (renameat2's RENAME_NOREPLACE).
-            renameat2(from, name.c_str(), to, name.c_str(), RENAME_NOREPLACE);
+            renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE);
         }
     }
 }
@@ -134,11 +144,11 @@ int StagedDestination::BeginRun() {
     return EEXIST;
 }
 
-std::vector<std::string> StagedDestination::EndRun(bool overwrite,
-                                                   const std::set<std::string>& skip) {
-    std::vector<std::string> refused;
+std::vector<Refusal> StagedDestination::EndRun(bool overwrite, const std::set<std::string>& skip,
+                                               const Renaming& rename) {
+    std::vector<Refusal> refused;
     if (stagingFd_ < 0) return refused;
-    MoveTree(stagingFd_, destFd_, "", overwrite, skip, refused);
+    MoveTree(stagingFd_, destFd_, "", "", overwrite, skip, rename, refused);
     EmptyFolder(stagingFd_);
     close(stagingFd_);
     stagingFd_ = -1;

@@ -5,11 +5,26 @@
 // through, and a stopped run leaves no half-written file in the destination.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The name a file or folder of the staging folder gets in the destination, or a refusal
+// (`name` then says how the refused name reads).
+struct TargetName {
+    std::string name;
+    bool refused = false;
+};
+using Renaming = std::function<TargetName(const std::string& stagedName)>;
+
+// A path that was not moved into place, relative to the destination (a folder ends in '/').
+struct Refusal {
+    std::string path;
+    bool badName = false;  // refused by the renaming; else a link or file was in the way
+};
 
 class StagedDestination {
   public:
@@ -27,9 +42,11 @@ class StagedDestination {
 
     // Moves what the run left in the staging folder into the destination, except the
     // paths in `skip` (relative to the staging folder), then removes the staging folder.
-    // With `overwrite` off an existing file stays as it is. Returns the relative paths that
-    // were refused because a link or a file stood in the way of a folder.
-    std::vector<std::string> EndRun(bool overwrite, const std::set<std::string>& skip = {});
+    // Each name is given by `rename` when there is one; what it refuses stays behind, a
+    // folder with all it holds. With `overwrite` off an existing file stays as it is.
+    // Returns the refusals: those of `rename`, and folders with a link or a file in the way.
+    std::vector<Refusal> EndRun(bool overwrite, const std::set<std::string>& skip = {},
+                                const Renaming& rename = {});
 
   private:
     void Close();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "state/app_state.h"
+#include "state/settings.h"
 
 namespace state {
 
@@ -53,49 +53,49 @@ void Overlay(std::string& block, const std::string& value) {
 
 }  // namespace
 
-std::string EncodeOptions(const AppState& app) {
+std::string EncodeOptions(const Settings& settings) {
     std::string block(kOptionsBlockSize, '\0');
-    PutText(block, kEditorAt, app.EditorPath);
-    PutText(block, kLastFolderAt, app.LastFolder);
-    PutText(block, kExtractFolderAt, app.ExtractFolder);
-    for (size_t i = 0; i < app.ExtractHistory.size(); ++i)
-        PutText(block, kHistoryAt + i * kTextField, app.ExtractHistory[i]);
-    for (size_t i = 0; i < app.ExtractOptions.size(); ++i)
-        PutU32(block, kExtractOptionsAt + 4 * i, static_cast<uint32_t>(app.ExtractOptions[i]));
+    PutText(block, kEditorAt, settings.EditorPath);
+    PutText(block, kLastFolderAt, settings.LastFolder);
+    PutText(block, kExtractFolderAt, settings.ExtractFolder);
+    for (size_t i = 0; i < settings.ExtractHistory.size(); ++i)
+        PutText(block, kHistoryAt + i * kTextField, settings.ExtractHistory[i]);
+    for (size_t i = 0; i < settings.ExtractOptions.size(); ++i)
+        PutU32(block, kExtractOptionsAt + 4 * i, static_cast<uint32_t>(settings.ExtractOptions[i]));
     return block;
 }
 
-void DecodeOptions(const std::string& value, AppState& app) {
-    std::string block = EncodeOptions(app);
+void DecodeOptions(const std::string& value, Settings& settings) {
+    std::string block = EncodeOptions(settings);
     Overlay(block, value);
     // An empty folder or editor field (a text that did not fit) keeps the current value.
     auto keep = [&](std::string& field, size_t at) {
         std::string text = GetText(block, at);
         if (!text.empty()) field = text;
     };
-    keep(app.EditorPath, kEditorAt);
-    keep(app.LastFolder, kLastFolderAt);
-    keep(app.ExtractFolder, kExtractFolderAt);
-    for (size_t i = 0; i < app.ExtractHistory.size(); ++i)
-        app.ExtractHistory[i] = GetText(block, kHistoryAt + i * kTextField);
-    for (size_t i = 0; i < app.ExtractOptions.size(); ++i)
-        app.ExtractOptions[i] = static_cast<int32_t>(GetU32(block, kExtractOptionsAt + 4 * i));
+    keep(settings.EditorPath, kEditorAt);
+    keep(settings.LastFolder, kLastFolderAt);
+    keep(settings.ExtractFolder, kExtractFolderAt);
+    for (size_t i = 0; i < settings.ExtractHistory.size(); ++i)
+        settings.ExtractHistory[i] = GetText(block, kHistoryAt + i * kTextField);
+    for (size_t i = 0; i < settings.ExtractOptions.size(); ++i)
+        settings.ExtractOptions[i] = static_cast<int32_t>(GetU32(block, kExtractOptionsAt + 4 * i));
 }
 
-std::string EncodeColumns(const AppState& app) {
+std::string EncodeColumns(const Settings& settings) {
     std::string block(kColumnBlockSize, '\0');
-    for (size_t i = 0; i < app.ColumnVisible.size(); ++i)
-        PutU32(block, 4 * i, app.ColumnVisible[i] != 0 ? 1 : 0);
-    PutU32(block, 32, app.ListingMode != 0 ? 1 : 0);
+    for (size_t i = 0; i < settings.ColumnVisible.size(); ++i)
+        PutU32(block, 4 * i, settings.ColumnVisible[i] != 0 ? 1 : 0);
+    PutU32(block, 32, settings.ListingMode != 0 ? 1 : 0);
     return block;
 }
 
-void DecodeColumns(const std::string& value, AppState& app) {
-    std::string block = EncodeColumns(app);
+void DecodeColumns(const std::string& value, Settings& settings) {
+    std::string block = EncodeColumns(settings);
     Overlay(block, value);
-    for (size_t i = 0; i < app.ColumnVisible.size(); ++i)
-        app.ColumnVisible[i] = GetU32(block, 4 * i) != 0 ? 1 : 0;
-    app.ListingMode = GetU32(block, 32) != 0 ? 1 : 0;
+    for (size_t i = 0; i < settings.ColumnVisible.size(); ++i)
+        settings.ColumnVisible[i] = GetU32(block, 4 * i) != 0 ? 1 : 0;
+    settings.ListingMode = GetU32(block, 32) != 0 ? 1 : 0;
 }
 
 std::string EncodeSwp(const SavedPlace& swp) {

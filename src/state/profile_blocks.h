@@ -7,11 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/screen.h"
-
 namespace state {
 
-struct AppState;
+struct Settings;
 
 inline constexpr size_t kTextField = 260;
 inline constexpr size_t kOptionsBlockSize = 3 * kTextField + 9 * kTextField + 5 * 4;  // 3140
@@ -22,20 +20,25 @@ inline constexpr size_t kFrameWordsSize = 6 * 2;                                
 // The frame window's position record as saved under "Swp".
 inline constexpr uint32_t kSwpMinimize = 0x0400;
 inline constexpr uint32_t kSwpMaximize = 0x0800;
+// A rectangle as the profile keeps it: the lower-left corner (y counted upwards from the
+// screen's lower edge) and the size.
+struct PlaceRecord {
+    int32_t x = 0, y = 0, cx = 0, cy = 0;
+};
 struct SavedPlace {
     uint32_t flags = 0;
-    desktop::Place place;  // lower-left corner and size
+    PlaceRecord place;
 };
 
-// EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `app`.
-std::string EncodeOptions(const AppState& app);
-// Lays `value` over the block of `app`'s current values: a shorter value changes only
+// EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `settings`.
+std::string EncodeOptions(const Settings& settings);
+// Lays `value` over the block of `settings`' current values: a shorter value changes only
 // the fields it covers, a longer one is read up to the block's size.
-void DecodeOptions(const std::string& value, AppState& app);
+void DecodeOptions(const std::string& value, Settings& settings);
 
 // ColumnVisible and ListingMode, each written as 1 or 0; any non-zero value reads as set.
-std::string EncodeColumns(const AppState& app);
-void DecodeColumns(const std::string& value, AppState& app);
+std::string EncodeColumns(const Settings& settings);
+void DecodeColumns(const std::string& value, Settings& settings);
 
 std::string EncodeSwp(const SavedPlace& swp);
 SavedPlace DecodeSwp(const std::string& value, const SavedPlace& defaults);

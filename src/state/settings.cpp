@@ -1,11 +1,9 @@
 #include "state/settings.h"
 
-#include <QWidget>
+#include <algorithm>
 
-#include "desktop/screen.h"
 #include "platform/files.h"
-#include "state/app_state.h"
-#include "state/profile_blocks.h"
+#include "state/profile_aside.h"
 #include "state/profile_file.h"
 
 namespace state {
@@ -15,23 +13,6 @@ namespace {
 constexpr char kGroup[] = "Corvane";
 // A profile larger than this is not ours to parse or rewrite: it counts as unreadable.
 constexpr size_t kProfileLimit = 1 << 20;
-// Larger than any screen; a saved size beyond it is not a place to restore.
-constexpr int kLargestSide = 32767;
-
-bool Sane(const desktop::Place& p) {
-    return p.cx > 0 && p.cy > 0 && p.cx <= kLargestSide && p.cy <= kLargestSide &&
-           p.x >= -kLargestSide && p.x <= kLargestSide && p.y >= -kLargestSide &&
-           p.y <= kLargestSide;
-}
-
-// The restore rectangle kept in the frame words, x and y as the signed values they hold.
-desktop::Place RestorePlace(const std::array<uint16_t, 6>& w) {
-    return {static_cast<int16_t>(w[0]), static_cast<int16_t>(w[1]), w[2], w[3]};
-}
-
-uint16_t Word(int v) {
-    return static_cast<uint16_t>(static_cast<int16_t>(v));
-}
 
 // The parent folders of the profile, made as needed (mkdir -p).
 void MakeFolders(const std::string& path) {
@@ -44,51 +25,59 @@ void MakeFolders(const std::string& path) {
 
 }  // namespace
 
+Settings DefaultSettings() {
+    Settings settings;
+    settings.ExtractFolder = platform::HomeFolder();
+    return settings;
+}
+
+void PutOnRecall(std::vector<std::string>& list, const std::string& path) {
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+    list.insert(list.begin(), path);
+    if (list.size() > kRecallSize) list.resize(kRecallSize);
+}
+
 std::string ProfilePathForUser() {
     std::string base = platform::GetEnv("XDG_CONFIG_HOME");
     if (base.empty() || base[0] != '/') base = platform::HomeFolder() + "/.config";
     return base + "/corvane/corvane.ini";
 }
 
-bool LoadSettings() {
+ProfileRead LoadSettings(const std::string& profilePath, Settings& settings) {
     // A profile that cannot be read: defaults, and every column stays shown. A missing one
     // is a first run: defaults, and the columns of the default mode.
-    const platform::LimitedRead read = platform::ReadFileUpTo(App.ProfilePath, kProfileLimit);
-    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing)
-        return false;
+    ProfileRead result;
+    const platform::LimitedRead read = platform::ReadFileUpTo(profilePath, kProfileLimit);
+    if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) {
+        // Kept beside itself, so the end of this run writes a fresh one.
+        SetAsideUnreadableProfile(profilePath);
+        result.readable = false;
+        return result;
+    }
     const ProfileFile profile = ProfileFile::Parse(read.data);
 
     // From the ninth entry up to the first, each put on top: the saved order comes back.
     for (int i = 8; i >= 0; --i)
-        PutOnRecall(App.RecallList, profile.Text(kGroup, std::to_string(i)).value_or(""));
+        PutOnRecall(settings.RecallList, profile.Text(kGroup, std::to_string(i)).value_or(""));
+    settings.CodePages = ReadCodePages(profile, settings.RecallList);
 
-    if (auto v = profile.Bytes(kGroup, "Options")) DecodeOptions(*v, App);
-    if (auto v = profile.Bytes(kGroup, "ColVis")) DecodeColumns(*v, App);
-
-    QWidget* frame = App.FrameWindow;
-    if (frame == nullptr) return true;
-    const std::optional<std::string> swpValue = profile.Bytes(kGroup, "Swp");
-    const std::optional<std::string> wordsValue = profile.Bytes(kGroup, "Corvswp");
-    SavedPlace swp;
-    swp.place = desktop::WindowPlace(frame);
-    if (swpValue) swp = DecodeSwp(*swpValue, swp);
-    const bool placed = swpValue && Sane(swp.place);
-    if (placed) desktop::SetWindowPlace(frame, swp.place);
-    if (wordsValue) App.SavedFrameWords = DecodeFrameWords(*wordsValue, App.SavedFrameWords);
-    if (placed && (swp.flags & kSwpMaximize) != 0) {
-        // Placed at the restore rectangle, then maximized: un-maximizing returns there.
-        const desktop::Place restore = RestorePlace(App.SavedFrameWords);
-        if (wordsValue && Sane(restore)) desktop::SetWindowPlace(frame, restore);
-        frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    if (auto v = profile.Bytes(kGroup, "Options")) DecodeOptions(*v, settings);
+    if (auto v = profile.Bytes(kGroup, "ColVis")) DecodeColumns(*v, settings);
+    result.place = profile.Bytes(kGroup, "Swp");
+    if (auto v = profile.Bytes(kGroup, "Corvswp")) {
+        settings.SavedFrameWords = DecodeFrameWords(*v, settings.SavedFrameWords);
+        result.frameWords = true;
     }
-    return true;
+    return result;
 }
 
-void SaveSettings() {
-    // A profile that exists but cannot be read is left alone, not replaced. A profile that
-    // is a symbolic link stays one: the file at the end of its chain is replaced.
-    if (App.ProfilePath.empty()) return;
-    const std::string path = platform::LinkChainEnd(App.ProfilePath);
+void SaveSettings(const std::string& profilePath, const Settings& settings,
+                  const std::optional<SavedPlace>& place) {
+    // A profile that exists but cannot be read (one that could not be moved aside, or that
+    // is no regular file) is left alone, not replaced. A profile that is a symbolic link
+    // stays one: the file at the end of its chain is replaced.
+    if (profilePath.empty()) return;
+    const std::string path = platform::LinkChainEnd(profilePath);
     if (path.empty()) return;
     const platform::LimitedRead read = platform::ReadFileUpTo(path, kProfileLimit);
     if (read.state != platform::ReadState::Ok && read.state != platform::ReadState::Missing) return;
@@ -96,28 +85,13 @@ void SaveSettings() {
 
     for (size_t i = 0; i < kRecallSize; ++i)
         profile.SetText(kGroup, std::to_string(i),
-                        i < App.RecallList.size() ? App.RecallList[i] : std::string());
-    profile.SetBytes(kGroup, "Options", EncodeOptions(App));
-    profile.SetBytes(kGroup, "ColVis", EncodeColumns(App));
-
-    if (QWidget* frame = App.FrameWindow) {
-        SavedPlace swp;
-        const Qt::WindowStates state = frame->windowState();
-        if (state & Qt::WindowMaximized) swp.flags |= kSwpMaximize;
-        if (state & Qt::WindowMinimized) swp.flags |= kSwpMinimize;
-        swp.place = desktop::WindowPlace(frame);
-        // Where a maximized or minimized frame returns to.
-        QRect normal = frame->geometry();
-        if ((state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
-            frame->normalGeometry().isValid())
-            normal = frame->normalGeometry();
-        const int y = desktop::ScreenHeight() - normal.y() - normal.height();
-        App.SavedFrameWords[0] = Word(normal.x());
-        App.SavedFrameWords[1] = Word(y);
-        App.SavedFrameWords[2] = Word(normal.width());
-        App.SavedFrameWords[3] = Word(normal.height());
-        profile.SetBytes(kGroup, "Swp", EncodeSwp(swp));
-        profile.SetBytes(kGroup, "Corvswp", EncodeFrameWords(App.SavedFrameWords));
+                        i < settings.RecallList.size() ? settings.RecallList[i] : std::string());
+    profile.SetBytes(kGroup, "Options", EncodeOptions(settings));
+    profile.SetBytes(kGroup, "ColVis", EncodeColumns(settings));
+    WriteCodePages(profile, settings.CodePages, settings.RecallList);
+    if (place) {
+        profile.SetBytes(kGroup, "Swp", EncodeSwp(*place));
+        profile.SetBytes(kGroup, "Corvswp", EncodeFrameWords(settings.SavedFrameWords));
     }
 
     MakeFolders(path);

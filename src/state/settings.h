@@ -1,14 +1,71 @@
-// The settings profile: read once at start, written once at the orderly end.
+// The settings: what the profile keeps from one run to the next. The start-up owns them,
+// reads them once at start and writes them once at the orderly end.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "state/code_page_profile.h"
+#include "state/profile_blocks.h"
 
 namespace state {
 
+// The recall list holds the last nine archives listed.
+inline constexpr size_t kRecallSize = 9;
+
+enum ExtractOption { kSelectedFiles = 0, kAllFiles, kOverwrite, kFolderNames, kCheckOut };
+enum OptionalColumn {
+    kColMethod = 0,
+    kColSize,
+    kColRatio,
+    kColDate,
+    kColTime,
+    kColCrc32,
+    kColEAs,
+    kColACLs
+};
+
+struct Settings {
+    // The recall entries, item 0 the most recent; at most nine.
+    std::vector<std::string> RecallList;
+    std::string EditorPath = "xdg-open";
+    std::string LastFolder = "?:\\";
+    std::string ExtractFolder;  // the home folder until one is chosen (DefaultSettings)
+    std::array<std::string, 9> ExtractHistory{};
+    std::array<int32_t, 5> ExtractOptions{0, 1, 0, 1, 0};
+    std::array<int32_t, 8> ColumnVisible{1, 1, 1, 1, 1, 1, 1, 1};
+    int32_t ListingMode = 1;
+    // The frame's restore rectangle as the profile keeps it.
+    std::array<uint16_t, 6> SavedFrameWords{};
+    // The code page chosen for an archive of the recall list (the default is not kept).
+    CodePageChoices CodePages;
+};
+
+// The settings of a first run.
+Settings DefaultSettings();
+
+// Puts `path` on top of the recall list (every equal entry goes first), at most nine.
+void PutOnRecall(std::vector<std::string>& list, const std::string& path);
+
 // $XDG_CONFIG_HOME/corvane/corvane.ini (default ~/.config/corvane/corvane.ini).
 std::string ProfilePathForUser();
-// False when a profile exists but cannot be read (a missing one is a first run).
-bool LoadSettings();
-void SaveSettings();
+
+// What reading the profile found besides the settings: the frame's place record, which the
+// window lays over the frame it has.
+struct ProfileRead {
+    // False when a profile exists but cannot be read (a missing one is a first run).
+    bool readable = true;
+    std::optional<std::string> place;  // the "Swp" block
+    bool frameWords = false;           // "Corvswp" was read into SavedFrameWords
+};
+ProfileRead LoadSettings(const std::string& profilePath, Settings& settings);
+// Writes the settings, and the frame's place when there is a frame. A profile that exists
+// but cannot be read is left alone.
+void SaveSettings(const std::string& profilePath, const Settings& settings,
+                  const std::optional<SavedPlace>& place);
 
 }  // namespace state

@@ -1,17 +1,21 @@
 // The private working directory that holds every list file and temporary copy.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "state/start_paths.h"
+
 namespace state {
 
-// Chooses TempBase and makes (or safely reuses) WorkDir; shows the start-up failure
-// message and returns false when it cannot.
-bool PrepareWorkDir();
-// True when WorkDir exists, re-creating it if it has vanished.
-bool EnsureWorkDir();
+// Chooses TempBase and makes (or safely reuses) WorkDir in `paths`; false when it cannot.
+bool PrepareWorkDir(StartPaths& paths);
+// True when WorkDir exists as the private folder it was made as.
+bool WorkDirUsable(const StartPaths& paths);
 // An executable `unzip` on PATH.
 bool FindUnzip();
-// Removes our temporary files, then the working directory if nothing else is left in it
-// (another running Corvane may still use it).
-void RemoveTemporaryFiles();
+// Removes these temporary files, the view folder and the archive links, then the working
+// directory if nothing else is left in it (another running Corvane may still use it).
+void RemoveTemporaryFiles(const std::string& workDir, const std::vector<std::string>& files);
 
 }  // namespace state

@@ -68,11 +68,6 @@ Args ZipinfoMemberArgs(const std::string& archive, const std::string& member) {
     return {"-Zl", ArchiveArgument(archive), EscapeMember(member)};
 }
 
-Args ExtractArgs(const std::string& options, const std::string& archive, const std::string& member,
-                 const std::string& destination) {
-    return {options, ArchiveArgument(archive), EscapeMember(member), "-d", destination};
-}
-
 Args ViewArgs(const std::string& archive, const std::string& member, const std::string& workDir) {
     return {"-ojqq", ArchiveArgument(archive), EscapeMember(member), "-d", workDir};
 }

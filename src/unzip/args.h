@@ -24,9 +24,6 @@ Args ListingArgs(int listingMode, const std::string& archive);  // -lqq | -lvqq 
 Args HeaderArgs(const std::string& archive);                    // -Zt ARCHIVE
 Args CommentArgs(const std::string& archive);                   // -zqq ARCHIVE
 Args ZipinfoMemberArgs(const std::string& archive, const std::string& member);  // -Zl A M
-// OPTIONS ARCHIVE MEMBER -d DESTINATION
-Args ExtractArgs(const std::string& options, const std::string& archive, const std::string& member,
-                 const std::string& destination);
 // -ojqq ARCHIVE MEMBER -d WORKDIR
 Args ViewArgs(const std::string& archive, const std::string& member, const std::string& workDir);
 

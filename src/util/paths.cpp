@@ -34,22 +34,6 @@ bool FileExists(const std::string& path) {
     return platform::IsRegularFile(path);
 }
 
-std::string& RemoveChars(std::string& text, const std::string& set) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (set.find(c) == std::string::npos) out.push_back(c);
-    text.swap(out);
-    return text;
-}
-
-std::string& TranslateChars(std::string& text, const std::string& to, const std::string& from) {
-    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-        for (char& c : text)
-            if (c == from[i]) c = to[i];
-    return text;
-}
-
 PathParts SplitPath(const std::string& path) {
     PathParts parts;
     size_t nameStart = 0;

@@ -29,9 +29,6 @@ bool DirectoryExists(const std::string& path);
 // Full path ('/' first) of an existing regular file.
 bool FileExists(const std::string& path);
 
-std::string& RemoveChars(std::string& text, const std::string& set);
-std::string& TranslateChars(std::string& text, const std::string& to, const std::string& from);
-
 PathParts SplitPath(const std::string& path);
 std::string PathBaseName(const std::string& path);
 std::string PathFileName(const std::string& path);

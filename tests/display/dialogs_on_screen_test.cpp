@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
@@ -20,11 +21,8 @@
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -38,9 +36,9 @@ class OnScreen : public ts::WindowTest {
         if (!ts::DisplayUnavailable.empty())
             GTEST_SKIP() << "no private display: " << ts::DisplayUnavailable;
         ts::WindowTest::SetUp();
-        App.FrameWindow->show();
-        ASSERT_TRUE(ts::WaitUntil([] { return ts::WindowViewable(App.FrameWindow->winId()); },
-                                  kViewableWithinMs));
+        Frame()->show();
+        ASSERT_TRUE(
+            ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); }, kViewableWithinMs));
     }
 
     // Runs `open` (which returns once its modal dialog has ended) kOpens times. Each time
@@ -89,15 +87,19 @@ class OnScreen : public ts::WindowTest {
 };
 
 TEST_F(OnScreen, OptionsNotebook) {
-    OpenRepeatedly([] { options::ShowOptionsDialog(App.ClientWindow); },
-                   [] { return QApplication::activeModalWidget(); });
+    OpenRepeatedly(
+        [this] {
+            options::ShowOptionsDialog(Client(), Client()->OptionsInput(),
+                                       Client()->OptionsHandlers());
+        },
+        [] { return QApplication::activeModalWidget(); });
 }
 
 TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
     QDialog* current = nullptr;
     OpenRepeatedly(
         [&] {
-            QDialog dialog(App.ClientWindow);
+            QDialog dialog(Client());
             dialog.resize(300, 200);
             current = &dialog;
             dialog.setWindowModality(Qt::ApplicationModal);
@@ -110,19 +112,24 @@ TEST_F(OnScreen, ADialogTrimmedWhileShownStaysMapped) {
 }
 
 TEST_F(OnScreen, ExtractDialog) {
-    App.ArchivePath = tmp / "pack.zip";
-    ts::MakeZip(App.ArchivePath, tmp / "src", {{"a.txt", "a"}});
-    OpenRepeatedly([&] { dialogs::ShowExtractDialog(App.ClientWindow, tmp.path(), 0); },
-                   [] { return QApplication::activeModalWidget(); });
+    Archive().ArchivePath = tmp / "pack.zip";
+    ts::MakeZip(Archive().ArchivePath, tmp / "src", {{"a.txt", "a"}});
+    OpenRepeatedly(
+        [&] {
+            dialogs::ShowExtractDialog(
+                Client(), tmp.path(), dialogs::ExtractValuesOf(settings, Archive().ArchivePath), 0);
+        },
+        [] { return QApplication::activeModalWidget(); });
 }
 
 TEST_F(OnScreen, NewFolderDialog) {
-    dialogs::ExtractDialog extract(App.ClientWindow, tmp.path());
+    dialogs::ExtractDialog extract(Client(), tmp.path(),
+                                   dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
     extract.show();
     OpenRepeatedly(
         [&] {
             std::string folder = tmp.path() + "/";
-            dialogs::RunNewFolderDialog(&extract, folder);
+            dialogs::RunNewFolderDialog(&extract, folder, Archive().ArchivePath);
         },
         [] { return Visible<dialogs::NewFolderDialog>(); });
 }
@@ -131,13 +138,13 @@ TEST_F(OnScreen, OpenZipfileDialog) {
     OpenRepeatedly(
         [&] {
             std::string result;
-            dialogs::ShowOpenDialog(App.ClientWindow, tmp.path(), result);
+            dialogs::ShowOpenDialog(Client(), tmp.path(), result);
         },
         [] { return Visible<QFileDialog>(); });
 }
 
 TEST_F(OnScreen, SelectEditorDialog) {
-    std::unique_ptr<QDialog> notebook(options::OpenOptionsDialog(App.ClientWindow));
+    std::unique_ptr<QDialog> notebook(Client()->OpenOptionsDialog());
     QWidget* page = notebook->findChild<QWidget*>(QStringLiteral("id%1").arg(id::EditorPage));
     ASSERT_NE(page, nullptr);
     OpenRepeatedly([page] { options::ChooseEditor(page); }, [] { return Visible<QFileDialog>(); });
@@ -148,8 +155,8 @@ TEST_F(OnScreen, MessageBox) {
     // The real box, not the recorder's answer.
     platform::InstallRecorder(nullptr);
     OpenRepeatedly(
-        [] {
-            desktop::MessageBox(App.ClientWindow, "Corvane", "\nA box.\n ",
+        [this] {
+            desktop::MessageBox(Client(), "Corvane", "\nA box.\n ",
                                 desktop::MbOk | desktop::MbError | desktop::MbMoveable);
         },
         [] { return Visible<QMessageBox>(); });

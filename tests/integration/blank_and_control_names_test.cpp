@@ -7,10 +7,8 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -39,7 +37,7 @@ class BlankAndControlNames : public ts::WindowTest {
     }
     std::set<std::string> ListedPaths() {
         std::set<std::string> paths;
-        for (const auto& r : mainwin::AllRecords())
+        for (const auto& r : mainwin::AllRecords(Container()))
             if (!r.filtered) paths.insert(r.MemberPath());
         return paths;
     }
@@ -49,7 +47,7 @@ class BlankAndControlNames : public ts::WindowTest {
 TEST_F(BlankAndControlNames, EachIsListedAsUnzipPrintsItAndExtractedAlone) {
     for (const int mode : {1, 0}) {
         SCOPED_TRACE(mode);
-        App.ListingMode = mode;
+        settings.ListingMode = mode;
         List(archive_);
         std::set<std::string> want;
         for (const Member& m : kMembers) want.insert(m.listed);
@@ -59,31 +57,31 @@ TEST_F(BlankAndControlNames, EachIsListedAsUnzipPrintsItAndExtractedAlone) {
             const std::string dest =
                 tmp / ("out" + std::to_string(mode) + std::to_string(&m - kMembers));
             ts::MakeDirs(dest);
-            App.ExtractTarget = dest + "/";
+            Archive().ExtractTarget = dest + "/";
             SelectMembers({m.listed});
             rec.Clear();
-            ASSERT_TRUE(mainwin::StartExtraction(true));
+            ASSERT_TRUE(Jobs().StartExtraction(true));
             ASSERT_TRUE(WaitIdle());
             EXPECT_TRUE(rec.Boxes().empty()) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].text);
             EXPECT_EQ(ts::ReadFile(dest + "/" + m.file), m.content);
-            EXPECT_EQ(App.ExtractCount, 1);
+            EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
         }
     }
 }
 
 TEST_F(BlankAndControlNames, EachIsViewedAloneFromTheCopyUnzipWrote) {
     const std::string log = tmp / "editor.log";
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), log);
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), log);
     List(archive_);
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.listed);
         SelectMembers({m.listed});
         rec.Clear();
-        mainwin::StartView();
+        Jobs().StartView();
         ASSERT_TRUE(WaitIdle());
         EXPECT_TRUE(rec.Boxes().empty()) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].text);
-        const std::string copy = App.WorkDir + "view/" + m.file.substr(m.file.rfind('/') + 1);
-        EXPECT_EQ(App.ViewCopyPath, copy);
+        const std::string copy = paths.WorkDir + "view/" + m.file.substr(m.file.rfind('/') + 1);
+        EXPECT_EQ(Archive().ViewCopyPath, copy);
         EXPECT_EQ(ts::ReadFile(copy), m.content);
         const auto editors = rec.OfKind(platform::EventKind::Editor);
         ASSERT_EQ(editors.size(), 1u);

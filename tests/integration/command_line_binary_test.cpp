@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 namespace {

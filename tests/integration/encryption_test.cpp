@@ -3,21 +3,18 @@
 #include <QItemSelectionModel>
 #include <QWidget>
 
+#include "control_ids/control_ids.h"
 #include "engine/encryption_job.h"
-#include "mainwin/archive_password.h"
 #include "mainwin/client_window.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/engine_support.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -33,11 +30,11 @@ class Encryption : public ts::WindowTest {
                         encrypted ? "-P secret" : "");
         return archive;
     }
-    std::string ListFile() const { return App.WorkDir + "passwd.lst"; }
+    std::string ListFile() const { return paths.WorkDir + "passwd.lst"; }
     // The window's check of the container's first record.
     bool Check() {
         bool answer = false, answered = false;
-        mainwin::StartEncryptionCheck([&](bool encrypted) {
+        Jobs().StartEncryptionCheck([&](bool encrypted) {
             answer = encrypted;
             answered = true;
         });
@@ -47,7 +44,7 @@ class Encryption : public ts::WindowTest {
     }
     // The job alone, for one member.
     bool CheckMember(const std::string& member) {
-        engine::EncryptionJob job({App.ArchivePath, member, ListFile()});
+        engine::EncryptionJob job({Archive().ArchivePath, member, ListFile()});
         ts::SinkLog log;
         const bool encrypted = ts::RunJob(job, log).encrypted;
         EXPECT_TRUE(log.messages.empty());
@@ -72,13 +69,13 @@ TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
         SCOPED_TRACE(c.name);
         List(Zip(c.name, c.members));
         EXPECT_EQ(Check(), c.before);
-        mainwin::SortRecords(mainwin::CompareByName);
+        mainwin::SortRecords(Container(), mainwin::CompareByName);
         EXPECT_EQ(Check(), c.after);
-        EXPECT_EQ(App.PasswordListFile, ListFile());
+        EXPECT_EQ(Archive().PasswordListFile, ListFile());
         EXPECT_FALSE(platform::IsRegularFile(ListFile()));
         EXPECT_TRUE(rec.Boxes().empty());
-        EXPECT_EQ(App.BusyFlag, 0);
-        EXPECT_TRUE(App.FileContainer->isEnabled());
+        EXPECT_FALSE(Client()->Busy());
+        EXPECT_TRUE(Container()->isEnabled());
     }
 }
 
@@ -91,7 +88,7 @@ TEST_F(Encryption, AHiddenFolderRecordFirstIsTheMemberAsked) {
                         ts::ShellQuote(tmp / "folder.zip") + " sub/ sub/x.txt"),
               0);
     List(tmp / "folder.zip");
-    const auto records = mainwin::AllRecords();
+    const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 2u);
     ASSERT_TRUE(records[0].filtered);
     EXPECT_FALSE(Check());
@@ -108,7 +105,7 @@ TEST_F(Encryption, AMemberWithWildcardsIsAskedAsItself) {
 TEST_F(Encryption, AnEmptyContainerIsNotRefusedAndRunsNothing) {
     EXPECT_FALSE(Check());
     EXPECT_TRUE(rec.Events().empty());
-    EXPECT_TRUE(App.PasswordListFile.empty());
+    EXPECT_TRUE(Archive().PasswordListFile.empty());
 }
 
 TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
@@ -134,15 +131,15 @@ TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
 TEST_F(Encryption, AVeryLongMemberNameIsReadAsOneLine) {
     const std::string member = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" +
                                std::string(200, 'c') + " D.txt";
-    App.ArchivePath = Zip("long.zip", {{member, true}});
+    Archive().ArchivePath = Zip("long.zip", {{member, true}});
     EXPECT_TRUE(CheckMember(member));
     EXPECT_FALSE(platform::IsRegularFile(ListFile()));
 }
 
 TEST_F(Encryption, ViewAndEnterAskForThePasswordWhenTheFirstMemberIsEncrypted) {
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
-    auto* client = static_cast<mainwin::ClientWindow*>(App.ClientWindow);
-    auto* container = static_cast<mainwin::FileContainer*>(App.FileContainer);
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    auto* client = Client();
+    auto* container = Container();
     for (bool encryptedFirst : {true, false}) {
         SCOPED_TRACE(encryptedFirst);
         const std::string archive =
@@ -152,19 +149,19 @@ TEST_F(Encryption, ViewAndEnterAskForThePasswordWhenTheFirstMemberIsEncrypted) {
         container->SelectRow(0, true);
         for (bool enter : {false, true}) {
             rec.Clear();
-            mainwin::ForgetPassword();
+            Archive().Password.Forget();
             ts::PasswordAnswerer answers({"secret"});
             if (enter)
                 client->Enter();
             else
-                client->Command(id::CmdView);
+                client->Command(mainwin::Command::View);
             ASSERT_TRUE(WaitIdle());
             const auto editors = rec.OfKind(platform::EventKind::Editor);
             // Asked first when the first member is encrypted, then viewed either way.
             EXPECT_EQ(answers.Asked().size(), encryptedFirst ? 1u : 0u);
             EXPECT_TRUE(rec.Boxes().empty());
             ASSERT_EQ(editors.size(), 1u);
-            EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/first.txt"});
+            EXPECT_EQ(editors[0].args, std::vector<std::string>{paths.WorkDir + "view/first.txt"});
             EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "first.txt");
         }
         container->Selection()->clearSelection();

@@ -23,14 +23,13 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/engine_support.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
 
-using state::App;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
@@ -76,21 +75,21 @@ class Extraction : public ts::WindowTest {
     std::string Destination(const std::string& name) {
         const std::string dest = tmp / name;
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
+        Archive().ExtractTarget = dest + "/";
         return dest;
     }
     // The Extract dialog's choice, then the extraction through the window, to its end.
     void Extract(const std::string& dest, bool selectedOnly, int overwrite = 0,
                  int folderNames = 1) {
-        App.ExtractTarget = dest + "/";
-        App.ExtractOptions[state::kOverwrite] = overwrite;
-        App.ExtractOptions[state::kFolderNames] = folderNames;
-        ASSERT_TRUE(mainwin::StartExtraction(selectedOnly));
+        Archive().ExtractTarget = dest + "/";
+        settings.ExtractOptions[state::kOverwrite] = overwrite;
+        settings.ExtractOptions[state::kFolderNames] = folderNames;
+        ASSERT_TRUE(Jobs().StartExtraction(selectedOnly));
         ASSERT_TRUE(WaitIdle());
     }
     engine::ExtractInput Input(const std::string& dest, std::vector<std::string> members) const {
         engine::ExtractInput in;
-        in.archivePath = App.ArchivePath;
+        in.archivePath = Archive().ArchivePath;
         in.destination = dest + "/";
         in.members = std::move(members);
         return in;
@@ -164,10 +163,10 @@ TEST_F(Extraction, SelectedAndAllMembersMatchTheOriginalsByteForByte) {
         const std::string dest = Destination(c.name);
         Extract(dest, !c.all, 1, c.folderNames);
         EXPECT_EQ(Tree(dest), c.expected);
-        EXPECT_EQ(App.ExtractCount, static_cast<int>(c.expected.size()));
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), static_cast<int>(c.expected.size()));
         EXPECT_TRUE(rec.Boxes().empty());
-        EXPECT_TRUE(App.FileContainer->isEnabled());
-        EXPECT_EQ(App.BusyFlag, 0);
+        EXPECT_TRUE(Container()->isEnabled());
+        EXPECT_FALSE(Client()->Busy());
     }
 }
 
@@ -197,9 +196,9 @@ TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
     };
     const Case cases[] = {
         {{"a.txt", "sub/c.txt", "e.txt"},
-         {"-o", App.ArchivePath, "a.txt", "sub/c.txt", "e.txt"},
+         {"-o", Archive().ArchivePath, "a.txt", "sub/c.txt", "e.txt"},
          "  3 files extracted to => \"%s\""},
-        {{"d.txt"}, {"-o", App.ArchivePath, "d.txt"}, "  1 file extracted to => \"%s\""},
+        {{"d.txt"}, {"-o", Archive().ArchivePath, "d.txt"}, "  1 file extracted to => \"%s\""},
     };
     for (const Case& c : cases) {
         Container()->Selection()->clearSelection();
@@ -208,8 +207,8 @@ TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
         const std::string dest = Destination("runs" + std::to_string(c.selected.size()));
         Extract(dest, true);
         EXPECT_EQ(Runs(), std::vector<std::vector<std::string>>{c.args});
-        EXPECT_EQ(App.ExtractCount, static_cast<int>(c.selected.size()));
-        EXPECT_EQ(mainwin::StatusText(), state::Format(c.status, (dest + "/").c_str()));
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), static_cast<int>(c.selected.size()));
+        EXPECT_EQ(StatusText(), state::Format(c.status, (dest + "/").c_str()));
         EXPECT_EQ(Tree(dest).size(), c.selected.size());
     }
 }
@@ -229,9 +228,9 @@ TEST_F(Extraction, RunsFillTheArgumentBudgetAndReportEveryMemberInTurn) {
     ts::SinkLog log;
     const engine::JobResult r = ts::RunJob(job, log);
     EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{
-                          {"-o", App.ArchivePath, "f.txt", "a.txt"},
-                          {"-o", App.ArchivePath, "b\\[1\\].txt"},
-                          {"-o", App.ArchivePath, "c.txt", "d.txt", "\\-e"}}));
+                          {"-o", Archive().ArchivePath, "f.txt", "a.txt"},
+                          {"-o", Archive().ArchivePath, "b\\[1\\].txt"},
+                          {"-o", Archive().ArchivePath, "c.txt", "d.txt", "\\-e"}}));
     EXPECT_EQ(r.extracted, 6);
     // Each member named as it is written, then counted; in the archive's order per run.
     const std::string target = dest + "/";
@@ -258,11 +257,10 @@ TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
     const std::string dest = Destination("folders");
     Extract(dest, false);
     // Every member passed the check: one run without member names.
-    EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{{"-o", App.ArchivePath}}));
+    EXPECT_EQ(Runs(), (std::vector<std::vector<std::string>>{{"-o", Archive().ArchivePath}}));
     EXPECT_TRUE(platform::IsDirectory(dest + "/empty/inner"));
-    EXPECT_EQ(App.ExtractCount, 0);
-    EXPECT_EQ(mainwin::StatusText(),
-              state::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 0);
+    EXPECT_EQ(StatusText(), state::Format("  0 file extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
 TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
@@ -313,20 +311,20 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
 TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten) {
     List(Zip("gap.zip", {{"a.txt", "a"}, {"b.txt", "b"}}));
     // A record whose member is not in the archive: UnZip answers 11.
-    auto records = mainwin::AllRecords();
-    mainwin::RemoveAllRecords();
+    auto records = mainwin::AllRecords(Container());
+    mainwin::RemoveAllRecords(Container());
     mainwin::EntryRecord missing = records[0];
     missing.pszName = "missing.txt";
-    mainwin::InsertRecords({records[0], missing, records[1]});
+    mainwin::InsertRecords(Container(), {records[0], missing, records[1]});
     SelectMembers({"a.txt", "missing.txt", "b.txt"});
     const std::string dest = Destination("gap");
     Extract(dest, true);
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}, {"b.txt", "b"}}));
     // One explanation for the run, naming its archive; the others are written and counted.
     ASSERT_EQ(rec.Boxes().size(), 1u);
-    EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
-    EXPECT_EQ(App.ExtractCount, 2);
-    EXPECT_EQ(mainwin::StatusText(),
+    EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(Archive().ArchivePath, 11));
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 2);
+    EXPECT_EQ(StatusText(),
               state::Format("  2 files extracted to => \"%s\"", (dest + "/").c_str()));
 }
 
@@ -389,7 +387,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
             }
             EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
                                                                       {"safe.txt", "safe"}}));
-            EXPECT_EQ(App.ExtractCount, selectedOnly ? 1 : 2);
+            EXPECT_EQ(ts::ExtractedCount(StatusText()), selectedOnly ? 1 : 2);
         }
     }
 }
@@ -414,7 +412,7 @@ TEST_F(EscapingArchive, WithoutFolderNamesALinkInPlaceOfTheTargetIsRefused) {
     // Within the run the file takes the link's place; nothing is written through it.
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"t.txt", "overwritten"}}));
     EXPECT_TRUE(rec.Boxes().empty());
-    EXPECT_EQ(App.ExtractCount, 2);
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 2);
 
     // A link already in place of the target is refused before the run.
     Container()->Selection()->clearSelection();
@@ -459,7 +457,7 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
         ts::MakeDirs(parent);
         const std::string dest = parent + "/dest";
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
+        Archive().ExtractTarget = dest + "/";
         for (int folderNames : {1, 0}) {
             rec.Clear();
             Extract(dest, false, 1, folderNames);
@@ -505,20 +503,20 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
                        "printf ' extracting: a.txt\\n'; printf complete > a.txt\n"
                        "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
     const std::string dest = Destination("stopped");
-    App.ExtractOptions[state::kOverwrite] = 0;
-    App.ExtractOptions[state::kFolderNames] = 1;
-    ASSERT_TRUE(mainwin::StartExtraction(false));
+    settings.ExtractOptions[state::kOverwrite] = 0;
+    settings.ExtractOptions[state::kFolderNames] = 1;
+    ASSERT_TRUE(Jobs().StartExtraction(false));
     // Both members named: the second is being written when the stop comes.
-    ASSERT_TRUE(ts::WaitUntil(
-        [] { return mainwin::StatusText().find("2 files extracted") != std::string::npos; }));
-    mainwin::StopJob();
+    ASSERT_TRUE(
+        ts::WaitUntil([&] { return StatusText().find("2 files extracted") != std::string::npos; }));
+    Jobs().Stop();
     ASSERT_TRUE(WaitIdle(5000));
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "complete"}}));
-    EXPECT_EQ(App.ExtractCount, 1);
-    EXPECT_EQ(mainwin::StatusText(),
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
+    EXPECT_EQ(StatusText(),
               state::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
     EXPECT_TRUE(rec.Boxes().empty());
-    EXPECT_TRUE(App.FileContainer->isEnabled());
+    EXPECT_TRUE(Container()->isEnabled());
 }
 
 TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {

@@ -5,7 +5,7 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
@@ -17,10 +17,10 @@ class HeaderComment : public ts::WindowTest {
     void SetUp() override {
         ts::WindowTest::SetUp();
         // A stand-in editor that notes its arguments, so no real viewer opens.
-        state::App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+        settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     }
 
-    std::string HeaderFile() const { return state::App.WorkDir + "header.lst"; }
+    std::string HeaderFile() const { return paths.WorkDir + "header.lst"; }
 };
 
 }  // namespace
@@ -31,36 +31,36 @@ TEST_F(HeaderComment, CommentOpensInTheEditorWithTheCommentFileAsItsOneArgument)
     ASSERT_EQ(ts::Shell("printf 'Read me first\\n' | zip -q -z " + ts::ShellQuote(archive)), 0);
     // A working folder whose path holds blanks.
     ts::MakeDirs(tmp / "work  dir");
-    state::App.WorkDir = tmp / "work  dir/";
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
+    paths.WorkDir = tmp / "work  dir/";
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, true));
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(state::App.CommentFile, state::App.WorkDir + "Archive_Comment");
-    EXPECT_EQ(ts::ReadFile(state::App.CommentFile), "Read me first\n");
+    EXPECT_EQ(Archive().CommentFile, paths.WorkDir + "Archive_Comment");
+    EXPECT_EQ(ts::ReadFile(Archive().CommentFile), "Read me first\n");
     const auto editors = rec.OfKind(EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
-    EXPECT_EQ(editors[0].text, state::App.EditorPath);
-    EXPECT_EQ(editors[0].args, std::vector<std::string>{state::App.CommentFile});
+    EXPECT_EQ(editors[0].text, settings.EditorPath);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{Archive().CommentFile});
     // The program got the path as one argument, whatever it holds.
     ASSERT_TRUE(ts::WaitUntil([&] { return platform::IsRegularFile(tmp / "editor.log"); }));
     ASSERT_TRUE(ts::WaitUntil(
         [&] { return ts::ReadFile(tmp / "editor.log").find("---") != std::string::npos; }));
-    EXPECT_EQ(ts::ReadFile(tmp / "editor.log"), state::App.CommentFile + "\n---\n");
-    EXPECT_EQ(state::App.BusyFlag, 0);
-    EXPECT_TRUE(state::App.FileContainer->isEnabled());
+    EXPECT_EQ(ts::ReadFile(tmp / "editor.log"), Archive().CommentFile + "\n---\n");
+    EXPECT_FALSE(Client()->Busy());
+    EXPECT_TRUE(Container()->isEnabled());
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(HeaderComment, NoCommentNoEditorAndAnEmptyCommentFile) {
     const std::string archive = tmp / "plain.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
-    ts::WriteFile(state::App.WorkDir + "Archive_Comment", "comment of the last archive");
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, true));
+    ts::WriteFile(paths.WorkDir + "Archive_Comment", "comment of the last archive");
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, true));
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty());
-    EXPECT_TRUE(platform::IsRegularFile(state::App.CommentFile));
-    EXPECT_EQ(ts::ReadFile(state::App.CommentFile), "");
-    EXPECT_EQ(state::App.BusyFlag, 0);
-    EXPECT_TRUE(state::App.FileContainer->isEnabled());
+    EXPECT_TRUE(platform::IsRegularFile(Archive().CommentFile));
+    EXPECT_EQ(ts::ReadFile(Archive().CommentFile), "");
+    EXPECT_FALSE(Client()->Busy());
+    EXPECT_TRUE(Container()->isEnabled());
 }
 
 TEST_F(HeaderComment, TotalsShowTheProgramsOwnCount) {
@@ -69,11 +69,10 @@ TEST_F(HeaderComment, TotalsShowTheProgramsOwnCount) {
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "123456"}, {"d/", ""}, {"d/b.txt", "7890"}});
     List(archive);
     const std::string want = "  2 files, 10 bytes uncompressed, 10 bytes compressed:  0.0%";
-    EXPECT_EQ(mainwin::StatusText(), want);
-    EXPECT_EQ(state::App.TotalsText, want);
+    EXPECT_EQ(StatusText(), want);
     EXPECT_FALSE(platform::IsRegularFile(HeaderFile()));
-    EXPECT_EQ(state::App.BusyFlag, 0);
-    EXPECT_TRUE(state::App.FileContainer->isEnabled());
+    EXPECT_FALSE(Client()->Busy());
+    EXPECT_TRUE(Container()->isEnabled());
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
@@ -83,7 +82,7 @@ TEST_F(HeaderComment, ALinkPlantedAtTheHeaderListIsNeitherWrittenNorRead) {
     ts::WriteFile(tmp / "elsewhere", "9 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%\n");
     ASSERT_EQ(platform::MakeSymlink(tmp / "elsewhere", HeaderFile()), 0);
     List(archive);
-    EXPECT_EQ(mainwin::StatusText().find("9 files"), std::string::npos) << mainwin::StatusText();
+    EXPECT_EQ(StatusText().find("9 files"), std::string::npos) << StatusText();
     EXPECT_TRUE(platform::IsSymlink(HeaderFile()));
     EXPECT_EQ(ts::ReadFile(tmp / "elsewhere"),
               "9 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%\n");

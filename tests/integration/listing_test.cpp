@@ -11,7 +11,7 @@
 #include "mainwin/window_jobs.h"
 #include "options/mode_page.h"
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 
@@ -35,9 +35,9 @@ class Listing : public ts::WindowTest {
         }
     }
 
-    static std::vector<std::string> VisiblePaths() {
+    std::vector<std::string> VisiblePaths() const {
         std::vector<std::string> paths;
-        for (const auto& r : mainwin::AllRecords())
+        for (const auto& r : mainwin::AllRecords(Container()))
             if (!r.filtered) paths.push_back(r.MemberPath());
         return paths;
     }
@@ -54,7 +54,7 @@ class Listing : public ts::WindowTest {
         in.archivePath = archive;
         in.listingMode = mode;
         in.readComment = false;
-        in.totalsFile = state::App.WorkDir + "header.lst";
+        in.totalsFile = paths.WorkDir + "header.lst";
         return in;
     }
 
@@ -72,16 +72,16 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
     Zip(tmp / "a1.zip", {{"other.txt", "other archive"}});
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
-        state::App.ListingMode = mode;
+        settings.ListingMode = mode;
         List(archive);
-        const auto records = mainwin::AllRecords();
+        const auto records = mainwin::AllRecords(Container());
         ASSERT_EQ(records.size(), 6u);
         EXPECT_EQ(VisiblePaths(), (std::vector<std::string>{"p[1].txt", "*.txt", "-d",
                                                             "10:30 notes.txt", "sub/x.txt"}));
         const EntryRecord* folder = Find(records, "sub/");
         ASSERT_NE(folder, nullptr);
         EXPECT_TRUE(folder->filtered);
-        EXPECT_EQ(state::App.EntryCount, 5);
+        EXPECT_EQ(Archive().EntryCount, 5);
         const EntryRecord* notes = Find(records, "10:30 notes.txt");
         ASSERT_NE(notes, nullptr);
         EXPECT_EQ(notes->pszName, "10:30 notes.txt");
@@ -101,13 +101,12 @@ TEST_F(Listing, OddMemberNamesInAWildcardArchiveAreListedAsThemselves) {
             EXPECT_EQ(notes->pszRatio, "0%");
             EXPECT_EQ(notes->pszCRC32.size(), 8u);
         }
-        EXPECT_EQ(mainwin::StatusText(),
-                  "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
-        ASSERT_FALSE(state::App.RecallList.empty());
-        EXPECT_EQ(state::App.RecallList[0], archive);
-        EXPECT_EQ(state::App.BusyFlag, 0);
-        EXPECT_TRUE(state::App.FileContainer->isEnabled());
-        EXPECT_FALSE(platform::IsRegularFile(state::App.WorkDir + "header.lst"));
+        EXPECT_EQ(StatusText(), "  5 files, 5 bytes uncompressed, 5 bytes compressed:  0.0%");
+        ASSERT_FALSE(settings.RecallList.empty());
+        EXPECT_EQ(settings.RecallList[0], archive);
+        EXPECT_FALSE(Client()->Busy());
+        EXPECT_TRUE(Container()->isEnabled());
+        EXPECT_FALSE(platform::IsRegularFile(paths.WorkDir + "header.lst"));
         EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
     }
 }
@@ -116,20 +115,20 @@ TEST_F(Listing, ASecondListingReplacesTheRecordsAndTotalsOneFile) {
     Zip(tmp / "first.zip", kOddNames);
     Zip(tmp / "one.zip", {{"docs/readme.txt", std::string(1234567, 'r')}});
     List(tmp / "first.zip");
-    state::App.ListingMode = 0;
+    settings.ListingMode = 0;
     List(tmp / "one.zip");
-    const auto records = mainwin::AllRecords();
+    const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].pszName, "readme.txt");
     EXPECT_EQ(records[0].pszFolder, "docs/");
     EXPECT_EQ(records[0].pszLength, "1,234,567");
     EXPECT_EQ(records[0].pszMethod, "Defl:N");
-    EXPECT_EQ(state::App.EntryCount, 1);
-    const std::string status = mainwin::StatusText();
+    EXPECT_EQ(Archive().EntryCount, 1);
+    const std::string status = StatusText();
     EXPECT_EQ(status, "  1 file, 1,234,567 bytes uncompressed, " + records[0].pszSize +
                           " bytes compressed:  99.9%");
-    EXPECT_EQ(state::App.RecallList[0], tmp / "one.zip");
-    EXPECT_TRUE(state::App.FileContainer->isEnabled());
+    EXPECT_EQ(settings.RecallList[0], tmp / "one.zip");
+    EXPECT_TRUE(Container()->isEnabled());
 }
 
 TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
@@ -137,9 +136,9 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     Zip(folders, {{"keep.txt", "k"}}, {"one/", "one/two/"});
     ASSERT_EQ(ts::Shell("zip -q -d " + ts::ShellQuote(folders) + " keep.txt"), 0);
     List(folders);
-    EXPECT_EQ(mainwin::AllRecords().size(), 2u);
+    EXPECT_EQ(mainwin::AllRecords(Container()).size(), 2u);
     EXPECT_TRUE(VisiblePaths().empty());
-    EXPECT_EQ(state::App.EntryCount, 0);
+    EXPECT_EQ(Archive().EntryCount, 0);
 
     const std::string empty = tmp / "empty.zip";
     Zip(empty, {{"only.txt", "o"}});
@@ -148,8 +147,8 @@ TEST_F(Listing, FoldersOnlyAndEmptyArchivesCountNothing) {
     List(empty);
     // The probe's warning about the empty archive (exit code 1) refuses it: the listing
     // shown stays.
-    EXPECT_EQ(mainwin::AllRecords().size(), 2u);
-    EXPECT_EQ(state::App.ArchivePath, folders);
+    EXPECT_EQ(mainwin::AllRecords(Container()).size(), 2u);
+    EXPECT_EQ(Archive().ArchivePath, folders);
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \nOne or more warning errors", 0), 0u);
 }
@@ -216,7 +215,7 @@ TEST_F(Listing, AProbeFailureIsTheFirstAndOnlyReport) {
     EXPECT_EQ(log.messages[0].text.rfind("UnZip Error: \n", 0), 0u);
     EXPECT_NE(log.messages[0].text.find(tmp / "broken.zip"), std::string::npos);
     EXPECT_TRUE(log.messages[0].alarm);
-    EXPECT_FALSE(platform::IsRegularFile(state::App.WorkDir + "header.lst"));
+    EXPECT_FALSE(platform::IsRegularFile(paths.WorkDir + "header.lst"));
 }
 
 TEST_F(Listing, TheProbesListingNeverReachesOurStandardOutput) {
@@ -257,10 +256,10 @@ TEST_F(Listing, AFailedProbeKeepsTheListingShown) {
     List(tmp / "first.zip");
     ts::WriteFile(tmp / "broken.zip", std::string("PK\x03\x04", 4) + std::string(200, 'z'));
     rec.Clear();
-    ASSERT_TRUE(mainwin::StartOpenJob(tmp / "broken.zip", true));
+    ASSERT_TRUE(Jobs().StartOpenJob(tmp / "broken.zip", true));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(VisiblePaths().size(), 5u);
-    EXPECT_EQ(state::App.ArchivePath, tmp / "first.zip");
+    EXPECT_EQ(Archive().ArchivePath, tmp / "first.zip");
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \n", 0), 0u);
 }
@@ -272,17 +271,17 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
                         " && mkdir -p big && cd big && seq -f 'm%g.txt' 1 50000 | xargs touch &&"
                         " zip -q -0 ../big.zip -r . -i '*.txt'"),
               0);
-    state::App.ListingMode = 1;
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
-    ASSERT_TRUE(ts::WaitUntil([] { return state::App.EntryCount > 0; }, 20000));
-    state::App.ListingMode = 0;
+    settings.ListingMode = 1;
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, false));
+    ASSERT_TRUE(ts::WaitUntil([&] { return Archive().EntryCount > 0; }, 20000));
+    settings.ListingMode = 0;
     // What the Mode page's Change does after a new mode was chosen.
-    mainwin::RelistInNewMode();
-    EXPECT_TRUE(mainwin::JobRunning());
+    Jobs().RelistInNewMode();
+    EXPECT_TRUE(Jobs().Running());
     // The relisting starts only when the stopped listing has ended: one at a time.
-    ASSERT_TRUE(ts::WaitUntil(
-        [] { return !mainwin::JobRunning() && state::App.EntryCount == 50000; }, 60000));
-    const auto records = mainwin::AllRecords();
+    ASSERT_TRUE(
+        ts::WaitUntil([&] { return !Jobs().Running() && Archive().EntryCount == 50000; }, 60000));
+    const auto records = mainwin::AllRecords(Container());
     ASSERT_EQ(records.size(), 50000u);
     for (const auto& r : records) {
         // Verbose records only, every one whole.
@@ -291,7 +290,7 @@ TEST_F(Listing, ModeChangeDuringALongListingListsOnceMoreInTheNewModeOnly) {
         ASSERT_EQ(r.pszCRC32.size(), 8u);
         ASSERT_EQ(r.pszName.rfind("m", 0), 0u) << r.pszName;
     }
-    EXPECT_EQ(mainwin::StatusText().rfind("  50,000 files, ", 0), 0u) << mainwin::StatusText();
+    EXPECT_EQ(StatusText().rfind("  50,000 files, ", 0), 0u) << StatusText();
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
@@ -304,7 +303,7 @@ TEST_F(Listing, AWildcardArchiveNameHoldsForRunsStartedAtOnce) {
         SCOPED_TRACE(round);
         engine::OpenInput in = Input(archive);
         in.readComment = true;
-        in.commentFile = state::App.WorkDir + "Archive_Comment";
+        in.commentFile = paths.WorkDir + "Archive_Comment";
         engine::OpenJob job(in);
         ts::SinkLog log;
         const engine::JobResult r = ts::RunJob(job, log);

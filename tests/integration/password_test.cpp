@@ -14,12 +14,10 @@
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "state/app_state.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
 #include "unzip/exit_messages.h"
 
-using state::App;
 using Answers = std::deque<std::optional<std::string>>;
 
 namespace {
@@ -124,7 +122,7 @@ class Passwords : public ts::WindowTest {
     void TearDown() override {
         WaitIdle();
         fake_.reset();
-        mainwin::ForgetPassword();
+        Archive().Password.Forget();
         ts::WindowTest::TearDown();
     }
     // Members added one zip run at a time, each with its password ("" for none).
@@ -140,26 +138,26 @@ class Passwords : public ts::WindowTest {
     // What the window does for Extract, with the Extract dialog's choice given.
     void Extract(const std::string& dest, bool selectedOnly) {
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
+        Archive().ExtractTarget = dest + "/";
         bool decided = false;
-        mainwin::StartEncryptionCheck([&](bool encrypted) {
+        Jobs().StartEncryptionCheck([&](bool encrypted) {
             decided = true;
-            if (encrypted && !mainwin::EnsurePassword(App.ClientWindow, App.ArchivePath)) return;
-            ASSERT_TRUE(mainwin::StartExtraction(selectedOnly));
+            if (encrypted && !mainwin::EnsurePassword(*Client())) return;
+            ASSERT_TRUE(Jobs().StartExtraction(selectedOnly));
         });
-        ASSERT_TRUE(ts::WaitUntil([&] { return decided && !mainwin::JobRunning(); }, 30000));
+        ASSERT_TRUE(ts::WaitUntil([&] { return decided && !Jobs().Running(); }, 30000));
     }
     void FakeUnzip(const std::string& body) { fake_ = std::make_unique<ts::FakeUnzip>(tmp, body); }
     std::unique_ptr<ts::FakeUnzip> fake_;
 };
 
 TEST_F(Passwords, TheRightPasswordExtractsAllOrSelectedAndViews) {
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     const std::string archive = Zip("enc.zip", {{"a.txt", "secret"}, {"d/b.txt", "secret"}});
     enum class Command { All, Selected, View };
     for (Command command : {Command::All, Command::Selected, Command::View}) {
         SCOPED_TRACE(static_cast<int>(command));
-        mainwin::ForgetPassword();
+        Archive().Password.Forget();
         List(archive);
         rec.Clear();
         ts::PasswordAnswerer answers({"secret"});
@@ -187,7 +185,7 @@ TEST_F(Passwords, TheRightPasswordExtractsAllOrSelectedAndViews) {
         EXPECT_TRUE(answers.AllMasked());
         EXPECT_TRUE(rec.Boxes().empty());
         // Kept for the archive: the next command asks nothing.
-        EXPECT_EQ(mainwin::KnownPassword(archive), "secret");
+        EXPECT_EQ(Archive().Password.For(archive), "secret");
     }
 }
 
@@ -203,11 +201,11 @@ TEST_F(Passwords, AWrongPasswordAsksAgainSayingSo) {
     EXPECT_EQ(answers.Asked()[1],
               "The password was wrong.\nPassword for\n\"" + archive + "\"\nmember\n\"a.txt\"");
     EXPECT_TRUE(rec.Boxes().empty());
-    EXPECT_EQ(mainwin::KnownPassword(archive), "secret");
+    EXPECT_EQ(Archive().Password.For(archive), "secret");
 }
 
 TEST_F(Passwords, CancelWritesNothingAndShowsNothing) {
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     List(Zip("enc.zip", {{"a.txt", "secret"}}));
     for (bool view : {false, true}) {
         rec.Clear();
@@ -222,10 +220,10 @@ TEST_F(Passwords, CancelWritesNothingAndShowsNothing) {
         }
         EXPECT_EQ(answers.Asked().size(), 1u);
         EXPECT_TRUE(Tree(tmp / "out").empty());
-        EXPECT_FALSE(fs::exists(App.WorkDir + "view"));
+        EXPECT_FALSE(fs::exists(paths.WorkDir + "view"));
         EXPECT_TRUE(rec.Boxes().empty());
         EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
-        EXPECT_TRUE(mainwin::KnownPassword(App.ArchivePath).empty());
+        EXPECT_TRUE(Archive().Password.For(Archive().ArchivePath).empty());
     }
 }
 
@@ -365,7 +363,7 @@ TEST_F(Passwords, AnUnzipThatNeverAsksOrAsksWithoutEndNeverHangs) {
                                        "read -r x < /dev/tty || exit 3; done\n"
                                      : "exec \"$REAL_UNZIP\" \"$@\"\n"));
         List(archive);
-        mainwin::ForgetPassword();
+        Archive().Password.Forget();
         rec.Clear();
         ts::PasswordAnswerer answers({"pw", "pw", "pw", "pw", "pw", "pw"});
         const std::string dest = tmp / (endless ? "endless" : "never");

@@ -12,7 +12,7 @@
 
 #include "engine/messages.h"
 #include "engine/open_job.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 
@@ -121,7 +121,7 @@ TEST_F(RunOwnerTest, AStoppedListingEndsWithDoneAndSaysHowFarItGot) {
     engine::OpenInput in;
     in.archivePath = tmp / "a.zip";
     in.readComment = false;
-    in.totalsFile = state::App.WorkDir + "header.lst";
+    in.totalsFile = paths.WorkDir + "header.lst";
     ts::SinkLog log;
     ASSERT_TRUE(owner.Start(std::make_unique<engine::OpenJob>(in),
                             std::make_unique<ts::RecordingSink>(log)));

@@ -16,7 +16,7 @@
 #include "engine/open_job.h"
 #include "mainwin/window_sink.h"
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "unzip/args.h"
@@ -25,6 +25,11 @@
 using platform::EventKind;
 
 namespace {
+
+// Waited for, not ended by a signal, exit code 0.
+bool EndedWell(const unzip::RunResult& r) {
+    return r.waited && r.termCode == 0 && r.exitCode == 0;
+}
 
 // Sets PATH for one test and puts the old value back.
 class PathGuard {
@@ -41,7 +46,7 @@ class PathGuard {
 
 class Runner : public ts::AppTest {
   protected:
-    std::string ListFile() const { return state::App.WorkDir + "unzip.lst"; }
+    std::string ListFile() const { return paths.WorkDir + "unzip.lst"; }
     unzip::RunResult Run(const unzip::Args& args, const std::string& listFile,
                          unzip::RunTags tags) {
         return unzip::RunToFile(children, args, listFile, tags, Report());
@@ -121,7 +126,7 @@ TEST_F(Runner, ProbeOfANonZipGivesTheFallbackWithToneAndAlarm) {
     engine::OpenInput in;
     in.archivePath = archive;
     in.readComment = false;
-    in.totalsFile = state::App.WorkDir + "header.lst";
+    in.totalsFile = paths.WorkDir + "header.lst";
     engine::OpenJob job(in);
     ts::SinkLog log;
     EXPECT_FALSE(ts::RunJob(job, log).ok);
@@ -137,7 +142,7 @@ TEST_F(Runner, PathsWithBlanksArriveAsOneArgument) {
     const std::string archive = tmp / "two  blanks dir" + "/a  b c.zip";
     ts::MakeDirs(tmp / "two  blanks dir");
     ts::MakeZip(archive, tmp / "src", {{"m e.txt", "x"}});
-    EXPECT_TRUE(Run(unzip::ProbeArgs(archive), "", {"1", "1"}).Clean());
+    EXPECT_TRUE(EndedWell(Run(unzip::ProbeArgs(archive), "", {"1", "1"})));
     EXPECT_TRUE(reports.empty());
     // The member argument with blanks, too: exactly its bytes come back.
     const unzip::RunResult r = Run({"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
@@ -219,7 +224,7 @@ TEST_F(Runner, ChildrenGetNoTerminalNoDescriptorsOfOursAndDefaultSignals) {
     pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
     sigaction(SIGUSR2, &old, nullptr);
     close(leaked);
-    EXPECT_TRUE(r.Clean());
+    EXPECT_TRUE(EndedWell(r));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "read=1 ");  // standard input is empty: /dev/null
     EXPECT_EQ(lines[1], "fd0=/dev/null");
@@ -242,7 +247,7 @@ TEST_F(Runner, AChildEndedByASignalOrStoppedIsNotACleanEnd) {
     const unzip::RunResult killed = Run({}, "", {"1", "1"});
     EXPECT_TRUE(killed.waited);
     EXPECT_EQ(killed.termCode, static_cast<unsigned>(SIGSEGV));
-    EXPECT_FALSE(killed.Clean());
+    EXPECT_FALSE(EndedWell(killed));
 
     // A child writing without end, stopped from another thread: the run ends at once.
     FakeUnzip("exec yes 'a line of output'\n");
@@ -274,6 +279,6 @@ TEST_F(Runner, WaitsWorkEvenWhenTheParentInheritedAnIgnoredChildSignal) {
     const unzip::RunResult r = Run(unzip::ProbeArgs(archive), ListFile(), {"1", "1"});
     sigaction(SIGCHLD, &old, nullptr);
     EXPECT_TRUE(r.waited);
-    EXPECT_TRUE(r.Clean());
+    EXPECT_TRUE(EndedWell(r));
     EXPECT_TRUE(reports.empty());
 }

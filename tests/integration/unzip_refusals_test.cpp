@@ -4,10 +4,7 @@
 #include <map>
 
 #include "mainwin/window_jobs.h"
-#include "state/app_state.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -79,15 +76,15 @@ TEST_F(UnzipRefusals, ADamagedMemberIsNamedAmongGoodOnesAndNeverReachesTheFolder
         List(archive);
         const std::string dest = tmp / (c.crc ? "out-crc" : "out-cut");
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
+        Archive().ExtractTarget = dest + "/";
         rec.Clear();
-        ASSERT_TRUE(mainwin::StartExtraction(false));
+        ASSERT_TRUE(Jobs().StartExtraction(false));
         ASSERT_TRUE(WaitIdle());
         // The member is named instead of UnZip's "generic error" for the run.
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
         EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "first " + text},
                                                                   {"c.txt", "last " + text}}));
-        EXPECT_EQ(App.ExtractCount, 2);
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), 2);
     }
 }
 

@@ -11,14 +11,12 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "state/workdir.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
-
-using state::App;
 
 namespace {
 
@@ -27,7 +25,7 @@ class View : public ts::WindowTest {
     void SetUp() override {
         ts::WindowTest::SetUp();
         editorLog_ = tmp / "editor.log";
-        App.EditorPath = ts::MakeRecordingScript(tmp.path(), editorLog_);
+        settings.EditorPath = ts::MakeRecordingScript(tmp.path(), editorLog_);
         const std::string archive = tmp / "view me.zip";
         ts::MakeZip(archive, tmp / "src",
                     {{"a.txt", "first"},
@@ -39,10 +37,10 @@ class View : public ts::WindowTest {
     // The View command on exactly this member.
     void ViewMember(const std::string& member) {
         SelectMembers({member});
-        mainwin::StartView();
+        Jobs().StartView();
         ASSERT_TRUE(WaitIdle());
     }
-    std::string ViewFolder() const { return App.WorkDir + "view/"; }
+    std::string ViewFolder() const { return paths.WorkDir + "view/"; }
     // The argument lists the editor script was started with, one list per start.
     std::vector<std::vector<std::string>> EditorStarts(size_t expected) {
         std::vector<std::vector<std::string>> starts;
@@ -61,8 +59,8 @@ class View : public ts::WindowTest {
         return starts;
     }
     void ExpectIdle() {
-        EXPECT_EQ(App.BusyFlag, 0);
-        EXPECT_TRUE(App.FileContainer->isEnabled());
+        EXPECT_FALSE(Client()->Busy());
+        EXPECT_TRUE(Container()->isEnabled());
     }
 
     std::string editorLog_;
@@ -83,15 +81,15 @@ TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
         SCOPED_TRACE(c.copy);
         SelectMembers(c.selected);
         rec.Clear();
-        mainwin::StartView();
+        Jobs().StartView();
         ASSERT_TRUE(WaitIdle());
         const std::string copy = ViewFolder() + c.copy;
-        EXPECT_EQ(App.ViewCopyPath, copy);
+        EXPECT_EQ(Archive().ViewCopyPath, copy);
         EXPECT_EQ(ts::ReadFile(copy), c.content);
         EXPECT_TRUE(rec.Boxes().empty());
         const auto editors = rec.OfKind(platform::EventKind::Editor);
         ASSERT_EQ(editors.size(), 1u);
-        EXPECT_EQ(editors[0].text, App.EditorPath);
+        EXPECT_EQ(editors[0].text, settings.EditorPath);
         EXPECT_EQ(editors[0].args, std::vector<std::string>{copy});
         // What the started program itself received.
         const auto started = EditorStarts(++starts);
@@ -102,10 +100,10 @@ TEST_F(View, TheFirstSelectedMemberIsCopiedAndItsPathIsTheEditorsOneArgument) {
 }
 
 TEST_F(View, WithoutASelectionNothingHappens) {
-    mainwin::StartView();
-    EXPECT_FALSE(mainwin::JobRunning());
+    Jobs().StartView();
+    EXPECT_FALSE(Jobs().Running());
     EXPECT_TRUE(rec.Events().empty());
-    EXPECT_TRUE(App.ViewCopyPath.empty());
+    EXPECT_TRUE(Archive().ViewCopyPath.empty());
 }
 
 TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
@@ -120,20 +118,20 @@ TEST_F(View, EachViewDeletesTheCopyOfTheLastOne) {
     ViewMember("doc/readme.txt");
     EXPECT_FALSE(platform::IsRegularFile(ViewFolder() + "my notes.txt"));
     ViewMember("readme.txt");
-    EXPECT_EQ(App.ViewCopyPath, ViewFolder() + "readme.txt");
-    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
+    EXPECT_EQ(Archive().ViewCopyPath, ViewFolder() + "readme.txt");
+    EXPECT_EQ(ts::ReadFile(Archive().ViewCopyPath), "at the top");
 
     // Viewing the same member again: the old copy is gone when UnZip starts.
     const std::string seen = tmp / "seen.log";
     {
-        ts::FakeUnzip fake(tmp, "if [ -e " + ts::ShellQuote(App.ViewCopyPath) +
+        ts::FakeUnzip fake(tmp, "if [ -e " + ts::ShellQuote(Archive().ViewCopyPath) +
                                     " ]; then echo present; else echo absent; fi >> " +
                                     ts::ShellQuote(seen) + "\nexec \"$REAL_UNZIP\" \"$@\"\n");
-        ts::WriteFile(App.ViewCopyPath, "changed in the editor");
+        ts::WriteFile(Archive().ViewCopyPath, "changed in the editor");
         ViewMember("readme.txt");
     }
     EXPECT_EQ(ts::ReadFile(seen), "absent\n");
-    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "at the top");
+    EXPECT_EQ(ts::ReadFile(Archive().ViewCopyPath), "at the top");
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
@@ -145,9 +143,9 @@ TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
         ViewMember("doc/readme.txt");
     }
     ASSERT_EQ(rec.Boxes().size(), 1u);
-    EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(App.ArchivePath, 11));
+    EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(Archive().ArchivePath, 11));
     const std::string copy = ViewFolder() + "readme.txt";
-    EXPECT_EQ(App.ViewCopyPath, copy);
+    EXPECT_EQ(Archive().ViewCopyPath, copy);
     EXPECT_FALSE(platform::IsRegularFile(copy));
     const auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
@@ -160,19 +158,19 @@ TEST_F(View, AMemberMadeOnDosIsOpenedAsTheFileUnzipWrote) {
     const std::string archive = tmp / "dos.zip";
     ts::WriteZip(archive, {{"dir\\file.txt", "from dos", ts::ZipHost::Fat}});
     List(archive);
-    ASSERT_EQ(mainwin::AllRecords().size(), 1u);
-    const std::string member = mainwin::AllRecords()[0].MemberPath();
+    ASSERT_EQ(mainwin::AllRecords(Container()).size(), 1u);
+    const std::string member = mainwin::AllRecords(Container())[0].MemberPath();
     rec.Clear();
     ViewMember(member);
     EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
-    ASSERT_FALSE(App.ViewCopyPath.empty());
-    EXPECT_EQ(ts::ReadFile(App.ViewCopyPath), "from dos");
+    ASSERT_FALSE(Archive().ViewCopyPath.empty());
+    EXPECT_EQ(ts::ReadFile(Archive().ViewCopyPath), "from dos");
     const auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
-    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.ViewCopyPath});
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{Archive().ViewCopyPath});
     // Nothing of it keeps the working folder at the end.
-    state::RemoveTemporaryFiles();
-    std::string dir = App.WorkDir;
+    state::RemoveTemporaryFiles(paths.WorkDir, Client()->TemporaryFiles());
+    std::string dir = paths.WorkDir;
     dir.pop_back();
     EXPECT_FALSE(platform::IsDirectory(dir));
 }

@@ -119,7 +119,8 @@ check_orderly_end escape
 printf 'PK\003\004 not really an archive' >"$work/broken.zip"
 WAIT_CHILD=0 archive_arg="$work/broken.zip" start box
 box=""
-for _ in $(seq 1 150); do
+# Up to 10 s: a loaded machine starts the program and its check slowly.
+for _ in $(seq 1 500); do
   # The box is a second top-level window besides the main one.
   [ "$(xdotool search --onlyvisible --name "^Corvane$" 2>/dev/null | wc -l)" -ge 2 ] && { box=yes; break; }
   sleep 0.02

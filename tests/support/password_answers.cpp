@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/password_dialog.h"
-#include "resources/maindef.h"
 
 namespace ts {
 

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QThread>
 #include <QWidget>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,10 +15,9 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "mainwin/work_folder.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "state/app_state.h"
-#include "state/workdir.h"
 
 namespace ts {
 
@@ -136,11 +136,22 @@ std::string MakeRecordingScript(const std::string& dir, const std::string& logFi
     return script;
 }
 
+int ExtractedCount(const std::string& status) {
+    const size_t word = status.find(" extracted to");
+    if (word == std::string::npos) return -1;
+    size_t end = status.rfind(' ', word - 1);
+    if (end == std::string::npos) return -1;
+    size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(status[begin - 1]))) --begin;
+    return begin == end ? -1 : std::stoi(status.substr(begin, end - begin));
+}
+
 void AppTest::SetUp() {
     // The program's tests drive the real tools; without them they fail loudly.
     ASSERT_EQ(Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
         << "unzip and zip must be installed (scripts/deps installs them)";
-    state::ResetAppState();
+    settings = state::DefaultSettings();
+    paths = {};
     platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");
     MakeDirs(tmp / "config");
@@ -150,7 +161,7 @@ void AppTest::SetUp() {
     unsetenv("TEMP");
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
-    ASSERT_TRUE(state::PrepareWorkDir());
+    ASSERT_TRUE(mainwin::MakeWorkDir(paths));
     rec.Clear();
 }
 
@@ -166,33 +177,39 @@ std::vector<std::string> AppTest::BoxTexts() const {
 
 void WindowTest::SetUp() {
     AppTest::SetUp();
-    state::App.MenuHeight = desktop::MenuBarHeight();
-    QWidget* frame = mainwin::CreateMainWindow();
-    desktop::SetWindowPlace(frame,
-                            {75, 75, 32 * state::App.MenuHeight, 12 * state::App.MenuHeight});
+    frame_ = mainwin::CreateMainWindow(settings, paths);
+    const int mh = Client()->MenuHeight();
+    desktop::SetWindowPlace(frame_.get(), {75, 75, 32 * mh, 12 * mh});
 }
 
 void WindowTest::TearDown() {
     WaitIdle();
-    delete state::App.FrameWindow;
-    state::App.FrameWindow = nullptr;
-    state::App.ClientWindow = nullptr;
-    state::App.FileContainer = nullptr;
-    state::App.StatusLine = nullptr;
-    state::App.PopupMenu = nullptr;
+    frame_.reset();
     AppTest::TearDown();
 }
 
 mainwin::ClientWindow* WindowTest::Client() const {
-    return static_cast<mainwin::ClientWindow*>(state::App.ClientWindow);
+    return mainwin::ClientOf(frame_.get());
 }
 
 mainwin::FileContainer* WindowTest::Container() const {
-    return static_cast<mainwin::FileContainer*>(state::App.FileContainer);
+    return Client()->Container();
+}
+
+mainwin::WindowJobs& WindowTest::Jobs() const {
+    return Client()->Jobs();
+}
+
+state::ArchiveState& WindowTest::Archive() const {
+    return Client()->Archive();
+}
+
+std::string WindowTest::StatusText() const {
+    return mainwin::StatusText(Client()->StatusLine());
 }
 
 void WindowTest::List(const std::string& archive) {
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, false));
     ASSERT_TRUE(WaitIdle());
 }
 
@@ -201,11 +218,11 @@ void WindowTest::SelectMembers(const std::set<std::string>& members) {
     auto* model = Container()->Model();
     for (int row = 0; row < model->rowCount(); ++row)
         if (members.count(model->RecordAtRow(row).MemberPath())) Container()->SelectRow(row, true);
-    ASSERT_EQ(mainwin::CountSelected(), members.size());
+    ASSERT_EQ(mainwin::CountSelected(Container()), members.size());
 }
 
 bool WindowTest::WaitIdle(int timeoutMs) {
-    return WaitUntil([] { return !mainwin::JobRunning(); }, timeoutMs);
+    return WaitUntil([this] { return !Jobs().Running(); }, timeoutMs);
 }
 
 }  // namespace ts

@@ -6,16 +6,18 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "mainwin/client_window.h"
+#include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
 #include "platform/recorder.h"
-
-namespace mainwin {
-class ClientWindow;
-class FileContainer;
-}  // namespace mainwin
+#include "state/archive_state.h"
+#include "state/settings.h"
+#include "state/start_paths.h"
 
 namespace ts {
 
@@ -64,7 +66,11 @@ class FakeUnzip {
 // A script that records each start (its arguments, one per line) into `logFile`.
 std::string MakeRecordingScript(const std::string& dir, const std::string& logFile);
 
-// Every test of the program starts here: a fresh AppState, TMP and XDG folders in a
+// The number of members the status line says were extracted (" 2 files extracted to",
+// " Stopped: 1 file extracted to"), -1 when it says none.
+int ExtractedCount(const std::string& status);
+
+// Every test of the program starts here: first-run settings, TMP and XDG folders in a
 // temporary folder, the working directory made, the recorder installed.
 class AppTest : public ::testing::Test {
   protected:
@@ -74,9 +80,12 @@ class AppTest : public ::testing::Test {
 
     TempDir tmp;
     platform::Recorder rec;
+    state::StartPaths paths;
+    state::Settings settings;
 };
 
-// AppTest plus the main window (frame, client, container, status line), not shown.
+// AppTest plus the main window (frame, client, container, status line), not shown. The
+// window borrows the fixture's settings and paths.
 class WindowTest : public AppTest {
   protected:
     void SetUp() override;
@@ -84,12 +93,19 @@ class WindowTest : public AppTest {
     // Waits until no listing or extraction runs.
     bool WaitIdle(int timeoutMs = 20000);
 
+    QWidget* Frame() const { return frame_.get(); }
     mainwin::ClientWindow* Client() const;
     mainwin::FileContainer* Container() const;
+    mainwin::WindowJobs& Jobs() const;
+    state::ArchiveState& Archive() const;
+    std::string StatusText() const;
     // Lists the archive into the container as an open does (without its comment), and waits.
     void List(const std::string& archive);
     // Selects exactly the records with these member paths.
     void SelectMembers(const std::set<std::string>& members);
+
+  private:
+    std::unique_ptr<QWidget> frame_;
 };
 
 }  // namespace ts

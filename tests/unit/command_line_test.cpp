@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/app_state.h"
+#include "state/program.h"
 
 using state::CommandAction;
 

@@ -62,7 +62,7 @@ TEST(ExitMessages, OtherCodesGetTheFallback) {
 class ExitMessageBox : public ts::AppTest {};
 
 TEST_F(ExitMessageBox, ToneAlarmThenAnOkBoxWithoutIcon) {
-    mainwin::ShowMessage(engine::ExitMessage("/a b/x.zip", 11));
+    mainwin::ShowMessage(nullptr, engine::ExitMessage("/a b/x.zip", 11));
     const auto events = rec.Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, platform::EventKind::Beep);

@@ -72,7 +72,7 @@ TEST(Paths, FolderAndFileTestsWantFullPaths) {
     EXPECT_FALSE(FileExists(""));
 }
 
-TEST(Paths, TrimBlanksAndCharacterEdits) {
+TEST(Paths, TrimBlanksAndTheRoot) {
     const std::pair<std::string, std::string> trims[] = {
         {"  name \r\n", "name"}, {"    ", ""}, {"", ""}, {"\tname\t", "\tname\t"}, {" a b ", "a b"},
     };
@@ -81,12 +81,6 @@ TEST(Paths, TrimBlanksAndCharacterEdits) {
         TrimBlanks(s);
         EXPECT_EQ(s, want);
     }
-    std::string digits = "1,2,3";
-    EXPECT_EQ(RemoveChars(digits, ","), "123");
-    std::string when = "03-15-97 14:05";
-    EXPECT_EQ(TranslateChars(when, "  ", "-:"), "03 15 97 14 05");
-    std::string chain = "ab";
-    EXPECT_EQ(TranslateChars(chain, "bc", "ab"), "cc");  // a->b, then every b->c
     EXPECT_EQ(BootDriveRoot(), "/");
 }
 

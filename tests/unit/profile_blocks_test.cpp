@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "state/app_state.h"
 #include "state/profile_file.h"
+#include "state/program.h"
+#include "state/settings.h"
 
-using state::AppState;
+using state::Settings;
 
 namespace {
 
@@ -24,8 +25,8 @@ std::string LE32(uint32_t v) {
     return s;
 }
 
-AppState Filled() {
-    AppState a;
+Settings Filled() {
+    Settings a;
     a.EditorPath = "/usr/bin/kate";
     a.LastFolder = "/home/u/zips/";
     a.ExtractFolder = "/home/u/out";
@@ -39,7 +40,7 @@ AppState Filled() {
 }  // namespace
 
 TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
-    const AppState a = Filled();
+    const Settings a = Filled();
     const std::string b = state::EncodeOptions(a);
     ASSERT_EQ(b.size(), 3140u);
     EXPECT_EQ(Field(b, 0), "/usr/bin/kate");
@@ -49,7 +50,7 @@ TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
     const uint32_t want[5] = {1, 0, 1, 0, 1};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(U32(b, 3120 + 4 * i), want[i]) << i;
 
-    AppState back;
+    Settings back;
     state::DecodeOptions(b, back);
     EXPECT_EQ(back.EditorPath, a.EditorPath);
     EXPECT_EQ(back.LastFolder, a.LastFolder);
@@ -59,7 +60,7 @@ TEST(ProfileBlocks, OptionsLayoutHasEveryFieldAtItsOffset) {
 }
 
 TEST(ProfileBlocks, ColumnsSwpAndFrameWordsLayouts) {
-    AppState a = Filled();
+    Settings a = Filled();
     a.ColumnVisible[1] = 7;  // any non-zero value is written as 1
     const std::string c = state::EncodeColumns(a);
     ASSERT_EQ(c.size(), 36u);
@@ -91,7 +92,7 @@ TEST(ProfileBlocks, ColumnsSwpAndFrameWordsLayouts) {
 TEST(ProfileBlocks, NonZeroColumnValuesReadAsSet) {
     std::string c;
     for (uint32_t v : {0u, 2u, 0xffffffffu, 0u, 1u, 0u, 0x100u, 0u, 5u}) c += LE32(v);
-    AppState a;
+    Settings a;
     state::DecodeColumns(c, a);
     EXPECT_EQ(a.ColumnVisible, (std::array<int32_t, 8>{0, 1, 1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(a.ListingMode, 1);
@@ -100,17 +101,17 @@ TEST(ProfileBlocks, NonZeroColumnValuesReadAsSet) {
 TEST(ProfileBlocks, ShorterValuesFillOnlyTheStartLongerOnesAreCut) {
     // 600 bytes: EditorPath and LastFolder whole, ExtractFolder's text with its NUL.
     std::string v = state::EncodeOptions(Filled()).substr(0, 600);
-    AppState a;
+    Settings a;
     a.ExtractFolder = "/default/out";
     state::DecodeOptions(v, a);
     EXPECT_EQ(a.EditorPath, "/usr/bin/kate");
     EXPECT_EQ(a.LastFolder, "/home/u/zips/");
     EXPECT_EQ(a.ExtractFolder, "/home/u/out");
-    EXPECT_EQ(a.ExtractHistory, AppState{}.ExtractHistory);
+    EXPECT_EQ(a.ExtractHistory, Settings{}.ExtractHistory);
     EXPECT_EQ(a.ExtractOptions, (std::array<int32_t, 5>{0, 1, 0, 1, 0}));
 
     // Half of the columns, then a block with surplus bytes.
-    AppState b;
+    Settings b;
     state::DecodeColumns(LE32(0) + LE32(0), b);
     EXPECT_EQ(b.ColumnVisible, (std::array<int32_t, 8>{0, 0, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(b.ListingMode, 1);
@@ -132,13 +133,13 @@ TEST(ProfileBlocks, ShorterValuesFillOnlyTheStartLongerOnesAreCut) {
 }
 
 TEST(ProfileBlocks, TextsThatDoNotFitAreNeverCut) {
-    AppState a = Filled();
+    Settings a = Filled();
     a.LastFolder = "/" + std::string(259, 'd');  // 260 characters: no room for the NUL
     a.ExtractHistory[2] = "/" + std::string(300, 'h');
     const std::string b = state::EncodeOptions(a);
     EXPECT_EQ(Field(b, 260), "");
     EXPECT_EQ(Field(b, 780 + 2 * 260), "");
-    AppState back;
+    Settings back;
     back.LastFolder = "?:\\";
     state::DecodeOptions(b, back);
     EXPECT_EQ(back.LastFolder, "?:\\");

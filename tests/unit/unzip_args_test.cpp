@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 #include "unzip/archive_link.h"
 #include "unzip/args.h"
@@ -33,8 +33,6 @@ TEST(UnzipArgs, ArgumentListsPerCallSite) {
     EXPECT_EQ(unzip::HeaderArgs(a), (Args{"-Zt", a}));
     EXPECT_EQ(unzip::CommentArgs(a), (Args{"-zqq", a}));
     EXPECT_EQ(unzip::ZipinfoMemberArgs(a, "d/p[1].txt"), (Args{"-Zl", a, "d/p\\[1\\].txt"}));
-    EXPECT_EQ(unzip::ExtractArgs("-oqq", a, "-d", "/t/dest dir"),
-              (Args{"-oqq", a, "\\-d", "-d", "/t/dest dir"}));
     EXPECT_EQ(unzip::ViewArgs(a, "*.txt", "/w/"), (Args{"-ojqq", a, "\\*.txt", "-d", "/w/"}));
 }
 
@@ -48,7 +46,7 @@ TEST_F(UnzipArchiveArgs, WildcardArchivePathsGoThroughALinkToThatArchive) {
     const std::string& arg = args[1];
     EXPECT_NE(arg, archive);
     EXPECT_EQ(arg.find_first_of("*?["), std::string::npos) << arg;
-    EXPECT_EQ(arg.rfind(state::App.WorkDir, 0), 0u) << arg;
+    EXPECT_EQ(arg.rfind(paths.WorkDir, 0), 0u) << arg;
     EXPECT_TRUE(platform::IsSymlink(arg));
     EXPECT_EQ(ts::ReadFile(arg), "PK");
     // The same path for every call site of one archive, and plain paths unchanged.

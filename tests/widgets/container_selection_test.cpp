@@ -3,10 +3,10 @@
 #include <QItemSelectionModel>
 #include <set>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
-#include "resources/maindef.h"
 #include "support/test_support.h"
 
 namespace {
@@ -44,7 +44,7 @@ class ContainerSelection : public ts::WindowTest {
 
     std::set<std::string> SelectedPaths() const {
         std::set<std::string> paths;
-        for (const auto& r : mainwin::SelectedRecords()) paths.insert(r.MemberPath());
+        for (const auto& r : mainwin::SelectedRecords(Container())) paths.insert(r.MemberPath());
         return paths;
     }
 
@@ -88,7 +88,7 @@ TEST_F(ContainerSelection, SelectedRowsAgreeWithTheSelectionModel) {
         for (const Step& s : c.steps)
             Container()->Selection()->select(Range(s.top, s.bottom, s.left, s.right), s.flags);
         EXPECT_EQ(Container()->SelectedRows(), ModelSelectedRows());
-        EXPECT_EQ(mainwin::CountSelected(), ModelSelectedRows().size());
+        EXPECT_EQ(mainwin::CountSelected(Container()), ModelSelectedRows().size());
     }
 }
 
@@ -102,8 +102,9 @@ TEST_F(ContainerSelection, EachSortKeepsExactlyTheSelectedMembers) {
     std::vector<std::string> before;
     for (int row = 0; row < kMembers; ++row)
         before.push_back(Container()->Model()->RecordAtRow(row).MemberPath());
-    for (int command : {id::CmdSortName, id::CmdSortLength, id::CmdSortDateTime}) {
-        SCOPED_TRACE(command);
+    for (mainwin::Command command : {mainwin::Command::SortName, mainwin::Command::SortLength,
+                                     mainwin::Command::SortDateTime}) {
+        SCOPED_TRACE(static_cast<int>(command));
         Client()->Command(command);
         std::vector<std::string> after;
         for (int row = 0; row < kMembers; ++row)
@@ -111,7 +112,7 @@ TEST_F(ContainerSelection, EachSortKeepsExactlyTheSelectedMembers) {
         EXPECT_NE(after, before);  // the rows did move
         before = after;
         EXPECT_EQ(SelectedPaths(), chosen);
-        EXPECT_EQ(mainwin::CountSelected(), chosen.size());
+        EXPECT_EQ(mainwin::CountSelected(Container()), chosen.size());
         EXPECT_EQ(Container()->SelectedRows(), ModelSelectedRows());
     }
     // Every row selected stays every row selected.
@@ -120,8 +121,8 @@ TEST_F(ContainerSelection, EachSortKeepsExactlyTheSelectedMembers) {
         for (int i = 0; i < kMembers; ++i) all[static_cast<size_t>(i)] = i;
         return all;
     }());
-    Client()->Command(id::CmdSortName);
-    EXPECT_EQ(mainwin::CountSelected(), static_cast<unsigned>(kMembers));
+    Client()->Command(mainwin::Command::SortName);
+    EXPECT_EQ(mainwin::CountSelected(Container()), static_cast<unsigned>(kMembers));
     EXPECT_EQ(ModelSelectedRows().size(), static_cast<size_t>(kMembers));
 }
 

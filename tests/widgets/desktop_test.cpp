@@ -9,18 +9,17 @@
 #include <memory>
 #include <optional>
 
+#include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "options/association.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
-using state::App;
 
 namespace {
 
@@ -66,10 +65,10 @@ class Desktop : public ts::WindowTest {
         setenv("XDG_CONFIG_DIRS", (tmp / "system/xdg").c_str(), 1);
         for (const char* name : kDesktopVariables) unsetenv(name);
         // A program that exists, in a folder whose name holds a blank.
-        App.ExePath = tmp / "My Apps/corvane";
+        paths.ExePath = tmp / "My Apps/corvane";
         ts::MakeDirs(tmp / "My Apps");
-        ts::WriteFile(App.ExePath, "#!/bin/sh\n");
-        chmod(App.ExePath.c_str(), 0755);
+        ts::WriteFile(paths.ExePath, "#!/bin/sh\n");
+        chmod(paths.ExePath.c_str(), 0755);
     }
     void TearDown() override {
         dialog_.reset();
@@ -81,7 +80,7 @@ class Desktop : public ts::WindowTest {
         ts::WindowTest::TearDown();
     }
     QWidget* EditorPage() {
-        dialog_.reset(options::OpenOptionsDialog(App.ClientWindow));
+        dialog_.reset(Client()->OpenOptionsDialog());
         return dialog_->findChild<QWidget*>(QStringLiteral("id%1").arg(id::EditorPage));
     }
     // The button of the Editor page, with the check box as given.
@@ -124,7 +123,7 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     EXPECT_TRUE(rec.OfKind(EventKind::Beep).empty());
 
     const std::string entry = ts::ReadFile(Entry());
-    EXPECT_NE(entry.find("\nExec=env \"" + App.ExePath + "\" %f\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=env \"" + paths.ExePath + "\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=application/zip;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << entry;
     EXPECT_EQ(ts::Shell("desktop-file-validate " + ts::ShellQuote(Entry()) + " > " +
@@ -213,6 +212,17 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
              ts::WriteFile(MimeApps() + "/keep", other);
          },
          [&] { EXPECT_EQ(ts::ReadFile(MimeApps() + "/keep"), other); }, "\nQuery profile data.\n"},
+        {"a named pipe in its place (read without waiting for a writer, never written)",
+         [&] {
+             ts::MakeDirs(tmp / "config");
+             ASSERT_EQ(ts::Shell("mkfifo " + ts::ShellQuote(MimeApps())), 0);
+         },
+         [&] {
+             struct stat st {};
+             ASSERT_EQ(lstat(MimeApps().c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         },
+         "\nQuery profile data.\n"},
         {"config folder that cannot take a file",
          [&] {
              ts::WriteFile(tmp / "plain-file", other);

@@ -11,22 +11,23 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "resources/maindef.h"
+#include "control_ids/control_ids.h"
 #include "support/test_support.h"
 
 namespace {
 
-QAction* Item(int command) {
+QAction* Item(look::EditCommand command) {
     for (QAction* a : look::EditMenu()->actions())
-        if (a->data().toInt() == command) return a;
+        if (a->data().toInt() == static_cast<int>(command)) return a;
     return nullptr;
 }
 
 // Enabled states in menu order: Cut, Copy, Paste, Delete, Select All.
 std::string EnabledPattern() {
     std::string s;
-    for (int command :
-         {id::EditCut, id::EditCopy, id::EditPaste, id::EditDelete, id::EditSelectAll})
+    for (look::EditCommand command :
+         {look::EditCommand::Cut, look::EditCommand::Copy, look::EditCommand::Paste,
+          look::EditCommand::Delete, look::EditCommand::SelectAll})
         s += Item(command) && Item(command)->isEnabled() ? 'E' : '-';
     return s;
 }
@@ -90,13 +91,14 @@ class EditMenuTest : public ::testing::Test {
 TEST_F(EditMenuTest, MenuHasTheFiveItemsInOrder) {
     QMenu* menu = look::EditMenu();
     ASSERT_EQ(menu->actions().size(), 5);
-    const std::pair<int, const char*> want[] = {{id::EditCut, "Cu&t"},
-                                                {id::EditCopy, "&Copy"},
-                                                {id::EditPaste, "&Paste"},
-                                                {id::EditDelete, "&Delete"},
-                                                {id::EditSelectAll, "Select &All"}};
+    const std::pair<look::EditCommand, const char*> want[] = {
+        {look::EditCommand::Cut, "Cu&t"},
+        {look::EditCommand::Copy, "&Copy"},
+        {look::EditCommand::Paste, "&Paste"},
+        {look::EditCommand::Delete, "&Delete"},
+        {look::EditCommand::SelectAll, "Select &All"}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(menu->actions()[i]->data().toInt(), want[i].first);
+        EXPECT_EQ(menu->actions()[i]->data().toInt(), static_cast<int>(want[i].first));
         EXPECT_EQ(menu->actions()[i]->text().toStdString(), want[i].second);
     }
     EXPECT_EQ(menu->cursor().shape(), Qt::PointingHandCursor);
@@ -143,7 +145,7 @@ TEST_F(EditMenuTest, ContextRequestPopsUpTheMenuWithSelectAllUnderThePointer) {
     // The items were set for this field before the menu showed.
     EXPECT_EQ(EnabledPattern(), "EE-EE");
     const QPoint pointer = menu->mapFromGlobal(first->mapToGlobal(first->rect().center()));
-    EXPECT_TRUE(menu->actionGeometry(Item(id::EditSelectAll)).contains(pointer));
+    EXPECT_TRUE(menu->actionGeometry(Item(look::EditCommand::SelectAll)).contains(pointer));
     menu->hide();
 
     // The same menu serves every request.
@@ -161,30 +163,30 @@ TEST_F(EditMenuTest, CommandsReachTheFieldTheMenuWasOpenedFrom) {
     RequestMenu(second);
     QMenu* menu = look::EditMenu();
     ASSERT_TRUE(menu->isVisible());
-    HoverAndClick(menu, Item(id::EditSelectAll));
+    HoverAndClick(menu, Item(look::EditCommand::SelectAll));
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(second->selectedText(), "second.zip");
     EXPECT_FALSE(first->hasSelectedText());
 
     RequestMenu(second);
-    HoverAndClick(menu, Item(id::EditCut));
+    HoverAndClick(menu, Item(look::EditCommand::Cut));
     EXPECT_EQ(second->text(), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "second.zip");
     EXPECT_EQ(first->text(), "first.zip");
 
     first->setSelection(0, 5);  // "first"
     RequestMenu(first);
-    HoverAndClick(menu, Item(id::EditPaste));
+    HoverAndClick(menu, Item(look::EditCommand::Paste));
     EXPECT_EQ(first->text(), "second.zip.zip");
 
     first->setSelection(10, 4);  // ".zip"
     RequestMenu(first);
-    HoverAndClick(menu, Item(id::EditDelete));
+    HoverAndClick(menu, Item(look::EditCommand::Delete));
     EXPECT_EQ(first->text(), "second.zip");
 
     first->setSelection(0, 6);
     RequestMenu(first);
-    HoverAndClick(menu, Item(id::EditCopy));
+    HoverAndClick(menu, Item(look::EditCommand::Copy));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "second");
     EXPECT_EQ(first->text(), "second.zip");
 }
@@ -193,10 +195,11 @@ TEST_F(EditMenuTest, ReadOnlyFieldIsNeverChanged) {
     first->setText("keep.zip");
     first->setReadOnly(true);
     SetClipboard("other");
-    for (int command : {id::EditCut, id::EditPaste, id::EditDelete}) {
+    for (look::EditCommand command :
+         {look::EditCommand::Cut, look::EditCommand::Paste, look::EditCommand::Delete}) {
         first->selectAll();
-        look::EditCommand(first, command);
-        EXPECT_EQ(first->text(), "keep.zip") << command;
+        look::RunEditCommand(first, command);
+        EXPECT_EQ(first->text(), "keep.zip") << static_cast<int>(command);
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "other");
 }
@@ -208,11 +211,12 @@ TEST_F(EditMenuTest, HoverHighlightsTheItemUnderThePointerWithoutAButton) {
     RequestMenu(first);
     QMenu* menu = look::EditMenu();
     ASSERT_EQ(EnabledPattern(), "EEEEE");
-    for (int command :
-         {id::EditCut, id::EditDelete, id::EditCopy, id::EditSelectAll, id::EditPaste}) {
+    for (look::EditCommand command :
+         {look::EditCommand::Cut, look::EditCommand::Delete, look::EditCommand::Copy,
+          look::EditCommand::SelectAll, look::EditCommand::Paste}) {
         const QPoint c = menu->actionGeometry(Item(command)).center();
         for (int i = 0; i < 8; ++i) Mouse(menu, QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
-        EXPECT_EQ(menu->activeAction(), Item(command)) << command;
+        EXPECT_EQ(menu->activeAction(), Item(command)) << static_cast<int>(command);
     }
     EXPECT_TRUE(menu->isVisible());
 }
@@ -225,8 +229,8 @@ TEST_F(EditMenuTest, GreyBackgroundAndRedTextForDisabledItems) {
     const QImage image = menu->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
     auto at = [&](QPoint p) { return image.pixelColor(QPoint(p.x() * dpr, p.y() * dpr)); };
-    const QRect cut = menu->actionGeometry(Item(id::EditCut));
-    const QRect paste = menu->actionGeometry(Item(id::EditPaste));
+    const QRect cut = menu->actionGeometry(Item(look::EditCommand::Cut));
+    const QRect paste = menu->actionGeometry(Item(look::EditCommand::Paste));
     EXPECT_EQ(at({cut.right() - 2, cut.center().y()}), QColor(0xCC, 0xCC, 0xCC));
     EXPECT_EQ(at({paste.right() - 2, paste.center().y()}), QColor(0xCC, 0xCC, 0xCC));
     auto hasRed = [&](const QRect& r) {

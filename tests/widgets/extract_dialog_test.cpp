@@ -15,16 +15,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -34,13 +32,14 @@ class ExtractDialogTest : public ts::WindowTest {
         ts::WindowTest::SetUp();
         zips_ = tmp / "zips";
         ts::MakeDirs(zips_);
-        App.ArchivePath = zips_ + "/pack.zip";
-        ts::MakeZip(App.ArchivePath, tmp / "src",
+        Archive().ArchivePath = zips_ + "/pack.zip";
+        ts::MakeZip(Archive().ArchivePath, tmp / "src",
                     {{"a.txt", "alpha"}, {"docs/b.txt", "beta"}, {"c.txt", "gamma"}});
-        List(App.ArchivePath);
+        List(Archive().ArchivePath);
     }
     std::unique_ptr<dialogs::ExtractDialog> Dialog(const std::string& start) {
-        auto dialog = std::make_unique<dialogs::ExtractDialog>(App.ClientWindow, start);
+        auto dialog = std::make_unique<dialogs::ExtractDialog>(
+            Client(), start, dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
         dialog->show();
         return dialog;
     }
@@ -60,7 +59,7 @@ class ExtractDialogTest : public ts::WindowTest {
 };
 
 TEST_F(ExtractDialogTest, ShowsItsControlsWithTheStoredOptions) {
-    App.ExtractOptions = {0, 1, 1, 0, 1};
+    settings.ExtractOptions = {0, 1, 1, 0, 1};
     auto dialog = Dialog(tmp.path());
     EXPECT_EQ(dialog->windowTitle(), "Corvane - Extract Zipfile");
     struct Text {
@@ -106,7 +105,7 @@ TEST_F(ExtractDialogTest, ShowsItsControlsWithTheStoredOptions) {
 }
 
 TEST_F(ExtractDialogTest, TheHistoryKeepsNineNewestFirstWithoutDuplicates) {
-    App.ExtractHistory = {"/h/0/", "/h/1/", "/h/0/", "/h/A/", "/h/a/", "", "/h/6/", "", ""};
+    settings.ExtractHistory = {"/h/0/", "/h/1/", "/h/0/", "/h/A/", "/h/a/", "", "/h/6/", "", ""};
     auto dialog = Dialog(tmp.path());
     // Slot 0 on top; a repeated entry once, where its newest copy stood; case counts.
     EXPECT_EQ(dialog->HistoryItems(),
@@ -125,13 +124,13 @@ TEST_F(ExtractDialogTest, TheHistoryKeepsNineNewestFirstWithoutDuplicates) {
     std::string empty;
     dialog->AddExtractFolder(empty);
     EXPECT_EQ(dialog->HistoryItems(), nine);
-    dialog->SaveExtractFolders();
-    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(App.ExtractHistory[i], nine[i]);
+    const std::array<std::string, 9> saved = dialog->SavedExtractFolders();
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(saved[i], nine[i]);
 }
 
 TEST_F(ExtractDialogTest, AFolderThatDoesNotExistIsRefusedAndNothingIsKept) {
-    App.ExtractFolder = "/kept/before";
-    App.ExtractHistory[0] = "/h/0/";
+    settings.ExtractFolder = "/kept/before";
+    settings.ExtractHistory[0] = "/h/0/";
     auto dialog = Dialog(tmp.path());
     const std::string missing = tmp / "no/such folder/";
     dialog->SetFieldText(missing);
@@ -140,13 +139,14 @@ TEST_F(ExtractDialogTest, AFolderThatDoesNotExistIsRefusedAndNothingIsKept) {
     EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
     EXPECT_EQ(rec.OfKind(platform::EventKind::Beep).size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(App.ExtractFolder, "/kept/before");
-    EXPECT_EQ(App.ExtractHistory[0], "/h/0/");
+    dialogs::KeepExtractChoice(dialog->Choice(), settings);
+    EXPECT_EQ(settings.ExtractFolder, "/kept/before");
+    EXPECT_EQ(settings.ExtractHistory[0], "/h/0/");
     EXPECT_FALSE(dialog->Choice().accepted);
 }
 
 TEST_F(ExtractDialogTest, SelectedFilesWithoutASelectionIsRefusedAfterTheChoicesAreKept) {
-    App.ExtractOptions = {1, 0, 0, 1, 0};
+    settings.ExtractOptions = {1, 0, 0, 1, 0};
     auto dialog = Dialog(tmp.path());
     const std::string dest = Folder("dest") + "/";
     dialog->SetFieldText(dest);
@@ -156,9 +156,10 @@ TEST_F(ExtractDialogTest, SelectedFilesWithoutASelectionIsRefusedAfterTheChoices
     EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
     EXPECT_EQ(rec.OfKind(platform::EventKind::Beep).size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(App.ExtractFolder, tmp / "dest");
-    EXPECT_EQ(App.ExtractOptions, (std::array<int32_t, 5>{1, 0, 1, 1, 0}));
-    EXPECT_EQ(App.ExtractHistory[0], "");
+    dialogs::KeepExtractChoice(dialog->Choice(), settings);
+    EXPECT_EQ(settings.ExtractFolder, tmp / "dest");
+    EXPECT_EQ(settings.ExtractOptions, (std::array<int32_t, 5>{1, 0, 1, 1, 0}));
+    EXPECT_EQ(settings.ExtractHistory[0], "");
     EXPECT_FALSE(dialog->Choice().accepted);
 }
 
@@ -166,7 +167,7 @@ TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesClosesAndTheWindowExtractsAndChe
     for (bool checkOut : {false, true}) {
         SCOPED_TRACE(checkOut);
         rec.Clear();
-        App.ExtractOptions = {0, 1, 0, 1, checkOut ? 1 : 0};
+        settings.ExtractOptions = {0, 1, 0, 1, checkOut ? 1 : 0};
         auto dialog = Dialog(tmp.path());
         const std::string dest = Folder(checkOut ? "out-checked" : "out");
         dialog->SetFieldText(dest);
@@ -175,18 +176,19 @@ TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesClosesAndTheWindowExtractsAndChe
         EXPECT_TRUE(dialog->Choice().accepted);
         EXPECT_FALSE(dialog->Choice().selectedOnly);
         EXPECT_EQ(dialog->Choice().checkOut, checkOut);
-        mainwin::StartChosenExtraction(dialog->Choice());
+        dialogs::KeepExtractChoice(dialog->Choice(), settings);
+        Jobs().StartChosenExtraction(dialog->Choice());
         ASSERT_TRUE(WaitIdle());
         const std::string stripped = tmp / (checkOut ? "out-checked" : "out");
         EXPECT_EQ(ts::ReadFile(stripped + "/docs/b.txt"), "beta");
         EXPECT_EQ(ts::ReadFile(stripped + "/c.txt"), "gamma");
-        EXPECT_EQ(App.ExtractFolder, stripped);
-        EXPECT_EQ(App.ExtractHistory[0], stripped + "/");
-        EXPECT_EQ(App.ExtractOptions, (std::array<int32_t, 5>{0, 1, 0, 1, checkOut ? 1 : 0}));
+        EXPECT_EQ(settings.ExtractFolder, stripped);
+        EXPECT_EQ(settings.ExtractHistory[0], stripped + "/");
+        EXPECT_EQ(settings.ExtractOptions, (std::array<int32_t, 5>{0, 1, 0, 1, checkOut ? 1 : 0}));
         // Check-out strips ExtractTarget before the extraction starts and names it.
         const std::string target = checkOut ? stripped : stripped + "/";
-        EXPECT_EQ(App.ExtractTarget, target);
-        EXPECT_EQ(mainwin::StatusText(), "  3 files extracted to => \"" + target + "\"");
+        EXPECT_EQ(Archive().ExtractTarget, target);
+        EXPECT_EQ(StatusText(), "  3 files extracted to => \"" + target + "\"");
         const auto folders = rec.OfKind(platform::EventKind::Folder);
         ASSERT_EQ(folders.size(), checkOut ? 1u : 0u);
         if (checkOut) {
@@ -198,7 +200,7 @@ TEST_F(ExtractDialogTest, ExtractKeepsTheChoicesClosesAndTheWindowExtractsAndChe
 
 TEST_F(ExtractDialogTest, CheckOutOfAMissingFolderIsReportedToTheMainWindow) {
     std::string path = tmp / "gone///";
-    dialogs::CheckOutFolder(path);
+    dialogs::CheckOutFolder(Client(), path);
     EXPECT_EQ(path, tmp / "gone");
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"Error accessing: \n\"" + tmp / "gone" + "\"\n "});
@@ -208,7 +210,7 @@ TEST_F(ExtractDialogTest, CheckOutOfAMissingFolderIsReportedToTheMainWindow) {
 
 TEST_F(ExtractDialogTest, HistoryEntriesGoToTheirFolderOrAreRefused) {
     const std::string sub = Folder("hist/sub");
-    App.ExtractHistory = {tmp / "missing/", sub, "", "", "", "", "", "", ""};
+    settings.ExtractHistory = {tmp / "missing/", sub, "", "", "", "", "", "", ""};
     auto dialog = Dialog(tmp.path());
     dialog->ChooseHistoryEntry(1);  // no trailing separator: its folder
     EXPECT_EQ(dialog->CurrentFolder(), tmp / "hist/");

@@ -12,18 +12,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "control_ids/control_ids.h"
 #include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -41,7 +39,7 @@ class MainWindow : public ts::WindowTest {
     }
     std::vector<std::string> Names() {
         std::vector<std::string> names;
-        for (const auto& r : mainwin::AllRecords())
+        for (const auto& r : mainwin::AllRecords(Container()))
             if (!r.filtered) names.push_back(r.pszName);
         return names;
     }
@@ -60,7 +58,7 @@ class MainWindow : public ts::WindowTest {
         EXPECT_TRUE(Container()->HandleDragEvent(&move));
         return move.isAccepted();
     }
-    bool Enabled(int commandId) {
+    bool Enabled(mainwin::Command commandId) {
         Client()->PrepareMenu();
         return Client()->MenuItem(commandId)->isEnabled();
     }
@@ -73,17 +71,18 @@ TEST_F(MainWindow, OpeningAZipListsTitlesAndRecallsIt) {
         Zip("first archive.zip", {{"a.txt", "alpha"}, {"docs/", ""}, {"docs/b.txt", "beta"}});
     Open(path);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
-    EXPECT_EQ(App.ArchivePath, path);
-    EXPECT_EQ(App.EntryCount, 2);
-    EXPECT_EQ(App.FrameWindow->windowTitle().toStdString(), "Corvane - " + path);
-    EXPECT_EQ(App.FrameWindow->windowIconText().toStdString(), "Corvane - first archive.zip");
-    ASSERT_FALSE(App.RecallList.empty());
-    EXPECT_EQ(App.RecallList[0], path);
-    EXPECT_EQ(Client()->MenuItem(id::CmdRecallFirst)->text().toStdString(), "&1. " + path);
-    EXPECT_EQ(mainwin::StatusText(), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
-    EXPECT_EQ(App.LastFolder, tmp.path());
+    EXPECT_EQ(Archive().ArchivePath, path);
+    EXPECT_EQ(Archive().EntryCount, 2);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + path);
+    EXPECT_EQ(Frame()->windowIconText().toStdString(), "Corvane - first archive.zip");
+    ASSERT_FALSE(settings.RecallList.empty());
+    EXPECT_EQ(settings.RecallList[0], path);
+    EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toStdString(),
+              "&1. " + path);
+    EXPECT_EQ(StatusText(), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
+    EXPECT_EQ(settings.LastFolder, tmp.path());
     EXPECT_TRUE(rec.Boxes().empty());
-    EXPECT_EQ(App.BusyFlag, 0);
+    EXPECT_FALSE(Client()->Busy());
     EXPECT_TRUE(Container()->isEnabled());
 }
 
@@ -119,7 +118,7 @@ TEST_F(MainWindow, OtherArchiveTypesAreRefusedByName) {
         EXPECT_EQ(events[1].text, "File:\n\"" + path + "\"\n is arc type: \"" + c.type + "\"\n ");
         EXPECT_EQ(events[1].style, 0x4040u);
         EXPECT_EQ(events[1].caption, "Corvane");
-        EXPECT_TRUE(App.ArchivePath.empty());
+        EXPECT_TRUE(Archive().ArchivePath.empty());
     }
 }
 
@@ -132,38 +131,38 @@ TEST_F(MainWindow, AFileThatUnzipRejectsLeavesTheListingButMovesTheLastFolder) {
     rec.Clear();
     Open(bad);
     EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
-    EXPECT_EQ(App.ArchivePath, good);
-    EXPECT_EQ(App.LastFolder, tmp / "elsewhere");
+    EXPECT_EQ(Archive().ArchivePath, good);
+    EXPECT_EQ(settings.LastFolder, tmp / "elsewhere");
     auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].style, 0x4000u);  // UnZip's exit code, with the alarm
     EXPECT_NE(boxes[0].text.find("Zip File:\n\"" + bad + "\""), std::string::npos);
-    EXPECT_EQ(App.FrameWindow->windowTitle().toStdString(), "Corvane - " + good);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + good);
 }
 
 TEST_F(MainWindow, PopupEnablingFollowsRecordsAndSelection) {
-    EXPECT_TRUE(Enabled(id::CmdOpenZipfile));
-    EXPECT_FALSE(Enabled(id::CmdExtract));
-    EXPECT_FALSE(Enabled(id::CmdView));
-    EXPECT_FALSE(Enabled(id::MenuSort));
-    EXPECT_TRUE(Enabled(id::CmdOptions));
-    EXPECT_TRUE(Enabled(id::MenuRecall));
+    EXPECT_TRUE(Enabled(mainwin::Command::OpenZipfile));
+    EXPECT_FALSE(Enabled(mainwin::Command::Extract));
+    EXPECT_FALSE(Enabled(mainwin::Command::View));
+    EXPECT_FALSE(Enabled(mainwin::Command::SortMenu));
+    EXPECT_TRUE(Enabled(mainwin::Command::Options));
+    EXPECT_TRUE(Enabled(mainwin::Command::RecallMenu));
 
     Open(Zip("one.zip", {{"only.txt", "1"}}));
-    EXPECT_TRUE(Enabled(id::CmdExtract));
-    EXPECT_FALSE(Enabled(id::MenuSort));
-    EXPECT_FALSE(Enabled(id::CmdView));
+    EXPECT_TRUE(Enabled(mainwin::Command::Extract));
+    EXPECT_FALSE(Enabled(mainwin::Command::SortMenu));
+    EXPECT_FALSE(Enabled(mainwin::Command::View));
     Container()->SelectRow(0, true);
-    EXPECT_TRUE(Enabled(id::CmdView));
+    EXPECT_TRUE(Enabled(mainwin::Command::View));
 
     Open(Zip("two.zip", {{"x.txt", "1"}, {"y.txt", "2"}}));
-    EXPECT_TRUE(Enabled(id::MenuSort));
-    EXPECT_FALSE(Enabled(id::CmdView));  // a new listing starts without a selection
+    EXPECT_TRUE(Enabled(mainwin::Command::SortMenu));
+    EXPECT_FALSE(Enabled(mainwin::Command::View));  // a new listing starts without a selection
 
     // The menu opens on the container's context gesture with item 101 under the pointer.
     Client()->ShowPopup(QPoint(100, 100));
     EXPECT_TRUE(Client()->Popup()->isVisible());
-    EXPECT_EQ(Client()->Popup()->activeAction(), Client()->MenuItem(id::CmdOpenZipfile));
+    EXPECT_EQ(Client()->Popup()->activeAction(), Client()->MenuItem(mainwin::Command::OpenZipfile));
     Client()->Popup()->close();
 }
 
@@ -182,13 +181,13 @@ TEST_F(MainWindow, TheThreeSorts) {
               0);
     Open(path);
     EXPECT_EQ(Names(), (std::vector<std::string>{"b.txt", "A.txt", "c.txt"}));
-    Client()->Command(id::CmdSortName);
+    Client()->Command(mainwin::Command::SortName);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A.txt", "b.txt", "c.txt"}));
-    Client()->Command(id::CmdSortLength);
+    Client()->Command(mainwin::Command::SortLength);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A.txt", "c.txt", "b.txt"}));
-    Client()->Command(id::CmdSortDateTime);
+    Client()->Command(mainwin::Command::SortDateTime);
     EXPECT_EQ(Names(), (std::vector<std::string>{"c.txt", "b.txt", "A.txt"}));
-    EXPECT_EQ(App.BusyFlag, 0);
+    EXPECT_FALSE(Client()->Busy());
     EXPECT_TRUE(Container()->isEnabled());
 }
 
@@ -201,14 +200,14 @@ TEST_F(MainWindow, DragOverAndDrop) {
     EXPECT_TRUE(ViewAccepts(one.get()));
     EXPECT_EQ(Client()->DragOver(two.get()), mainwin::DragAnswer::NoDrop);
     EXPECT_FALSE(ViewAccepts(two.get()));
-    App.BusyFlag = 1;
+    Client()->SetBusy(true);
     EXPECT_EQ(Client()->DragOver(one.get()), mainwin::DragAnswer::NeverDrop);
     EXPECT_FALSE(ViewAccepts(one.get()));
-    App.BusyFlag = 0;
+    Client()->SetBusy(false);
 
     Client()->Drop(one.get());
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(App.ArchivePath, second);
+    EXPECT_EQ(Archive().ArchivePath, second);
     EXPECT_EQ(Names(), std::vector<std::string>{"2.txt"});
 }
 
@@ -230,7 +229,7 @@ TEST_F(MainWindow, BadDropsAreRefusedAndChangeNothing) {
             << urls[0].toString().toStdString();
         Client()->Drop(data.get());
         ASSERT_TRUE(WaitIdle());
-        EXPECT_EQ(App.ArchivePath, good);
+        EXPECT_EQ(Archive().ArchivePath, good);
         EXPECT_EQ(Names(), std::vector<std::string>{"kept.txt"});
     }
     auto empty = std::make_unique<QMimeData>();
@@ -251,53 +250,53 @@ TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
         tmp, "case \"$1\" in -lqq|-lvqq) sleep 2;; esac\nexec \"$REAL_UNZIP\" \"$@\"\n");
     const std::string path = Zip("slow.zip", {{"s.txt", "s"}});
     mainwin::OpenArchive(Client(), path);
-    ASSERT_TRUE(ts::WaitUntil([] { return App.BusyFlag == 1; }));
-    App.FrameWindow->show();
+    ASSERT_TRUE(ts::WaitUntil([&] { return Client()->Busy(); }));
+    Frame()->show();
 
     rec.QueueAnswer(desktop::MbidNo);
-    EXPECT_FALSE(App.FrameWindow->close());
-    EXPECT_TRUE(App.FrameWindow->isVisible());
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_TRUE(Frame()->isVisible());
     auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Corvane is still busy. Exit Corvane?\n");
     EXPECT_EQ(boxes[0].style, 0x4014u);
 
     rec.QueueAnswer(desktop::MbidYes);
-    EXPECT_TRUE(App.FrameWindow->close());
-    EXPECT_FALSE(App.FrameWindow->isVisible());
+    EXPECT_TRUE(Frame()->close());
+    EXPECT_FALSE(Frame()->isVisible());
     ASSERT_TRUE(WaitIdle());  // the listing goes on to its end all the same
     EXPECT_EQ(Names(), std::vector<std::string>{"s.txt"});
     slow.reset();
 
     rec.Clear();
-    App.FrameWindow->show();
-    EXPECT_TRUE(App.FrameWindow->close());  // not busy: no question
+    Frame()->show();
+    EXPECT_TRUE(Frame()->close());  // not busy: no question
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(MainWindow, TheOpenRequest) {
     const std::string path = Zip("requested.zip", {{"r.txt", "r"}});
-    App.PendingOpenPath = path;
-    App.CommentOnOpen = 0;
+    Archive().PendingOpenPath = path;
+    Archive().CommentOnOpen = 0;
     Client()->OpenRequest();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(App.ArchivePath, path);
-    EXPECT_EQ(App.CommentOnOpen, 1);
+    EXPECT_EQ(Archive().ArchivePath, path);
+    EXPECT_EQ(Archive().CommentOnOpen, 1);
 
-    App.PendingOpenPath = "requested.zip";  // not a full path
-    App.CommentOnOpen = 0;
+    Archive().PendingOpenPath = "requested.zip";  // not a full path
+    Archive().CommentOnOpen = 0;
     Client()->OpenRequest();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nCannot locate:\n \"requested.zip\"\n "});
-    EXPECT_EQ(App.CommentOnOpen, 0);
+    EXPECT_EQ(Archive().CommentOnOpen, 0);
 }
 
 TEST_F(MainWindow, TheStatusLineSitsBelowTheContainer) {
-    App.FrameWindow->show();
+    Frame()->show();
     ts::ProcessEvents(50);
-    EXPECT_EQ(App.StatusLine->text().toStdString(), "  Click right mouse button for menu.");
-    EXPECT_EQ(App.StatusLine->height(), App.MenuHeight);
-    EXPECT_EQ(App.StatusLine->y() + App.StatusLine->height(), App.ClientWindow->height());
-    EXPECT_EQ(App.FileContainer->height(), App.ClientWindow->height() - App.MenuHeight);
+    EXPECT_EQ(Client()->StatusLine()->text().toStdString(), "  Click right mouse button for menu.");
+    EXPECT_EQ(Client()->StatusLine()->height(), Client()->MenuHeight());
+    EXPECT_EQ(Client()->StatusLine()->y() + Client()->StatusLine()->height(), Client()->height());
+    EXPECT_EQ(Container()->height(), Client()->height() - Client()->MenuHeight());
     // The split bar stands 150 pixels from the container's left edge.
     EXPECT_EQ(Container()->NameView()->geometry().right() + 1, 150);
 }
@@ -308,20 +307,20 @@ TEST_F(MainWindow, OpenZipfileCommandOpensTheChosenArchive) {
     QTimer::singleShot(200, [] {
         if (QWidget* d = QApplication::activeModalWidget()) static_cast<QDialog*>(d)->reject();
     });
-    Client()->Command(id::CmdOpenZipfile);
-    EXPECT_TRUE(App.ArchivePath.empty());
+    Client()->Command(mainwin::Command::OpenZipfile);
+    EXPECT_TRUE(Archive().ArchivePath.empty());
     EXPECT_TRUE(rec.Boxes().empty());
 
-    App.LastFolder = tmp.path();
+    settings.LastFolder = tmp.path();
     QTimer::singleShot(200, [path] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->selectFile(QString::fromStdString(path));
         QMetaObject::invokeMethod(d, "accept");
     });
-    Client()->Command(id::CmdOpenZipfile);
+    Client()->Command(mainwin::Command::OpenZipfile);
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(App.ArchivePath, path);
+    EXPECT_EQ(Archive().ArchivePath, path);
     EXPECT_EQ(Names(), std::vector<std::string>{"c.txt"});
 }
 
@@ -334,7 +333,7 @@ TEST_F(MainWindow, AnEncryptedFirstMemberAsksForThePasswordBeforeViewExtractAndE
     ASSERT_EQ(ts::Shell("cd " + ts::ShellQuote(dir) + " && zip -q -P pw " + ts::ShellQuote(path) +
                         " secret.txt && zip -q " + ts::ShellQuote(path) + " plain.txt"),
               0);
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     Open(path);
     Container()->SelectRow(1, true);
     for (int round = 0; round < 3; ++round) {
@@ -342,9 +341,9 @@ TEST_F(MainWindow, AnEncryptedFirstMemberAsksForThePasswordBeforeViewExtractAndE
         // Cancelled: the command is undone, with no box, no viewer and no Extract dialog.
         ts::PasswordAnswerer answers({std::nullopt});
         if (round == 0)
-            Client()->Command(id::CmdView);
+            Client()->Command(mainwin::Command::View);
         else if (round == 1)
-            Client()->Command(id::CmdExtract);
+            Client()->Command(mainwin::Command::Extract);
         else
             Client()->Enter();
         ASSERT_TRUE(WaitIdle());
@@ -355,21 +354,21 @@ TEST_F(MainWindow, AnEncryptedFirstMemberAsksForThePasswordBeforeViewExtractAndE
         EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
     }
     // With the plain member first the same commands go on to the viewer.
-    Client()->Command(id::CmdSortName);
+    Client()->Command(mainwin::Command::SortName);
     rec.Clear();
     ts::PasswordAnswerer none({});
-    Client()->Command(id::CmdView);
+    Client()->Command(mainwin::Command::View);
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.Boxes().empty());
     auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
-    EXPECT_EQ(editors[0].args, std::vector<std::string>{App.WorkDir + "view/plain.txt"});
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{paths.WorkDir + "view/plain.txt"});
     EXPECT_TRUE(none.Asked().empty());
 }
 
 TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
     Open(Zip("plain.zip", {{"p.txt", "p"}}));
-    for (int command : {id::CmdExtract, id::CmdOptions}) {
+    for (mainwin::Command command : {mainwin::Command::Extract, mainwin::Command::Options}) {
         std::string title;
         QTimer::singleShot(300, [&title] {
             QWidget* d = QApplication::activeModalWidget();
@@ -380,8 +379,8 @@ TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {
         Client()->Command(command);
         // Extract asks UnZip about encryption first; the dialog follows.
         ts::WaitUntil([&title] { return !title.empty(); });
-        EXPECT_EQ(title,
-                  command == id::CmdExtract ? "Corvane - Extract Zipfile" : "Corvane - Options");
+        EXPECT_EQ(title, command == mainwin::Command::Extract ? "Corvane - Extract Zipfile"
+                                                              : "Corvane - Options");
     }
     EXPECT_TRUE(rec.Boxes().empty());
 }

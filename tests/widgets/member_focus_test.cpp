@@ -8,15 +8,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/extract_dialog.h"
 #include "mainwin/client_window.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -26,18 +24,18 @@ class MemberFocus : public ts::WindowTest {
         ts::WindowTest::SetUp();
         archive_ = tmp / "keys.zip";
         ts::MakeZip(archive_, tmp / "src", {{"b.txt", "bb"}, {"a.txt", "aaa"}, {"c.txt", "c"}});
-        App.FrameWindow->show();
-        App.FrameWindow->activateWindow();
+        Frame()->show();
+        Frame()->activateWindow();
         ASSERT_TRUE(Active());
     }
-    static bool Active() {
-        return ts::WaitUntil([] { return QApplication::activeWindow() == App.FrameWindow; }, 5000);
+    bool Active() const {
+        return ts::WaitUntil([&] { return QApplication::activeWindow() == Frame(); }, 5000);
     }
     QWidget* MemberList() const { return Container()->NameView(); }
     // Presses the dialog's button `buttonId` once the modal Extract dialog shows; the dialog
     // ends by itself if that never happens.
     void PressInExtractDialog(int buttonId) {
-        auto* poll = new QTimer(App.FrameWindow);
+        auto* poll = new QTimer(Frame());
         QObject::connect(poll, &QTimer::timeout, [poll, buttonId] {
             auto* dialog = qobject_cast<dialogs::ExtractDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
@@ -55,30 +53,30 @@ class MemberFocus : public ts::WindowTest {
 };
 
 TEST_F(MemberFocus, TheMemberListHoldsTheFocusAfterEachCommand) {
-    App.ExtractFolder = tmp / "out";
-    ts::MakeDirs(App.ExtractFolder);
-    App.ExtractOptions = {0, 1, 1, 1, 0};  // all members, overwriting
+    settings.ExtractFolder = tmp / "out";
+    ts::MakeDirs(settings.ExtractFolder);
+    settings.ExtractOptions = {0, 1, 1, 1, 0};  // all members, overwriting
     struct Step {
         const char* what;
         std::function<void()> run;
     };
     const Step steps[] = {
         {"listing", [&] { mainwin::OpenArchive(Client(), archive_); }},
-        {"sort", [&] { Client()->Command(id::CmdSortLength); }},
+        {"sort", [&] { Client()->Command(mainwin::Command::SortLength); }},
         {"Extract dialog cancelled",
          [&] {
              PressInExtractDialog(id::DidCancel);
-             Client()->Command(id::CmdExtract);
+             Client()->Command(mainwin::Command::Extract);
          }},
         {"extraction",
          [&] {
              PressInExtractDialog(id::ExtractButton);
-             Client()->Command(id::CmdExtract);
+             Client()->Command(mainwin::Command::Extract);
          }},
         {"view",
          [&] {
              SelectMembers({"a.txt"});
-             Client()->Command(id::CmdView);
+             Client()->Command(mainwin::Command::View);
          }},
         {"Enter", [&] { Client()->Enter(); }},
     };
@@ -91,8 +89,8 @@ TEST_F(MemberFocus, TheMemberListHoldsTheFocusAfterEachCommand) {
         ts::ProcessEvents(20);
         // The window's own focus, and the focus once the window is active again (offscreen
         // there is no window manager to hand the activation back after a dialog or a popup).
-        EXPECT_EQ(App.FrameWindow->focusWidget(), MemberList());
-        App.FrameWindow->activateWindow();
+        EXPECT_EQ(Frame()->focusWidget(), MemberList());
+        Frame()->activateWindow();
         ASSERT_TRUE(Active());
         EXPECT_EQ(QApplication::focusWidget(), MemberList());
         // The key reaches the list: the popup opens.
@@ -104,7 +102,7 @@ TEST_F(MemberFocus, TheMemberListHoldsTheFocusAfterEachCommand) {
         Client()->Popup()->hide();
         ts::ProcessEvents(20);
     }
-    EXPECT_EQ(App.ExtractCount, 3);
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 3);
     EXPECT_EQ(rec.OfKind(platform::EventKind::Editor).size(), 2u);
     EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
 }

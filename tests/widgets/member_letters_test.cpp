@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QWidget>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 
-using state::App;
 using ts::ZipHost;
 
 namespace {
@@ -77,7 +77,7 @@ TEST_F(MemberLetters, TheContainerShowsTheLettersAndTheRecordsKeepTheBytes) {
     ts::WriteZip(archive, members);
     List(archive);
     EXPECT_TRUE(rec.Boxes().empty()) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].text);
-    ASSERT_EQ(App.EntryCount, static_cast<int>(std::size(cases)));
+    ASSERT_EQ(Archive().EntryCount, static_cast<int>(std::size(cases)));
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,24 +85,54 @@ TEST_F(MemberLetters, TheContainerShowsTheLettersAndTheRecordsKeepTheBytes) {
         // The record's bytes name the member: extracted alone, it is that member.
         const std::string dest = tmp / ("out-" + c.member.content);
         ts::MakeDirs(dest);
-        App.ExtractTarget = dest + "/";
+        Archive().ExtractTarget = dest + "/";
         SelectMembers({c.listed});
         rec.Clear();
-        ASSERT_TRUE(mainwin::StartExtraction(true));
+        ASSERT_TRUE(Jobs().StartExtraction(true));
         ASSERT_TRUE(WaitIdle());
         EXPECT_TRUE(rec.Boxes().empty()) << (rec.Boxes().empty() ? "" : rec.Boxes()[0].text);
-        EXPECT_EQ(App.ExtractCount, 1);
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
     }
 
     // The archive path: its bytes in the recall list, its letters in the titles and menu.
-    ASSERT_FALSE(App.RecallList.empty());
-    EXPECT_EQ(App.RecallList[0], archive);
+    ASSERT_FALSE(settings.RecallList.empty());
+    EXPECT_EQ(settings.RecallList[0], archive);
     const std::string letters = tmp / "arch\xc3\xa9.zip";
-    EXPECT_EQ(App.FrameWindow->windowTitle().toUtf8().toStdString(), "Corvane - " + letters);
-    EXPECT_EQ(App.FrameWindow->windowIconText().toUtf8().toStdString(),
-              "Corvane - arch\xc3\xa9.zip");
-    EXPECT_EQ(Client()->MenuItem(id::CmdRecallFirst)->text().toUtf8().toStdString(),
+    EXPECT_EQ(Frame()->windowTitle().toUtf8().toStdString(), "Corvane - " + letters);
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(), "Corvane - arch\xc3\xa9.zip");
+    EXPECT_EQ(Client()->MenuItem(mainwin::Command::RecallFirst)->text().toUtf8().toStdString(),
               "&1. " + letters);
+}
+
+TEST_F(MemberLetters, BidiControlsAreDrawnAsMarksNeverObeyed) {
+    // "photo<RLO>gpj.exe" would show as "photoexe.jpg" if the override were obeyed.
+    const std::string spoof = "photo\xe2\x80\xaegpj";
+    const std::string mark = "photo\xe2\x97\x82gpj";
+    const std::string folder = tmp / "in";
+    ts::MakeDirs(folder);
+    const std::string archive = folder + "/" + spoof + ".zip";
+    ts::WriteZip(archive, {{spoof + ".exe", "x", ZipHost::Unix, true}});
+    List(archive);
+    ASSERT_EQ(Archive().EntryCount, 1);
+    EXPECT_EQ(Shown(spoof + ".exe"), mark + ".exe");
+    EXPECT_EQ(Frame()->windowTitle().toUtf8().toStdString(),
+              "Corvane - " + folder + "/" + mark + ".zip");
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(), "Corvane - " + mark + ".zip");
+    // The status line, as an extraction names the member it writes.
+    mainwin::SetStatusText(Client()->StatusLine(), "  Extracting - \"" + spoof + ".exe\"");
+    EXPECT_EQ(Client()->StatusLine()->text().toUtf8().toStdString(),
+              "  Extracting - \"" + mark + ".exe\"");
+    EXPECT_EQ(mainwin::StatusText(Client()->StatusLine()), "  Extracting - \"" + mark + ".exe\"");
+}
+
+TEST_F(MemberLetters, TheSwitchTitleIsCutOnALetter) {
+    // "Corvane - " and 52 letters: the 53rd, two bytes in UTF-8, would be split at 63.
+    const std::string name = std::string(52, 'n') + "\xc3\xa9.zip";
+    const std::string archive = tmp / name;
+    ts::WriteZip(archive, {{"a.txt", "a", ZipHost::Unix}});
+    List(archive);
+    EXPECT_EQ(Frame()->windowIconText().toUtf8().toStdString(),
+              "Corvane - " + std::string(52, 'n'));
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "control_ids/control_ids.h"
 #include "platform/files.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -41,8 +39,8 @@ TEST_F(NewFolder, ShowsTheParentAsTitleAndTakesTheArchivesNameWhenItFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);
-        App.ArchivePath = c.archive;
-        dialogs::NewFolderDialog dialog(App.ClientWindow, parent_);
+        Archive().ArchivePath = c.archive;
+        dialogs::NewFolderDialog dialog(Client(), parent_, Archive().ArchivePath);
         EXPECT_EQ(dialog.windowTitle().toStdString(), parent_);
         EXPECT_EQ(dialog.NameField()->maxLength(), 259);
         EXPECT_EQ(dialog.NameField()->objectName(), "id1086");
@@ -67,7 +65,7 @@ TEST_F(NewFolder, RefusalsKeepTheDialogOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rec.Clear();
-        dialogs::NewFolderDialog dialog(App.ClientWindow, parent_);
+        dialogs::NewFolderDialog dialog(Client(), parent_, Archive().ArchivePath);
         dialog.show();
         dialog.NameField()->setText(c.name);
         dialog.Command(id::DidOk);
@@ -80,7 +78,7 @@ TEST_F(NewFolder, RefusalsKeepTheDialogOpen) {
     }
     // An empty name does nothing at all.
     rec.Clear();
-    dialogs::NewFolderDialog dialog(App.ClientWindow, parent_);
+    dialogs::NewFolderDialog dialog(Client(), parent_, Archive().ArchivePath);
     dialog.show();
     dialog.Command(id::DidOk);
     EXPECT_TRUE(rec.Events().empty());
@@ -112,7 +110,7 @@ TEST_F(NewFolder, MakesOneTrimmedFolderAndHandsItBackWithASeparator) {
             dialog->NameField()->setText(c.typed);
             dialog->findChild<QPushButton*>("id1")->click();
         });
-        EXPECT_EQ(dialogs::RunNewFolderDialog(App.ClientWindow, folder), c.result);
+        EXPECT_EQ(dialogs::RunNewFolderDialog(Client(), folder, Archive().ArchivePath), c.result);
         EXPECT_EQ(folder, c.made);
         EXPECT_TRUE(platform::IsDirectory(c.made));
     }

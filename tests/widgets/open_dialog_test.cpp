@@ -19,10 +19,8 @@
 #include "desktop/screen.h"
 #include "look/centering.h"
 #include "look/edit_menu.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -195,11 +193,13 @@ TEST_F(OpenDialog, WildcardsInTheFieldFilterTheListInsteadOfEnding) {
 TEST_F(OpenDialog, StartsInLastFolderOrElseTheCurrentFolder) {
     const std::string current = QFile::encodeName(QDir::currentPath()).toStdString();
     const std::pair<std::string, std::string> cases[] = {
-        {App.LastFolder, current},  // "?:\\" until an archive was opened
-        {folder, folder},           {folder + "/", folder},
-        {tmp / "missing", current}, {"archives", current},  // not a full path
+        {settings.LastFolder, current},  // "?:\\" until an archive was opened
+        {folder, folder},
+        {folder + "/", folder},
+        {tmp / "missing", current},
+        {"archives", current},  // not a full path
     };
-    ASSERT_EQ(App.LastFolder, "?:\\");
+    ASSERT_EQ(settings.LastFolder, "?:\\");
     for (const auto& [start, want] : cases) {
         std::string result;
         Run(start, result, [&](QFileDialog* d) {

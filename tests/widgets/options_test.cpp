@@ -11,28 +11,24 @@
 #include <QTimer>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/window_jobs.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/profile_blocks.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 using platform::EventKind;
-using state::App;
 
 namespace {
 
 template <typename T>
 T* Find(QWidget* w, int controlId) {
     return w->findChild<T*>(QStringLiteral("id%1").arg(controlId));
-}
-
-QStringList Columns() {
-    return static_cast<mainwin::FileContainer*>(App.FileContainer)->VisibleColumnTitles();
 }
 
 void PressKey(QWidget* w, int key) {
@@ -44,12 +40,13 @@ void PressKey(QWidget* w, int key) {
 
 class Options : public ts::WindowTest {
   protected:
+    QStringList Columns() const { return Container()->VisibleColumnTitles(); }
     void TearDown() override {
         dialog.reset();
         ts::WindowTest::TearDown();
     }
     QDialog* Open() {
-        dialog.reset(options::OpenOptionsDialog(App.ClientWindow));
+        dialog.reset(Client()->OpenOptionsDialog());
         return dialog.get();
     }
     QWidget* Page(int pageId) { return Find<QWidget>(dialog.get(), pageId); }
@@ -128,7 +125,7 @@ TEST_F(Options, EscapeLeavesItOpenTheCloseRequestEndsIt) {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     watchdog.start(10000);
-    options::ShowOptionsDialog(App.ClientWindow);
+    options::ShowOptionsDialog(Client(), Client()->OptionsInput(), Client()->OptionsHandlers());
     EXPECT_TRUE(watchdog.isActive()) << "the close request ended the dialog";
     EXPECT_TRUE(openAfterEscape);
 }
@@ -139,21 +136,21 @@ TEST_F(Options, BoxesWithoutChangeChangeNothingChangeAppliesThem) {
     Find<QCheckBox>(mode, id::CheckEAs)->setChecked(false);
     Find<QRadioButton>(mode, id::Mode2Radio)->setChecked(true);
     Close();
-    EXPECT_EQ(App.ColumnVisible, (std::array<int32_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(App.ListingMode, 1);
+    EXPECT_EQ(settings.ColumnVisible, (std::array<int32_t, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(settings.ListingMode, 1);
 
     // The same mode: only the columns change, nothing is listed again.
-    App.EntryCount = 2;
-    App.ArchivePath = tmp / "shown.zip";
+    Archive().EntryCount = 2;
+    Archive().ArchivePath = tmp / "shown.zip";
     mode = (Open(), Page(id::ModePage));
     Find<QCheckBox>(mode, id::CheckDate)->setChecked(false);
     Find<QCheckBox>(mode, id::CheckMethod)->setChecked(false);  // hidden in Mode 1 anyway
     Find<QPushButton>(mode, id::ModeChange)->click();
     ts::ProcessEvents(50);
-    EXPECT_EQ(App.ColumnVisible, (std::array<int32_t, 8>{0, 1, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(settings.ColumnVisible, (std::array<int32_t, 8>{0, 1, 1, 0, 1, 1, 1, 1}));
     EXPECT_EQ(Columns(), (QStringList{"Name", "Length", "EAs", "ACLs", "Time", "Folder"}));
-    EXPECT_EQ(App.CommentOnOpen, 1);
-    EXPECT_EQ(App.PendingOpenPath, "");
+    EXPECT_EQ(Archive().CommentOnOpen, 1);
+    EXPECT_EQ(Archive().PendingOpenPath, "");
     EXPECT_TRUE(rec.Boxes().empty());
     Close();
 
@@ -165,25 +162,25 @@ TEST_F(Options, BoxesWithoutChangeChangeNothingChangeAppliesThem) {
     EXPECT_TRUE(Find<QRadioButton>(mode, id::Mode1Radio)->isChecked());
 
     // Another mode with nothing listed: the columns only.
-    App.EntryCount = 0;
+    Archive().EntryCount = 0;
     Find<QRadioButton>(mode, id::Mode2Radio)->setChecked(true);
     Find<QPushButton>(mode, id::ModeChange)->click();
     ts::ProcessEvents(50);
-    EXPECT_EQ(App.ListingMode, 0);
+    EXPECT_EQ(settings.ListingMode, 0);
     EXPECT_EQ(Columns(),
               (QStringList{"Name", "Length", "Size", "Ratio", "Time", "CRC-32", "Folder"}));
-    EXPECT_EQ(App.PendingOpenPath, "");
+    EXPECT_EQ(Archive().PendingOpenPath, "");
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(Options, AModeChangeListsTheShownArchiveAgainWithoutItsComment) {
-    App.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     const std::string archive = tmp / "with comment.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "aaaa"}, {"sub/b.txt", "bb"}});
     ASSERT_EQ(ts::Shell("printf 'Read me\\n' | zip -q -z " + ts::ShellQuote(archive)), 0);
-    mainwin::OpenArchive(App.ClientWindow, archive);
+    mainwin::OpenArchive(Client(), archive);
     ASSERT_TRUE(WaitIdle());
-    ASSERT_TRUE(ts::WaitUntil([] { return App.EntryCount != 0; }));
+    ASSERT_TRUE(ts::WaitUntil([&] { return Archive().EntryCount != 0; }));
     ASSERT_EQ(rec.OfKind(EventKind::Editor).size(), 1u) << "the comment on the first open";
     rec.Clear();
 
@@ -191,18 +188,37 @@ TEST_F(Options, AModeChangeListsTheShownArchiveAgainWithoutItsComment) {
     Find<QRadioButton>(mode, id::Mode2Radio)->setChecked(true);
     Find<QPushButton>(mode, id::ModeChange)->click();
     // The archive is listed again in Mode 2, without its comment.
-    EXPECT_TRUE(mainwin::JobRunning());
+    EXPECT_TRUE(Jobs().Running());
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(App.ArchivePath, archive);
-    EXPECT_EQ(App.EntryCount, 2);
+    EXPECT_EQ(Archive().ArchivePath, archive);
+    EXPECT_EQ(Archive().EntryCount, 2);
     EXPECT_EQ(Columns(), (QStringList{"Name", "Length", "Method", "Size", "Ratio", "Date", "Time",
                                       "CRC-32", "Folder"}));
     EXPECT_TRUE(rec.OfKind(EventKind::Editor).empty()) << "no second comment run";
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
+TEST_F(Options, AnEditorPathOfOtherBytesThanUtf8IsKeptAsBytes) {
+    // A Latin-1 name, as the profile may hold it: shown as its letters, kept as its bytes.
+    const std::string bytes = tmp /
+                              "\xe9"
+                              "diteur";
+    settings.EditorPath = bytes;
+    QWidget* page = (Open(), Page(id::EditorPage));
+    auto* field = Find<QLineEdit>(page, id::EditorField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text().toUtf8().toStdString(), tmp /
+                                                        "\xc3\xa9"
+                                                        "diteur");
+    Close();
+    EXPECT_EQ(settings.EditorPath, bytes);
+    state::Settings back;
+    state::DecodeOptions(state::EncodeOptions(settings), back);
+    EXPECT_EQ(back.EditorPath, bytes) << "saved as the same bytes";
+}
+
 TEST_F(Options, ChoosingAProgramSetsTheEditorTypingDoesNot) {
-    App.EditorPath = "/usr/bin/old-editor";
+    settings.EditorPath = "/usr/bin/old-editor";
     const std::string program = ts::MakeRecordingScript(tmp.path(), tmp / "log");
     QWidget* page = (Open(), Page(id::EditorPage));
     auto* field = Find<QLineEdit>(page, id::EditorField);
@@ -215,7 +231,7 @@ TEST_F(Options, ChoosingAProgramSetsTheEditorTypingDoesNot) {
     field->selectAll();
     field->insert("/typed/editor");
     Close();
-    EXPECT_EQ(App.EditorPath, "/usr/bin/old-editor");
+    EXPECT_EQ(settings.EditorPath, "/usr/bin/old-editor");
 
     // Cancelled: nothing changes.
     page = (Open(), Page(id::EditorPage));
@@ -248,11 +264,11 @@ TEST_F(Options, ChoosingAProgramSetsTheEditorTypingDoesNot) {
     answer(false, "", &title);
     EXPECT_EQ(options::ChooseEditor(page), 0);
     EXPECT_EQ(title, "Corvane - Select Editor");
-    EXPECT_EQ(App.EditorPath, "/usr/bin/old-editor");
+    EXPECT_EQ(settings.EditorPath, "/usr/bin/old-editor");
 
     answer(true, program, &title);
     Find<QPushButton>(page, id::EditorButton)->click();
-    EXPECT_EQ(App.EditorPath, program);
+    EXPECT_EQ(settings.EditorPath, program);
     EXPECT_EQ(Find<QLineEdit>(page, id::EditorField)->text().toStdString(), program);
     Close();
     page = (Open(), Page(id::EditorPage));

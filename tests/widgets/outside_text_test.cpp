@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/client_window.h"
@@ -30,11 +31,8 @@
 #include "mainwin/window_jobs.h"
 #include "options/options_dialog.h"
 #include "platform/recorder.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -85,10 +83,6 @@ void ExpectEveryTextRead(QWidget* window) {
 template <typename W>
 W* Control(QWidget* w, int controlId) {
     return w->findChild<W*>(QStringLiteral("id%1").arg(controlId));
-}
-
-QLabel* Status() {
-    return App.StatusLine;
 }
 
 class OutsideText : public ts::WindowTest {
@@ -159,45 +153,46 @@ TEST_F(OutsideText, MarkupInNamesAndPathsIsShownAsItIsAndNothingIsRead) {
     const std::string archive = tmp / (kMarkup + ".zip");
     const std::string member = kMarkup + ".txt";
     ts::MakeZip(archive, tmp / "src", {{member, "m"}, {"<b>two.txt", "2"}});
-    App.FrameWindow->show();
+    Frame()->show();
 
     // Status line while the archive opens, then after an extraction into a marked-up folder.
     mainwin::OpenArchive(Client(), archive);
     ASSERT_TRUE(WaitIdle());
     const std::string accessing = "  Accessing - \"" + archive + "\"";
-    mainwin::SetStatusText(accessing);
-    EXPECT_EQ(Utf8(Status()->text()), accessing);
-    EXPECT_EQ(Name(Status()), accessing);
+    mainwin::SetStatusText(Client()->StatusLine(), accessing);
+    EXPECT_EQ(Utf8(Client()->StatusLine()->text()), accessing);
+    EXPECT_EQ(Name(Client()->StatusLine()), accessing);
     const std::string dest = tmp / ("out " + kMarkup);
     ts::MakeDirs(dest + "/" + kMarkup + " sub");
-    App.ExtractTarget = dest + "/";
+    Archive().ExtractTarget = dest + "/";
     SelectMembers({member});
-    ASSERT_TRUE(mainwin::StartExtraction(true));
+    ASSERT_TRUE(Jobs().StartExtraction(true));
     ASSERT_TRUE(WaitIdle());
     ts::ProcessEvents(50);
     const std::string extracted = "  1 file extracted to => \"" + dest + "/\"";
-    EXPECT_EQ(Utf8(Status()->text()), extracted);
-    EXPECT_EQ(Name(Status()), extracted);
+    EXPECT_EQ(Utf8(Client()->StatusLine()->text()), extracted);
+    EXPECT_EQ(Name(Client()->StatusLine()), extracted);
 
     // Titles, the recall item, the cells.
-    EXPECT_EQ(Utf8(App.FrameWindow->windowTitle()), "Corvane - " + archive);
-    EXPECT_EQ(Name(App.FrameWindow), "Corvane - " + archive);
-    EXPECT_EQ(Utf8(App.FrameWindow->windowIconText()), "Corvane - " + kMarkup + ".zip");
-    EXPECT_EQ(Utf8(Client()->MenuItem(id::CmdRecallFirst)->text()), "&1. " + archive);
+    EXPECT_EQ(Utf8(Frame()->windowTitle()), "Corvane - " + archive);
+    EXPECT_EQ(Name(Frame()), "Corvane - " + archive);
+    EXPECT_EQ(Utf8(Frame()->windowIconText()), "Corvane - " + kMarkup + ".zip");
+    EXPECT_EQ(Utf8(Client()->MenuItem(mainwin::Command::RecallFirst)->text()), "&1. " + archive);
     auto* model = Container()->Model();
     EXPECT_EQ(Utf8(model->data(model->index(0, 0), Qt::DisplayRole).toString()), member);
 
     // A message box through the real screen.
     const std::string gone = tmp / ("gone " + kMarkup + ".zip");
-    App.RecallList = {gone};
-    const auto box = RealBox([&] { mainwin::RecallCommand(Client(), id::CmdRecallFirst); });
+    settings.RecallList = {gone};
+    const auto box = RealBox([&] { Client()->Command(mainwin::RecallItem(0)); });
     EXPECT_EQ(box.first, "\nCannot locate:\n \"" + gone + "\"\n ");
     EXPECT_EQ(box.second, box.first);
 
     // The Extract dialog's field, folder list and folder holder.
-    App.ExtractFolder = dest;
+    settings.ExtractFolder = dest;
     {
-        dialogs::ExtractDialog dialog(Client(), dest);
+        dialogs::ExtractDialog dialog(Client(), dest,
+                                      dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
         dialog.show();
         ts::ProcessEvents(50);
         EXPECT_EQ(Utf8(Control<QComboBox>(&dialog, id::ExtractToCombo)->currentText()), dest + "/");
@@ -212,7 +207,7 @@ TEST_F(OutsideText, MarkupInNamesAndPathsIsShownAsItIsAndNothingIsRead) {
 
     // The New Folder dialog: its title is the folder, its button the archive's name.
     {
-        dialogs::NewFolderDialog dialog(Client(), dest + "/");
+        dialogs::NewFolderDialog dialog(Client(), dest + "/", Archive().ArchivePath);
         dialog.show();
         ts::ProcessEvents(50);
         EXPECT_EQ(Utf8(dialog.windowTitle()), dest + "/");
@@ -227,17 +222,18 @@ TEST_F(OutsideText, MarkupInNamesAndPathsIsShownAsItIsAndNothingIsRead) {
 class ScreenReader : public ts::WindowTest {};
 
 TEST_F(ScreenReader, TheStatusLineIsReadAsItsText) {
-    EXPECT_EQ(Name(Status()), "  Click right mouse button for menu.");
-    EXPECT_EQ(Description(Status()), "Status line");
+    EXPECT_EQ(Name(Client()->StatusLine()), "  Click right mouse button for menu.");
+    EXPECT_EQ(Description(Client()->StatusLine()), "Status line");
     const std::string archive = tmp / "two.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "four"}, {"b.txt", "five!"}});
     List(archive);
-    EXPECT_EQ(Name(Status()), "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
-    EXPECT_EQ(Name(Status()), Utf8(Status()->text()));
+    EXPECT_EQ(Name(Client()->StatusLine()),
+              "  2 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%");
+    EXPECT_EQ(Name(Client()->StatusLine()), Utf8(Client()->StatusLine()->text()));
 }
 
 TEST_F(ScreenReader, TheAboutPageIsReadAsItShows) {
-    std::unique_ptr<QDialog> dialog(options::OpenOptionsDialog(App.ClientWindow));
+    std::unique_ptr<QDialog> dialog(Client()->OpenOptionsDialog());
     auto* page = Control<QWidget>(dialog.get(), id::AboutPage);
     ASSERT_NE(page, nullptr);
     auto* version = Control<QLabel>(page, id::AboutVersion);
@@ -260,8 +256,8 @@ TEST_F(ScreenReader, TheNewFolderDialogIsReadAsItShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive);
-        App.ArchivePath = c.archive;
-        dialogs::NewFolderDialog dialog(App.ClientWindow, tmp.path() + "/");
+        Archive().ArchivePath = c.archive;
+        dialogs::NewFolderDialog dialog(Client(), tmp.path() + "/", Archive().ArchivePath);
         EXPECT_EQ(Name(dialog.ZipNameButton()), c.button);
         EXPECT_EQ(Description(dialog.ZipNameButton()), "Zip File Name");
         EXPECT_EQ(Name(dialog.NameField()), "New Folder Name");
@@ -273,9 +269,10 @@ TEST_F(ScreenReader, TheNewFolderDialogIsReadAsItShows) {
 }
 
 TEST_F(ScreenReader, NoLabelOrButtonOfTheWindowsHidesItsText) {
-    ExpectEveryTextRead(App.FrameWindow);
-    App.ExtractFolder = tmp.path();
-    dialogs::ExtractDialog extract(Client(), tmp.path());
+    ExpectEveryTextRead(Frame());
+    settings.ExtractFolder = tmp.path();
+    dialogs::ExtractDialog extract(Client(), tmp.path(),
+                                   dialogs::ExtractValuesOf(settings, Archive().ArchivePath));
     ExpectEveryTextRead(&extract);
     auto* heading = Control<QLabel>(&extract, id::FolderDriveHeading);
     EXPECT_EQ(Description(heading), "Folder and drive");
@@ -284,8 +281,8 @@ TEST_F(ScreenReader, NoLabelOrButtonOfTheWindowsHidesItsText) {
 // A folder made from the archive's name has the bytes of that name, whatever letters the
 // field shows for them.
 TEST_F(ScreenReader, AnUntouchedProposalMakesTheFolderOfTheArchivesBytes) {
-    App.ArchivePath = "/zips/caf\xe9 a\tb.zip";
-    dialogs::NewFolderDialog dialog(App.ClientWindow, tmp.path() + "/");
+    Archive().ArchivePath = "/zips/caf\xe9 a\tb.zip";
+    dialogs::NewFolderDialog dialog(Client(), tmp.path() + "/", Archive().ArchivePath);
     dialog.Command(id::ZipFileNameButton);
     EXPECT_EQ(Utf8(dialog.NameField()->text()),
               "caf\xc3\xa9 a\xe2\x90\x89"

@@ -13,7 +13,7 @@
 #include "options/association.h"
 #include "options/desktop_object.h"
 #include "platform/files.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
 
 namespace {
@@ -70,8 +70,7 @@ TEST_F(ProgramIcon, TheWindowShowsTheSizesMadeFromTheSvg) {
                                                   std::to_string(size) + "/apps/corvane.png"));
         ASSERT_FALSE(built.isNull()) << "the build makes every size";
         EXPECT_EQ(built.size(), QSize(size, size));
-        EXPECT_EQ(Argb(state::App.FrameWindow->windowIcon().pixmap(size, size).toImage()),
-                  Argb(built));
+        EXPECT_EQ(Argb(Frame()->windowIcon().pixmap(size, size).toImage()), Argb(built));
     }
     // The file a desktop entry names is the same picture.
     const std::string saved = tmp / "icon.png";

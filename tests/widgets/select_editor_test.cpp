@@ -14,13 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "control_ids/control_ids.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
-#include "resources/maindef.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -38,7 +36,7 @@ class SelectEditor : public ts::WindowTest {
         // The dialog opens in the current folder.
         saved_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(folder_));
-        notebook_.reset(options::OpenOptionsDialog(App.ClientWindow));
+        notebook_.reset(Client()->OpenOptionsDialog());
         page_ = notebook_->findChild<QWidget*>(QStringLiteral("id%1").arg(id::EditorPage));
     }
     void TearDown() override {
@@ -137,7 +135,7 @@ TEST_F(SelectEditor, AProgramIsChosenByTypingOrByBrowsing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        App.EditorPath = "/usr/bin/old-editor";
+        settings.EditorPath = "/usr/bin/old-editor";
         bool okEnabled = false;
         EXPECT_EQ(Choose([&](QFileDialog* d, QListView* list) {
                       c.choose(d, list);
@@ -146,7 +144,7 @@ TEST_F(SelectEditor, AProgramIsChosenByTypingOrByBrowsing) {
                   }),
                   1);
         EXPECT_TRUE(okEnabled) << "OK can be pressed";
-        EXPECT_EQ(App.EditorPath, c.chosen);
+        EXPECT_EQ(settings.EditorPath, c.chosen);
     }
 }
 

@@ -4,10 +4,8 @@
 
 #include "mainwin/open_archive.h"
 #include "platform/recorder.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 class SelfExtracting : public ts::WindowTest {};
@@ -23,13 +21,13 @@ TEST_F(SelfExtracting, ALinuxStubWithAZipIsRefusedByName) {
               0);
     EXPECT_FALSE(mainwin::IsListableArchive(sfx));
     rec.Clear();
-    mainwin::OpenArchive(App.ClientWindow, sfx);
+    mainwin::OpenArchive(Client(), sfx);
     ASSERT_TRUE(WaitIdle());
     const auto events = rec.Events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, platform::EventKind::Beep);
     EXPECT_EQ(events[1].text, "File:\n\"" + sfx + "\"\n is arc type: \"SFXZIP 2.x\"\n ");
     EXPECT_EQ(events[1].style, 0x4040u);
-    EXPECT_TRUE(App.ArchivePath.empty());
-    EXPECT_EQ(App.EntryCount, 0);
+    EXPECT_TRUE(Archive().ArchivePath.empty());
+    EXPECT_EQ(Archive().EntryCount, 0);
 }

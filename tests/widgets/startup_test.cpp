@@ -8,26 +8,12 @@
 #include <QWidget>
 
 #include "desktop/message_box.h"
-#include "state/app_state.h"
+#include "mainwin/work_folder.h"
+#include "state/program.h"
 #include "state/workdir.h"
 #include "support/test_support.h"
 
-using state::App;
-
 namespace {
-
-// Runs the whole start-up in this process; the window is closed once the loop has run
-// for `ms`. Returns the exit status.
-int StartAndClose(std::vector<std::string> args, int ms = 400) {
-    std::vector<char*> argv;
-    static std::string exe = "/usr/bin/corvane";
-    argv.push_back(exe.data());
-    for (auto& a : args) argv.push_back(a.data());
-    QTimer::singleShot(ms, [] {
-        if (App.FrameWindow) App.FrameWindow->close();
-    });
-    return app::StartCorvane(static_cast<int>(argv.size()), argv.data());
-}
 
 constexpr unsigned kBigOoops = 0x5040;
 
@@ -58,6 +44,20 @@ class StartUp : public ts::AppTest {
         EXPECT_EQ(boxes[0].text, "Error creating temp working directory.\n\"" + dir + "\"\n ");
         EXPECT_EQ(boxes[0].style, kBigOoops);
     }
+    // Runs the whole start-up in this process; the window is closed once the loop has run
+    // for `ms`. Returns the exit status.
+    int StartAndClose(std::vector<std::string> args, int ms = 400) {
+        std::vector<char*> argv;
+        static std::string exe = "/usr/bin/corvane";
+        argv.push_back(exe.data());
+        for (auto& a : args) argv.push_back(a.data());
+        session = app::Session{};
+        QTimer::singleShot(ms, [this] {
+            if (session.frame) session.frame->close();
+        });
+        return app::StartCorvane(session, static_cast<int>(argv.size()), argv.data());
+    }
+    app::Session session;
     int bases_ = 0;
     std::string savedPath_;
 };
@@ -73,7 +73,7 @@ TEST_F(StartUp, WithoutUnzipOnPathTheProgramDoesNotStart) {
     EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
     EXPECT_EQ(boxes[0].text, "\nCannot locate unzip.exe !");
     EXPECT_EQ(boxes[0].style, kBigOoops);
-    EXPECT_EQ(App.FrameWindow, nullptr);
+    EXPECT_EQ(session.frame.get(), nullptr);
 }
 
 TEST_F(StartUp, AnUnusableWorkingDirectoryStopsTheStart) {
@@ -112,9 +112,9 @@ TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {
     chmod((tmp / "temp").c_str(), 0755);
     setenv("TMP", "relative/tmp", 1);  // not absolute: skipped
     setenv("TEMP", (tmp / "temp").c_str(), 1);
-    ASSERT_TRUE(state::PrepareWorkDir());
-    EXPECT_EQ(App.TempBase, tmp / "temp/");
-    EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
+    ASSERT_TRUE(state::PrepareWorkDir(paths));
+    EXPECT_EQ(paths.TempBase, tmp / "temp/");
+    EXPECT_EQ(paths.WorkDir, tmp / "temp/_Corvane/");
     struct stat st {};
     ASSERT_EQ(lstat((tmp / "temp/_Corvane").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -122,8 +122,8 @@ TEST_F(StartUp, TempBaseComesFromTmpThenTempThenTmpdir) {
     setenv("TMP", (tmp / "missing").c_str(), 1);  // does not exist: skipped
     unsetenv("TEMP");
     setenv("TMPDIR", (tmp / "temp").c_str(), 1);
-    ASSERT_TRUE(state::PrepareWorkDir());
-    EXPECT_EQ(App.WorkDir, tmp / "temp/_Corvane/");
+    ASSERT_TRUE(state::PrepareWorkDir(paths));
+    EXPECT_EQ(paths.WorkDir, tmp / "temp/_Corvane/");
     unsetenv("TMPDIR");
 }
 
@@ -131,33 +131,33 @@ TEST_F(StartUp, ASharedTempFolderGetsAFolderPerUser) {
     ts::MakeDirs(tmp / "shared");
     chmod((tmp / "shared").c_str(), 01777);
     setenv("TMP", (tmp / "shared").c_str(), 1);
-    ASSERT_TRUE(state::PrepareWorkDir());
-    EXPECT_EQ(App.WorkDir, tmp / ("shared/_Corvane-" + std::to_string(geteuid()) + "/"));
+    ASSERT_TRUE(state::PrepareWorkDir(paths));
+    EXPECT_EQ(paths.WorkDir, tmp / ("shared/_Corvane-" + std::to_string(geteuid()) + "/"));
 }
 
 TEST_F(StartUp, AnExistingWorkingDirectoryIsReusedAndKeptWhileItHoldsForeignFiles) {
-    const std::string dir = App.WorkDir;
+    const std::string dir = paths.WorkDir;
     ts::WriteFile(dir + "other-instance.lst", "still here");
-    ASSERT_TRUE(state::PrepareWorkDir());
-    EXPECT_EQ(App.WorkDir, dir);
+    ASSERT_TRUE(state::PrepareWorkDir(paths));
+    EXPECT_EQ(paths.WorkDir, dir);
     EXPECT_EQ(ts::ReadFile(dir + "other-instance.lst"), "still here");
 
-    App.CommentFile = dir + "Archive_Comment";
-    ts::WriteFile(App.CommentFile, "comment");
-    state::RemoveTemporaryFiles();
-    EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(App.CommentFile)) == 0);
+    const std::string comment = dir + "Archive_Comment";
+    ts::WriteFile(comment, "comment");
+    state::RemoveTemporaryFiles(paths.WorkDir, {comment});
+    EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(comment)) == 0);
     EXPECT_TRUE(ts::Shell("test -d " + ts::ShellQuote(dir)) == 0);  // the foreign file keeps it
 
     ts::Shell("rm " + ts::ShellQuote(dir + "other-instance.lst"));
-    state::RemoveTemporaryFiles();
+    state::RemoveTemporaryFiles(paths.WorkDir, {comment});
     EXPECT_FALSE(ts::Shell("test -e " + ts::ShellQuote(dir)) == 0);
     EXPECT_TRUE(rec.Boxes().empty());
 }
 
 TEST_F(StartUp, EnsureWorkDirRecreatesAVanishedFolder) {
-    std::string dir = App.WorkDir;
+    std::string dir = paths.WorkDir;
     ASSERT_EQ(ts::Shell("rmdir " + ts::ShellQuote(dir)), 0);
-    EXPECT_TRUE(state::EnsureWorkDir());
+    EXPECT_TRUE(mainwin::EnsureWorkDir(nullptr, paths));
     EXPECT_EQ(ts::Shell("test -d " + ts::ShellQuote(dir)), 0);
     EXPECT_TRUE(rec.Boxes().empty());
 }
@@ -187,12 +187,12 @@ TEST_F(StartUp, CommandLineArguments) {
 }
 
 TEST_F(StartUp, TheWindowStartsAtTheDefaultPlaceWithTheStatusLine) {
-    QTimer::singleShot(200, [] {
-        ASSERT_NE(App.FrameWindow, nullptr);
-        EXPECT_EQ(App.FrameWindow->windowTitle(), "Corvane");
-        EXPECT_TRUE(App.FrameWindow->isVisible());
-        EXPECT_EQ(App.FrameWindow->width(), 32 * App.MenuHeight);
-        EXPECT_EQ(App.FrameWindow->height(), 12 * App.MenuHeight);
+    QTimer::singleShot(200, [this] {
+        ASSERT_NE(session.frame.get(), nullptr);
+        EXPECT_EQ(session.frame.get()->windowTitle(), "Corvane");
+        EXPECT_TRUE(session.frame.get()->isVisible());
+        EXPECT_EQ(session.frame.get()->width(), 32 * session.Client()->MenuHeight());
+        EXPECT_EQ(session.frame.get()->height(), 12 * session.Client()->MenuHeight());
     });
     EXPECT_EQ(StartAndClose({}, 500), 0);
 }

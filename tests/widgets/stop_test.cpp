@@ -10,10 +10,8 @@
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "state/app_state.h"
+#include "state/program.h"
 #include "support/test_support.h"
-
-using state::App;
 
 namespace {
 
@@ -30,23 +28,23 @@ TEST_F(Stop, EscapeStopsAListingAndTheStatusLineSaysHowFarItGot) {
         "if [ \"$1\" = -lqq ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
         "exec \"$REAL_UNZIP\" \"$@\"\n");
 
-    App.FrameWindow->show();
-    App.FrameWindow->activateWindow();
-    ASSERT_TRUE(mainwin::StartOpenJob(archive, false));
-    ASSERT_TRUE(ts::WaitUntil([] { return App.EntryCount == 300; }));
-    EXPECT_TRUE(mainwin::JobRunning());
-    EXPECT_FALSE(App.FileContainer->isEnabled());
-    QApplication::setActiveWindow(App.FrameWindow);
+    Frame()->show();
+    Frame()->activateWindow();
+    ASSERT_TRUE(Jobs().StartOpenJob(archive, false));
+    ASSERT_TRUE(ts::WaitUntil([&] { return Archive().EntryCount == 300; }));
+    EXPECT_TRUE(Jobs().Running());
+    EXPECT_FALSE(Container()->isEnabled());
+    QApplication::setActiveWindow(Frame());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(App.FrameWindow, &escape);
+    QApplication::sendEvent(Frame(), &escape);
     ASSERT_TRUE(WaitIdle(3000));
     fake.reset();
 
-    EXPECT_EQ(mainwin::StatusText(), "  Stopped: 300 files listed");
-    EXPECT_EQ(mainwin::AllRecords().size(), 300u);
-    EXPECT_TRUE(App.FileContainer->isEnabled());
-    EXPECT_EQ(App.ArchivePath, archive);
-    EXPECT_EQ(App.FrameWindow->windowTitle().toStdString(), "Corvane - " + archive);
+    EXPECT_EQ(StatusText(), "  Stopped: 300 files listed");
+    EXPECT_EQ(mainwin::AllRecords(Container()).size(), 300u);
+    EXPECT_TRUE(Container()->isEnabled());
+    EXPECT_EQ(Archive().ArchivePath, archive);
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + archive);
     EXPECT_TRUE(rec.Boxes().empty());
 }
 

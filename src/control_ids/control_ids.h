@@ -1,28 +1,19 @@
-// Numeric ids of Corvane's windows, dialogs, controls, menu items and message-box answers.
-// The code names them from here, never as bare numbers.
+// The ids of the dialogs and their controls. Each control's object name is "id<n>" (see
+// ObjectId), by which screen readers' tests and the widget tests find it; the numbers are
+// the ones the dialogs have always had. The popup menu's commands are mainwin::Command,
+// the edit menu's look::EditCommand.
 #pragma once
+
+#include <QString>
 
 namespace id {
 
-// Main window children
-inline constexpr int FileContainer = 25;
-inline constexpr int StatusLine = 108;
-inline constexpr int RecallList = 125;
-inline constexpr int ProgramIcon = 9;
+// The object name of control `controlId`.
+inline QString ObjectId(int controlId) {
+    return QStringLiteral("id%1").arg(controlId);
+}
 
-// Popup menu 26
-inline constexpr int PopupMenu = 26;
-inline constexpr int CmdOpenZipfile = 101;
-inline constexpr int CmdOptions = 102;
-inline constexpr int CmdExtract = 103;
-inline constexpr int CmdView = 24;
-inline constexpr int MenuSort = 154;
-inline constexpr int CmdSortName = 155;
-inline constexpr int CmdSortLength = 156;
-inline constexpr int CmdSortDateTime = 157;
-inline constexpr int MenuRecall = 126;
-inline constexpr int CmdRecallFirst = 600;
-inline constexpr int CmdRecallLast = 608;
+inline constexpr int ProgramIcon = 9;
 
 // Dialog buttons shared by several dialogs
 inline constexpr int DidOk = 1;
@@ -85,23 +76,9 @@ inline constexpr int DesktopIconButton = 123;
 inline constexpr int EditorLine = 127;
 inline constexpr int SetDefaultCheck = 128;
 
-// Entry-field context menu 1099
-inline constexpr int EditMenu = 1099;
-inline constexpr int EditCut = 1098;
-inline constexpr int EditCopy = 1097;
-inline constexpr int EditPaste = 1096;
-inline constexpr int EditDelete = 1095;
-inline constexpr int EditSelectAll = 1094;
-
 // Password dialog
 inline constexpr int PasswordDialog = 1120;
 inline constexpr int PasswordText = 1121;
 inline constexpr int PasswordField = 1122;
-
-// Message-box results
-inline constexpr int MbidOk = 1;
-inline constexpr int MbidCancel = 2;
-inline constexpr int MbidYes = 6;
-inline constexpr int MbidNo = 7;
 
 }  // namespace id

@@ -1,0 +1,75 @@
+#include "mainwin/window_place.h"
+
+#include <QWidget>
+
+#include "desktop/screen.h"
+
+namespace mainwin {
+
+namespace {
+
+// Larger than any screen; a saved size beyond it is not a place to restore.
+constexpr int kLargestSide = 32767;
+
+bool Sane(const desktop::Place& p) {
+    return p.cx > 0 && p.cy > 0 && p.cx <= kLargestSide && p.cy <= kLargestSide &&
+           p.x >= -kLargestSide && p.x <= kLargestSide && p.y >= -kLargestSide &&
+           p.y <= kLargestSide;
+}
+
+// The restore rectangle kept in the frame words, x and y as the signed values they hold.
+desktop::Place RestorePlace(const std::array<uint16_t, 6>& w) {
+    return {static_cast<int16_t>(w[0]), static_cast<int16_t>(w[1]), w[2], w[3]};
+}
+
+desktop::Place ScreenPlace(const state::PlaceRecord& r) {
+    return {r.x, r.y, r.cx, r.cy};
+}
+
+state::PlaceRecord RecordOf(const desktop::Place& p) {
+    return {p.x, p.y, p.cx, p.cy};
+}
+
+uint16_t Word(int v) {
+    return static_cast<uint16_t>(static_cast<int16_t>(v));
+}
+
+}  // namespace
+
+void RestoreFramePlace(QWidget* frame, const state::ProfileRead& read,
+                       const state::Settings& settings) {
+    if (frame == nullptr || !read.readable) return;
+    state::SavedPlace swp;
+    swp.place = RecordOf(desktop::WindowPlace(frame));
+    if (read.place) swp = state::DecodeSwp(*read.place, swp);
+    const desktop::Place place = ScreenPlace(swp.place);
+    const bool placed = read.place && Sane(place);
+    if (placed) desktop::SetWindowPlace(frame, place);
+    if (placed && (swp.flags & state::kSwpMaximize) != 0) {
+        // Placed at the restore rectangle, then maximized: un-maximizing returns there.
+        const desktop::Place restore = RestorePlace(settings.SavedFrameWords);
+        if (read.frameWords && Sane(restore)) desktop::SetWindowPlace(frame, restore);
+        frame->setWindowState((frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    }
+}
+
+state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings) {
+    state::SavedPlace swp;
+    const Qt::WindowStates windowState = frame->windowState();
+    if (windowState & Qt::WindowMaximized) swp.flags |= state::kSwpMaximize;
+    if (windowState & Qt::WindowMinimized) swp.flags |= state::kSwpMinimize;
+    swp.place = RecordOf(desktop::WindowPlace(frame));
+    // Where a maximized or minimized frame returns to.
+    QRect normal = frame->geometry();
+    if ((windowState & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
+        frame->normalGeometry().isValid())
+        normal = frame->normalGeometry();
+    const int y = desktop::ScreenHeight() - normal.y() - normal.height();
+    settings.SavedFrameWords[0] = Word(normal.x());
+    settings.SavedFrameWords[1] = Word(y);
+    settings.SavedFrameWords[2] = Word(normal.width());
+    settings.SavedFrameWords[3] = Word(normal.height());
+    return swp;
+}
+
+}  // namespace mainwin

@@ -1,0 +1,28 @@
+// The password of the archive the window shows, kept in memory only: its bytes are
+// overwritten when it is replaced or forgotten, and when its owner ends.
+#pragma once
+
+#include <string>
+
+namespace state {
+
+class KeptPassword {
+  public:
+    KeptPassword() = default;
+    ~KeptPassword();
+    KeptPassword(const KeptPassword&) = delete;
+    KeptPassword& operator=(const KeptPassword&) = delete;
+
+    // A copy of the password kept for `archive`, empty when there is none.
+    std::string For(const std::string& archive) const;
+    // Keeps `password` for `archive` in place of any other; the given string is wiped.
+    void Keep(const std::string& archive, std::string&& password);
+    // Overwrites and drops the kept password.
+    void Forget();
+
+  private:
+    std::string archive_;
+    std::string password_;
+};
+
+}  // namespace state

@@ -16,7 +16,9 @@
 #include "platform/files.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
+#include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
+#include "util/code_pages.h"
 
 using Answers = std::deque<std::optional<std::string>>;
 
@@ -393,6 +395,67 @@ TEST_F(Passwords, AnAesMemberIsNamedWithTheReason) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                               "\nCannot extract:\n \"vault/secret.txt\"\n It is encrypted with "
                               "AES, which UnZip 6.0 cannot decrypt.\n "});
+}
+
+TEST_F(Passwords, ThePasswordIsKeptUntilAnotherArchiveIsShown) {
+    const std::string first = Zip("first.zip", {{"a.txt", "one"}});
+    const std::string second = Zip("second.zip", {{"b.txt", "two"}});
+    List(first);
+    {
+        ts::PasswordAnswerer answers({"one"});
+        Extract(tmp / "out1", false);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+    }
+    EXPECT_EQ(Archive().Password.For(first), "one");
+    // The same archive listed again (a new mode) keeps it; an archive that cannot be
+    // listed leaves the shown one and its password.
+    List(first);
+    EXPECT_EQ(Archive().Password.For(first), "one");
+    ts::WriteFile(tmp / "broken.zip", "PK\3\4 not an archive");
+    Jobs().StartOpenJob(tmp / "broken.zip", false);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Archive().ArchivePath, first);
+    EXPECT_EQ(Archive().Password.For(first), "one");
+    // Another archive: forgotten, and asked for again.
+    List(second);
+    EXPECT_EQ(Archive().Password.For(first), "");
+    EXPECT_EQ(Archive().Password.For(second), "");
+    ts::PasswordAnswerer again({"two"});
+    Extract(tmp / "out2", false);
+    EXPECT_EQ(again.Asked(), std::vector<std::string>{"Password for\n\"" + second + "\""});
+    EXPECT_EQ(Tree(tmp / "out2"), (std::map<std::string, std::string>{{"b.txt", "b.txt!"}}));
+}
+
+// A name that is not UTF-8 is asked for in the letters the member list shows, and written
+// in them, after the password.
+TEST_F(Passwords, AMemberInACodePageIsAskedForInItsLettersAndWrittenInThem) {
+    settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
+    const std::string archive = tmp / "names.zip";
+    // "Привет" in code page 866, encrypted after a plain member.
+    const std::string secret = "\x8f\xe0\xa8\xa2\xa5\xe2.txt";
+    ts::WriteZip(archive, {{"plain.txt", "p", ts::ZipHost::Fat},
+                           {secret, "hidden", ts::ZipHost::Fat, false, "pw"}});
+    List(archive);
+    ASSERT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
+    Client()->Command(mainwin::CodePageItem(static_cast<int>(util::CodePage::Dos866)));
+    rec.Clear();
+    ts::PasswordAnswerer answers({"pw"});
+    Extract(tmp / "out", false);
+    EXPECT_EQ(Tree(tmp / "out"),
+              (std::map<std::string, std::string>{{"plain.txt", "p"}, {"Привет.txt", "hidden"}}));
+    EXPECT_EQ(answers.Asked(), std::vector<std::string>{"Password for\n\"" + archive +
+                                                        "\"\nmember\n\"Привет.txt\""});
+    EXPECT_TRUE(rec.Boxes().empty());
+    // View: the kept password answers, the copy has the letters.
+    SelectMembers({"\xc5\xd3\xbf\xf3\xd1\xd4.txt"});  // as UnZip prints it
+    Jobs().StartView();
+    ASSERT_TRUE(WaitIdle());
+    const auto editors = rec.OfKind(platform::EventKind::Editor);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors[0].args, std::vector<std::string>{paths.WorkDir + "view/Привет.txt"});
+    EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "hidden");
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(rec.Boxes().empty());
 }
 
 }  // namespace

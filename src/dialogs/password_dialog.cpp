@@ -102,9 +102,9 @@ void PasswordDialog::Command(int commandId) {
 
 void PasswordDialog::Accept() {
     QString typed = field_->text();
-    const QByteArray bytes = typed.toUtf8();
+    QByteArray bytes = typed.toUtf8();
     std::string password(bytes.constData(), static_cast<size_t>(bytes.size()));
-    // QByteArray is shared and read-only here; its buffer goes when `bytes` does.
+    bytes.fill('\0');  // its own buffer: overwritten in place
     WipeText(typed);
     if (password.empty()) return;  // an empty answer would mean "skip" to UnZip
     if (const auto problem = unzip::PasswordProblem(password)) {
@@ -115,14 +115,16 @@ void PasswordDialog::Accept() {
         return;
     }
     unzip::Wipe(password_);
-    password_ = std::move(password);
+    // Copied, and the source wiped: a moved short string would keep its bytes.
+    password_ = password;
+    unzip::Wipe(password);
     field_->clear();
     accept();
 }
 
 std::string PasswordDialog::TakePassword() {
-    std::string out = std::move(password_);
-    password_.clear();
+    std::string out = password_;
+    unzip::Wipe(password_);
     return out;
 }
 

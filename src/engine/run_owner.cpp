@@ -59,7 +59,9 @@ class RelayContext : public JobContext {
         channel_->Post([request, answered](JobSink& s) {
             std::optional<std::string> given = s.AskPassword(request);
             std::lock_guard lock(answered->mutex);
-            answered->password = std::move(given);
+            // Copied and wiped: a moved short string would keep its bytes.
+            answered->password = given;
+            if (given) unzip::Wipe(*given);
             answered->done = true;
             answered->cv.notify_all();
         });
@@ -67,7 +69,8 @@ class RelayContext : public JobContext {
         while (!answered->done && !Stopping())
             answered->cv.wait_for(lock, std::chrono::milliseconds(50));
         if (!answered->done || Stopping()) return std::nullopt;
-        return std::move(answered->password);
+        std::optional<std::string> out = answered->password;  // the reply wipes its own
+        return out;
     }
 
   private:

@@ -8,8 +8,8 @@ KeptPassword::~KeptPassword() {
     Forget();
 }
 
-std::string KeptPassword::For(const std::string& archive) const {
-    return !archive.empty() && archive == archive_ ? password_ : std::string();
+const std::string& KeptPassword::For(const std::string& archive) const {
+    return !archive.empty() && archive == archive_ ? password_ : none_;
 }
 
 void KeptPassword::Keep(const std::string& archive, std::string&& password) {

@@ -13,8 +13,9 @@ class KeptPassword {
     KeptPassword(const KeptPassword&) = delete;
     KeptPassword& operator=(const KeptPassword&) = delete;
 
-    // A copy of the password kept for `archive`, empty when there is none.
-    std::string For(const std::string& archive) const;
+    // The password kept for `archive`, empty when there is none: copied straight to where
+    // it goes, so no temporary copy is left unwiped.
+    const std::string& For(const std::string& archive) const;
     // Keeps `password` for `archive` in place of any other; the given string is wiped.
     void Keep(const std::string& archive, std::string&& password);
     // Overwrites and drops the kept password.
@@ -23,6 +24,7 @@ class KeptPassword {
   private:
     std::string archive_;
     std::string password_;
+    const std::string none_;  // what For answers for any other archive
 };
 
 }  // namespace state

@@ -175,7 +175,10 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                 return;
             }
         } else if (std::optional<std::string> given = password(question)) {
-            answer = std::move(*given);
+            // Room for the line feed first, so no buffer with the bytes is ever let go
+            // unwiped; copied, since a moved short string keeps its bytes.
+            answer.reserve(given->size() + 1);
+            answer = *given;
             Wipe(*given);
         }
         answer.push_back('\n');

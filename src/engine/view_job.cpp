@@ -53,14 +53,14 @@ JobResult ViewJob::Run(JobContext& ctx) {
     // separators, control characters).
     const std::vector<std::string> files = platform::RegularFilesBelow(dir);
     const bool written = files.size() == 1;
-    // A warning (exit 1) about a copy that was written is about its name only, such as
-    // DOS separators: the view itself succeeded.
     for (unzip::MemberFailure& f : failed) {
         answers.Explain(f);
         ctx.Show(ErrorMessage(unzip::FailureText(f)));
     }
     if (!t.endlessMember.empty()) ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
     const bool explained = !failed.empty() || !t.endlessMember.empty();
+    // A warning (exit 1) about a copy that was written is about its name only, such as
+    // DOS separators: the view itself succeeded.
     if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written) && !explained)
         ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
     result.ok = true;

@@ -4,6 +4,8 @@
 // the GUI thread, and the window's steps that must stay linear. Reports, asserts nothing.
 //
 //   corvane_bench [SIZE...]      sizes default to 1000 10000 100000 250000
+//   corvane_bench --gestures [N] Find's time per keystroke and Test against one unzip -tqq,
+//                                at N members (default 1,000,000)
 //   CORVANE_BENCH_ARCHIVES=DIR   makes the archives there once and reuses them
 #include <fcntl.h>
 #include <spawn.h>
@@ -17,7 +19,9 @@
 #include <QEventLoop>
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -37,12 +41,14 @@
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
+#include "mainwin/find_bar.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "platform/recorder.h"
 #include "state/program.h"
 #include "state/workdir.h"
 #include "support/test_support.h"
+#include "support/zip_writer.h"
 #include "unzip/args.h"
 
 extern char** environ;
@@ -563,6 +569,165 @@ void MeasureSelectionSteps(StepFigures& f, int files) {
     Settle(10);
 }
 
+// ---------------------------------------------------------------- find and test
+
+// The archive of the gestures: `files` stored members in two halves ("even/" and "odd/"),
+// a hundred "subNN/" folders per half, so a text matches one member, 1% or 50% of them.
+// Written byte for byte (no tree on disk: a million small files would take gigabytes).
+std::string GestureName(int i) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "proj/%s/pkg%02d/sub%02d/file%07d.txt",
+                  i % 2 == 0 ? "even" : "odd", i / 10000 % 100, i / 100 % 100, i);
+    return buf;
+}
+
+Archive MakeGestureArchive(const std::string& dir, int files) {
+    Archive a;
+    a.files = files;
+    a.path = dir + "/gestures-" + std::to_string(files) + ".zip";
+    struct stat st {};
+    if (stat(a.path.c_str(), &st) != 0) {
+        std::vector<ts::ZipMember> members;
+        members.reserve(static_cast<size_t>(files));
+        for (int i = 0; i < files; ++i) {
+            std::string content = "line of member " + std::to_string(i) + "\n";
+            while (content.size() < 100 + static_cast<size_t>(i % 200)) content += content;
+            content.resize(100 + static_cast<size_t>(i % 200));
+            members.push_back({GestureName(i), std::move(content)});
+        }
+        ts::WriteZip(a.path + ".part", members);
+        std::rename((a.path + ".part").c_str(), a.path.c_str());
+        stat(a.path.c_str(), &st);
+    }
+    a.bytes = st.st_size;
+    return a;
+}
+
+struct KeystrokeFigures {
+    std::string text;
+    int shown = 0;
+    std::vector<double> keyMs;  // each key: the filter, the count and the list's redraw
+    bool ok = true;
+};
+
+// Types `text` into an empty find field key by key; each key is timed until the list and
+// the status line have painted it.
+KeystrokeFigures MeasureFind(const QString& text, int expected) {
+    KeystrokeFigures f;
+    f.text = text.toStdString();
+    QLineEdit* field = Client()->Find().Field();
+    field->clear();
+    Settle(20);
+    for (QChar c : text) {
+        const double t0 = NowMs();
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &key);
+        QCoreApplication::processEvents();
+        Frame()->repaint();
+        f.keyMs.push_back(NowMs() - t0);
+    }
+    f.shown = Container()->Model()->rowCount();
+    f.ok = f.shown == expected &&
+           StatusText() == mainwin::ShownCountText(expected, Shown().EntryCount);
+    return f;
+}
+
+struct TestFigures {
+    double corvaneMs = 0, unzipMs = 0, cpuMs = 0, maxGapMs = 0;
+    bool ok = true;
+};
+
+TestFigures MeasureTest(const Archive& a, platform::Recorder& recorder, int repeats) {
+    TestFigures f;
+    std::vector<double> corvane, unzip;
+    const std::string sound = "\nNo errors detected in " + Grouped(a.files) + " files\n ";
+    for (int r = 0; r < repeats; ++r) {
+        ChildRun alone = RunUnzip({"-tqq", a.path});
+        if (alone.status != 0) f.ok = false;
+        unzip.push_back(alone.wallMs);
+        recorder.Clear();
+        g_watch->Reset();
+        const double cpu0 = CpuMs(RUSAGE_SELF);
+        const double guiCpu0 = CpuMs(RUSAGE_THREAD);
+        const double t0 = NowMs();
+        Client()->Command(mainwin::Command::Test);
+        const Seen seen =
+            WaitUntilShown(t0, cpu0, guiCpu0, [&] { return !recorder.Boxes().empty(); });
+        corvane.push_back(seen.wallMs);
+        f.cpuMs = std::max(f.cpuMs, seen.cpuMs);
+        f.maxGapMs = std::max(f.maxGapMs, seen.maxGapMs);
+        if (seen.timedOut || recorder.Boxes().size() != 1 || recorder.Boxes()[0].text != sound)
+            f.ok = false;
+    }
+    f.corvaneMs = Median(corvane);
+    f.unzipMs = Median(unzip);
+    return f;
+}
+
+// Find and Test at `files` members: reports, asserts nothing.
+int RunGestures(int files, const std::string& archiveDir, platform::Recorder& recorder) {
+    std::fprintf(stderr, "%d members: making the archive...\n", files);
+    const Archive a = MakeGestureArchive(archiveDir, files);
+    std::printf("Archive: %s stored members in two halves (%s MB)\n\n", Grouped(a.files).c_str(),
+                Fixed(a.bytes / 1e6, 1).c_str());
+    std::fprintf(stderr, "%d members: open...\n", files);
+    const Seen open = CorvaneOpen(a);
+    if (Shown().EntryCount != files) {
+        std::printf("the open showed %d members, not %d: %s\n", Shown().EntryCount, files,
+                    open.status.c_str());
+        return 1;
+    }
+    std::printf("Open: %s ms\n\n", Fixed(open.wallMs).c_str());
+
+    std::fprintf(stderr, "%d members: find...\n", files);
+    Client()->Command(mainwin::Command::Find);
+    Settle(50);
+    const std::string one = GestureName(files / 2);
+    const struct {
+        QString text;
+        int shown;
+        const char* what;
+    } texts[] = {
+        {QString::fromStdString(one.substr(one.rfind('/') + 1)), 1, "1 member"},
+        {"/sub07/", files / 100, "1%"},
+        {"/even/", (files + 1) / 2, "50%"},
+    };
+    std::printf(
+        "### Find at %s members: each key typed into the empty field, until the list and the "
+        "status line have painted it\n\n| text | matches | keys | first key | median key | "
+        "slowest key |\n|---|---|---|---|---|---|\n",
+        Grouped(files).c_str());
+    for (const auto& t : texts) {
+        const KeystrokeFigures f = MeasureFind(t.text, t.shown);
+        std::printf("| `%s` | %s (%s)%s | %zu | %s ms | %s ms | %s ms |\n", f.text.c_str(),
+                    Grouped(f.shown).c_str(), t.what, f.ok ? "" : " (!)", f.keyMs.size(),
+                    Fixed(f.keyMs.front(), 1).c_str(), Fixed(Median(f.keyMs), 1).c_str(),
+                    Fixed(*std::max_element(f.keyMs.begin(), f.keyMs.end()), 1).c_str());
+    }
+    // Escape: every member again.
+    const double escapeMs = Timed([] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(Client()->Find().Field(), &escape);
+        QCoreApplication::processEvents();
+        Frame()->repaint();
+    });
+    std::printf("\nEscape (every member shown again): %s ms%s\n\n", Fixed(escapeMs, 1).c_str(),
+                Container()->Model()->rowCount() == files ? "" : " (!)");
+
+    std::fprintf(stderr, "%d members: test...\n", files);
+    const TestFigures t = MeasureTest(a, recorder, 2);
+    std::printf(
+        "### Test at %s members (median of 2; the status line's final count painted and the "
+        "box recorded)\n\n| Corvane | one unzip -tqq run | Corvane / unzip | Corvane CPU | "
+        "longest GUI hold-up |\n|---|---|---|---|---|\n| %s ms%s | %s ms | %s | %s ms | %s ms "
+        "|\n\n(!) marks a figure whose result was wrong (count, status text, box or exit "
+        "code).\n",
+        Grouped(files).c_str(), Fixed(t.corvaneMs).c_str(), t.ok ? "" : " (!)",
+        Fixed(t.unzipMs).c_str(), Fixed(t.corvaneMs / t.unzipMs, 2).c_str(), Fixed(t.cpuMs).c_str(),
+        Fixed(t.maxGapMs, 1).c_str());
+    return 0;
+}
+
 // ---------------------------------------------------------------- the report
 
 std::string Machine() {
@@ -588,7 +753,14 @@ std::string Machine() {
 
 int main(int argc, char** argv) {
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    int gestures = 0;  // members of the find and test figures; 0: the usual ones
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gestures") == 0) {
+            gestures = i + 1 < argc ? std::atoi(argv[++i]) : 1000000;
+            continue;
+        }
+        sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty()) sizes = {1000, 10000, 100000, 250000};
     std::sort(sizes.begin(), sizes.end());
 
@@ -610,16 +782,18 @@ int main(int argc, char** argv) {
 
     std::printf("Machine: %s\n", Machine().c_str());
     std::fflush(stdout);
+    if (gestures > 0) sizes.clear();
     const double makeStart = NowMs();
     const std::vector<Archive> archives = MakeArchives(archiveDir, sizes);
-    std::printf(
-        "Archives (zip -r over generated trees of 200 to 999-byte text files, deflated; "
-        "%s in %.1f s):",
-        keep ? "made once, reused" : "made", (NowMs() - makeStart) / 1e3);
+    if (gestures == 0)
+        std::printf(
+            "Archives (zip -r over generated trees of 200 to 999-byte text files, deflated; "
+            "%s in %.1f s):",
+            keep ? "made once, reused" : "made", (NowMs() - makeStart) / 1e3);
     for (const Archive& a : archives)
         std::printf(" %s files + %s folders (%s MB);", Grouped(a.files).c_str(),
                     Grouped(a.folders).c_str(), Fixed(a.bytes / 1e6, 1).c_str());
-    std::printf("\n\n");
+    if (gestures == 0) std::printf("\n\n");
 
     QApplication app(argc, argv);
     Program program;
@@ -635,6 +809,14 @@ int main(int argc, char** argv) {
     Watcher watch;
     g_watch = &watch;
     MakeWindow();
+    if (gestures > 0) {
+        const int rc = RunGestures(gestures, archiveDir, recorder);
+        std::vector<std::string> files = Client()->TemporaryFiles();
+        CloseWindow();
+        state::RemoveTemporaryFiles(program.paths.WorkDir, files);
+        platform::InstallRecorder(nullptr);
+        return rc;
+    }
     const long emptyPeak = PeakKiB();
     const long emptyResident = ResidentKiB();
 

@@ -26,7 +26,8 @@ QMessageBox::Icon IconFor(unsigned style) {
     }
 }
 
-int ShowBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
+int ShowBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
+            const std::string& details) {
     // Plain text before any text: the box shows names and UnZip's output, never markup.
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
@@ -34,6 +35,8 @@ int ShowBox(Window* owner, const std::string& caption, const std::string& text, 
     box.setWindowTitle(DisplayText(caption));
     box.setText(DisplayLines(text));
     box.setAccessibleName(DisplayText(caption));
+    // The detailed text is a plain-text editor, scrollable, never markup.
+    if (!details.empty()) box.setDetailedText(DisplayLines(details));
     if (style & MbSystemModal) box.setWindowModality(Qt::ApplicationModal);
     switch (style & 0x000F) {
         case MbYesNo:
@@ -61,10 +64,12 @@ int ShowBox(Window* owner, const std::string& caption, const std::string& text, 
 
 }  // namespace
 
-int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style) {
+int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
+               const std::string& details) {
     if (auto* rec = platform::ActiveRecorder())
-        return rec->RecordBox(caption, text, style, (style & 0x000F) == MbYesNo ? MbidYes : MbidOk);
-    return ShowBox(owner, caption, text, style);
+        return rec->RecordBox(caption, text, style, (style & 0x000F) == MbYesNo ? MbidYes : MbidOk,
+                              details);
+    return ShowBox(owner, caption, text, style, details);
 }
 
 void AlertTone() {

@@ -13,8 +13,10 @@ namespace desktop {
 using Window = QWidget;
 
 // Shows `text` exactly as formatted, captioned `caption`; returns the button pressed.
-// `owner` may be null (the desktop).
-int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style);
+// `owner` may be null (the desktop). Non-empty `details` (a long list) go into a scrollable
+// part of the box behind its "Show Details..." button.
+int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
+               const std::string& details = {});
 
 // The short alarm tone before many boxes: 1750 Hz for 100 ms, recorded as "1750,100"; on
 // the screen it is the desktop's bell.

@@ -95,6 +95,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
+    bool failed = false;  // a run that could not start, could not stage or that UnZip failed
     // Names reach the destination in UTF-8, read in the archive's code page.
     const platform::Renaming rename = [page = in_.codePage](const std::string& staged) {
         const util::DiskName name = util::DiskNameOf(staged, page);
@@ -104,6 +105,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         if (ctx.Stopping()) break;
         if (int rc = staged.BeginRun(); rc != 0) {
             ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
+            failed = true;
             break;
         }
         // UnZip extracts into its working folder, the staging folder; option -o because
@@ -164,6 +166,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         // UnZip's explanation of its exit only when no member's box explains it.
         if (r.waited && r.exitCode != 0 && !stopped && named == 0)
             ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
+        if (!stopped && !r.Clean()) failed = true;
         // A stopped run's last member may be half written: it never reaches the destination.
         if (stopped && !current.empty()) skip.insert(current);
         for (const platform::Refusal& refusal : staged.EndRun(in_.overwrite, skip, rename))
@@ -174,7 +177,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     }
     result.extracted = count;
     result.stopped = ctx.Stopping();
-    result.ok = !result.stopped;
+    result.ok = !result.stopped && !failed;
     ctx.Status(result.stopped ? StoppedText(ExtractedCountText(count, target))
                               : ExtractedCountText(count, target));
     return result;

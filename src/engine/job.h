@@ -24,8 +24,9 @@ struct Message {
     std::string caption;
     std::string text;
     Severity severity = Severity::Error;
-    bool tone = false;   // the short alarm tone before the box
-    bool alarm = false;  // UnZip's exit texts: tone, a copy on standard error, warning alarm
+    bool tone = false;    // the short alarm tone before the box
+    bool alarm = false;   // UnZip's exit texts: tone, a copy on standard error, warning alarm
+    std::string details;  // a long list behind the text, shown in a scrollable part of the box
 };
 
 // What a job ended with. Fields that a kind of job does not set keep their defaults.

@@ -21,10 +21,13 @@
 #include "engine/run_owner.h"
 #include "look/error_box.h"
 #include "mainwin/archive_password.h"
+#include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/columns.h"
 #include "mainwin/comparators.h"
 #include "mainwin/container.h"
+#include "mainwin/drag_out.h"
+#include "mainwin/find_bar.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
@@ -104,6 +107,8 @@ ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::Sta
     container_->onDrop = [this](const QMimeData* d) { Drop(d); };
     container_->onEnter = [this] { Enter(); };
     container_->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
+    find_ = new FindBar(*this);
+    drags_ = new mainwin::DragOut(*this);
     BuildMenu();
     SetupColumns(container_);
     jobs_ = std::make_unique<WindowJobs>(*this);
@@ -111,6 +116,9 @@ ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::Sta
 
 ClientWindow::~ClientWindow() {
     jobs_.reset();
+    // Before the container's children go: they read the container and this window.
+    delete drags_;
+    delete find_;
 }
 
 void ClientWindow::SetBusy(bool busy) {
@@ -137,6 +145,8 @@ void ClientWindow::BuildMenu() {
     recall->menuAction()->setData(static_cast<int>(Command::RecallMenu));
     recall_ = std::make_unique<RecallMenu>(recall, settings_.RecallList);
     AddCodePageMenu(popup_);
+    AddItem(popup_, "&Find...", Command::Find);
+    AddItem(popup_, "&Test", Command::Test);
     connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
         const auto command = static_cast<mainwin::Command>(a->data().toInt());
         // Let the menu close before the command runs (it may open a dialog).
@@ -214,13 +224,22 @@ void ClientWindow::Command(mainwin::Command command) {
         case Command::View:
             Enter();
             break;
+        case Command::Find:
+            find_->Show();
+            break;
+        case Command::Test:
+            StartArchiveTest(*this);
+            break;
         case Command::SortName:
         case Command::SortLength:
         case Command::SortDateTime:
             Sort(command);
             break;
         default:
-            if (CodePageCommand(*this, command)) break;
+            if (CodePageCommand(*this, command)) {
+                find_->PageChosen();
+                break;
+            }
             if (const int index = RecallIndex(command); index >= 0) RecallCommand(index);
             break;
     }
@@ -284,6 +303,8 @@ void ClientWindow::PrepareMenu() {
         extract->setEnabled(archive_.EntryCount != 0);
     if (QAction* view = MenuItem(Command::View)) view->setEnabled(CountSelected(container_) > 0);
     PrepareCodePageMenu(popup_, *this);
+    if (QAction* find = MenuItem(Command::Find)) find->setEnabled(archive_.EntryCount != 0);
+    if (QAction* test = MenuItem(Command::Test)) test->setEnabled(!archive_.ArchivePath.empty());
 }
 
 void ClientWindow::ShowPopup(const QPoint& globalPos) {
@@ -295,6 +316,8 @@ void ClientWindow::ShowPopup(const QPoint& globalPos) {
 
 DragAnswer ClientWindow::DragOver(const QMimeData* data) {
     if (busy_) return DragAnswer::NeverDrop;
+    // Members dragged out of this window are not dropped back into it.
+    if (IsDragOutData(data)) return DragAnswer::NeverDrop;
     bool ok = false;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     if (!ok || paths.empty()) return DragAnswer::NoDrop;
@@ -305,6 +328,7 @@ DragAnswer ClientWindow::DragOver(const QMimeData* data) {
 
 void ClientWindow::Drop(const QMimeData* data) {
     bool ok = false;
+    if (IsDragOutData(data)) return;
     std::vector<std::string> paths = DraggedPaths(data, &ok);
     // Only a local file path that fits is taken; anything else leaves the listing alone.
     if (!ok || paths.empty() || paths.front().size() > state::kFieldLimit) return;

@@ -27,6 +27,8 @@ struct OptionsHandlers;
 
 namespace mainwin {
 
+class DragOut;
+class FindBar;
 class RecallMenu;
 class WindowJobs;
 
@@ -67,6 +69,8 @@ class ClientWindow : public QWidget {
     int MenuHeight() const { return menuHeight_; }
     WindowJobs& Jobs() const { return *jobs_; }
     RecallMenu& Recall() const { return *recall_; }
+    FindBar& Find() const { return *find_; }
+    mainwin::DragOut& Drags() const { return *drags_; }
     state::ArchiveState& Archive() { return archive_; }
     const state::ArchiveState& Archive() const { return archive_; }
     state::Settings& Settings() const { return settings_; }
@@ -96,6 +100,8 @@ class ClientWindow : public QWidget {
     QMenu* popup_ = nullptr;
     std::unique_ptr<RecallMenu> recall_;
     std::unique_ptr<WindowJobs> jobs_;
+    FindBar* find_ = nullptr;            // a child of the container
+    mainwin::DragOut* drags_ = nullptr;  // a child of the container
     bool busy_ = false;
 };
 

@@ -19,6 +19,9 @@ enum class Command {
     CodePageMenu = 700,
     CodePageFirst = 701,  // one item per code page, in the menu's order, 701 to 710
     CodePageLast = 710,
+    // The items after the code pages.
+    Find = 720,
+    Test = 721,
 };
 
 // The recall item `index` (0 to 8).

@@ -55,19 +55,14 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc) {
 std::vector<std::string> MemberPaths(const FileContainer* fc, bool selectedOnly) {
     std::vector<std::string> out;
     if (fc == nullptr) return out;
-    const auto& records = fc->Model()->Records();
-    // One pass over the selection, one over the records: no lookup per record.
-    std::vector<bool> rowSelected;
+    // The rows keep the records' order, so the selected rows in ascending order are the
+    // selected records in the container's order, also while a find hides some rows.
     if (selectedOnly) {
-        rowSelected.assign(static_cast<size_t>(fc->Model()->rowCount()), false);
-        for (int row : fc->SelectedRows()) rowSelected[static_cast<size_t>(row)] = true;
+        for (int row : fc->SelectedRows())
+            out.push_back(fc->Model()->RecordAtRow(row).MemberPath());
+        return out;
     }
-    int row = -1;
-    for (const EntryRecord& r : records) {
-        if (!r.filtered) ++row;
-        if (selectedOnly && (r.filtered || !rowSelected[static_cast<size_t>(row)])) continue;
-        out.push_back(r.MemberPath());
-    }
+    for (const EntryRecord& r : fc->Model()->Records()) out.push_back(r.MemberPath());
     return out;
 }
 

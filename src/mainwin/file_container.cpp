@@ -52,13 +52,38 @@ QVariant EntryModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags EntryModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;  // read-only
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;  // read-only
+}
+
+QStringList EntryModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* EntryModel::mimeData(const QModelIndexList&) const {
+    if (onDragStart) onDragStart();
+    return nullptr;
+}
+
+void EntryModel::SetRowFilter(RowFilter keep, bool narrowing) {
+    beginResetModel();
+    const bool narrow = narrowing && keep_ && keep;
+    keep_ = std::move(keep);
+    if (narrow) {
+        size_t kept = 0;
+        for (int index : rows_)
+            if (keep_(records_[static_cast<size_t>(index)])) rows_[kept++] = index;
+        rows_.resize(kept);
+    } else {
+        RebuildRows();
+    }
+    endResetModel();
 }
 
 void EntryModel::RemoveAll() {
     beginResetModel();
     records_.clear();
     rows_.clear();
+    keep_ = nullptr;
     endResetModel();
 }
 
@@ -66,12 +91,12 @@ void EntryModel::Append(std::vector<EntryRecord> records) {
     int shown = 0;
     for (auto& r : records) {
         r.id = nextId_++;
-        if (!r.filtered) ++shown;
+        if (!r.filtered && (!keep_ || keep_(r))) ++shown;
     }
     const int first = static_cast<int>(rows_.size());
     if (shown > 0) beginInsertRows({}, first, first + shown - 1);
     for (auto& r : records) {
-        if (!r.filtered) rows_.push_back(static_cast<int>(records_.size()));
+        if (!r.filtered && (!keep_ || keep_(r))) rows_.push_back(static_cast<int>(records_.size()));
         records_.push_back(std::move(r));
     }
     if (shown > 0) endInsertRows();
@@ -95,7 +120,8 @@ int EntryModel::RowOfRecord(size_t index) const {
 void EntryModel::RebuildRows() {
     rows_.clear();
     for (size_t i = 0; i < records_.size(); ++i)
-        if (!records_[i].filtered) rows_.push_back(static_cast<int>(i));
+        if (!records_[i].filtered && (!keep_ || keep_(records_[i])))
+            rows_.push_back(static_cast<int>(i));
 }
 
 template <typename Less>

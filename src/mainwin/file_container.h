@@ -88,6 +88,18 @@ class EntryModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A drag of selected rows: the window extracts the members first and starts the drag
+    // itself (onDragStart), so the view's own drag stops here.
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    std::function<void()> onDragStart;
+
+    // Shows only the records `keep` accepts (the folder entries stay hidden); an empty
+    // filter shows all. With `narrowing` (it accepts no record the last one refused) only
+    // the rows shown now are tested. A new listing drops the filter.
+    using RowFilter = std::function<bool(const EntryRecord&)>;
+    void SetRowFilter(RowFilter keep, bool narrowing = false);
+    bool HasRowFilter() const { return static_cast<bool>(keep_); }
 
     void RemoveAll();
     void Append(std::vector<EntryRecord> records);
@@ -111,6 +123,7 @@ class EntryModel : public QAbstractTableModel {
     void RebuildRows();
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
+    RowFilter keep_;
     uint64_t nextId_ = 1;
     util::CodePage codePage_ = util::kDefaultCodePage;
 };

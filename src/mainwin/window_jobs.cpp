@@ -11,6 +11,7 @@
 #include "mainwin/client_window.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
+#include "mainwin/find_bar.h"
 #include "mainwin/recall.h"
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
@@ -40,6 +41,14 @@ bool WindowJobs::Running() const {
 bool WindowJobs::Start(std::unique_ptr<engine::Job> job,
                        std::function<void(const engine::JobResult&)> done) {
     return runs_->Start(std::move(job), std::make_unique<WindowSink>(window_, std::move(done)));
+}
+
+bool WindowJobs::StartJob(std::unique_ptr<engine::Job> job,
+                          std::function<void(const engine::JobResult&)> done) {
+    return Start(std::move(job), [this, done = std::move(done)](const engine::JobResult& r) {
+        if (done) done(r);
+        AfterJob();
+    });
 }
 
 void WindowJobs::AfterJob() {
@@ -72,6 +81,7 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
                              window_.Archive().Password.Forget();
                          window_.Archive().ArchivePath = path;
                          window_.Archive().EntryCount = r.entries;
+                         if (!r.totals.empty()) window_.Archive().TotalsText = r.totals;
                          InvalidateDetails(window_.Container());
                          ClearFirstSelection(window_.Container());
                          SetArchiveTitle(window_.Frame(), path);
@@ -82,8 +92,11 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
 }
 
 void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) {
-    // The container's current order decides, hidden folder records included.
-    const std::optional<EntryRecord> first = FirstRecord(window_.Container());
+    // The container's current order decides, hidden folder records included; while a find
+    // hides members, the first of those shown and selected.
+    FileContainer* fc = window_.Container();
+    const std::optional<EntryRecord> first =
+        window_.Find().Active() ? FirstShownRecord(fc) : FirstRecord(fc);
     if (!first || !EnsureWorkDir(&window_, window_.Paths())) {
         then(false);
         return;

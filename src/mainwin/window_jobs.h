@@ -38,6 +38,10 @@ class WindowJobs {
     bool StartExtraction(bool selectedOnly);
     // What the Extract dialog chose: the extraction, and the folder opened when asked.
     void StartChosenExtraction(const dialogs::ExtractChoice& choice);
+    // A job of another part of the window (the test, a drag out): `done` runs, then what
+    // follows every job. False when it cannot start (another job runs).
+    bool StartJob(std::unique_ptr<engine::Job> job,
+                  std::function<void(const engine::JobResult&)> done);
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one

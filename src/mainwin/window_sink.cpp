@@ -37,7 +37,7 @@ void ShowMessage(QWidget* owner, const engine::Message& m) {
         std::fflush(stderr);
         desktop::WarningAlarm();
     }
-    desktop::MessageBox(owner, m.caption, m.text, BoxStyleOf(m.severity));
+    desktop::MessageBox(owner, m.caption, m.text, BoxStyleOf(m.severity), m.details);
 }
 
 void WindowSink::Cleared() {

@@ -44,7 +44,7 @@ void Recorder::Clear() {
 }
 
 int Recorder::RecordBox(const std::string& caption, const std::string& text, unsigned style,
-                        int defaultAnswer) {
+                        int defaultAnswer, const std::string& details) {
     std::lock_guard lock(mutex_);
     int answer;
     if (!answers_.empty()) {
@@ -53,7 +53,7 @@ int Recorder::RecordBox(const std::string& caption, const std::string& text, uns
     } else {
         answer = defaultAnswer;
     }
-    Event e{EventKind::Box, caption, text, style, {}, answer};
+    Event e{EventKind::Box, caption, text, style, {}, answer, details};
     events_.push_back(e);
     return answer;
 }

@@ -18,6 +18,7 @@ struct Event {
     unsigned style = 0;             // Box: style bits
     std::vector<std::string> args;  // Editor: arguments
     int answer = 0;                 // Box: the answer given
+    std::string details;            // Box: the scrollable details, if any
 };
 
 class Recorder {
@@ -34,7 +35,7 @@ class Recorder {
     // Called by the platform layer.
     // Records a box; the answer is the next one a test queued, else `defaultAnswer`.
     int RecordBox(const std::string& caption, const std::string& text, unsigned style,
-                  int defaultAnswer);
+                  int defaultAnswer, const std::string& details = {});
     void Record(Event event);
 
   private:

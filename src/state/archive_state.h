@@ -20,6 +20,8 @@ struct ArchiveState {
     std::string ViewCopyPath;
     // The folder the last extraction went to, with a trailing '/'.
     std::string ExtractTarget;
+    // The status line's totals of the last listing that gave them.
+    std::string TotalsText;
     // The members listed (folder entries not counted).
     int32_t EntryCount = 0;
     // The comment is shown by the opens of the user, not by a list in a new mode.

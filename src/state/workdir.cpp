@@ -1,5 +1,6 @@
 #include "state/workdir.h"
 
+#include "engine/drag_out_job.h"
 #include "engine/view_job.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -55,6 +56,7 @@ void RemoveTemporaryFiles(const std::string& workDir, const std::vector<std::str
     for (const std::string& path : files)
         if (!path.empty()) platform::DeleteFile(path);
     if (!workDir.empty()) engine::RemoveViewFolder(workDir + "view/");
+    if (!workDir.empty()) engine::RemoveViewFolder(workDir + engine::kDragOutFolderName);
     unzip::RemoveArchiveLinks();
     std::string dir = workDir;
     util::StripTrailingSeparators(dir);

@@ -27,6 +27,7 @@ struct RunResult {
     bool waited = false;    // and waited for: termCode and exitCode are valid
     unsigned termCode = 0;  // 0 for a normal end, else the signal that ended it
     unsigned exitCode = 0;
+    bool Clean() const { return waited && termCode == 0 && exitCode == 0; }
 };
 
 // Where the text of a failing platform call goes (the job shows it).

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "mainwin/archive_password.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
+#include "mainwin/drag_out.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
 #include "support/password_answers.h"
@@ -456,6 +458,37 @@ TEST_F(Passwords, AMemberInACodePageIsAskedForInItsLettersAndWrittenInThem) {
     EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "hidden");
     EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_TRUE(rec.Boxes().empty());
+}
+
+// Members dragged out of an encrypted archive: the kept password answers UnZip, or the user
+// is asked during the drag's extraction; the drop gets the decrypted files.
+TEST_F(Passwords, MembersDraggedOutAreDecryptedWithTheKeptOrTheGivenPassword) {
+    const std::string archive = Zip("enc.zip", {{"a.txt", "pw"}, {"b.txt", "pw"}});
+    std::unique_ptr<QMimeData> dropped;
+    Client()->Drags().SetRunner(
+        [&](std::unique_ptr<QMimeData> data) { dropped = std::move(data); });
+    for (bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        List(archive);
+        Archive().Password.Forget();
+        if (kept) Archive().Password.Keep(archive, std::string("pw"));
+        SelectMembers({"a.txt"});
+        rec.Clear();
+        dropped.reset();
+        ts::PasswordAnswerer answers({"pw"});
+        ASSERT_TRUE(Client()->Drags().Start());
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(ts::WaitUntil([&] { return dropped != nullptr; }));
+        EXPECT_EQ(answers.Asked().size(), kept ? 0u : 1u);
+        bool ok = false;
+        const std::vector<std::string> files = mainwin::DraggedPaths(dropped.get(), &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(files, std::vector<std::string>{paths.WorkDir + "drag/a.txt"});
+        EXPECT_EQ(ts::ReadFile(files.at(0)), "a.txt!");
+        EXPECT_TRUE(rec.Boxes().empty());
+        EXPECT_EQ(Archive().Password.For(archive), "pw");
+    }
+    Client()->Drags().SetRunner(nullptr);
 }
 
 }  // namespace

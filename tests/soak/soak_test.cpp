@@ -127,11 +127,12 @@ TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
             mainwin::RecallItem(static_cast<int>(slot - settings.RecallList.begin())));
         ASSERT_NE(recall, nullptr);
         recall->trigger();
-        // The menu's command runs once the menu has closed, as a queued call; a small
-        // archive may be listed (and put on top of the recall list) before this looks.
-        ASSERT_TRUE(ts::WaitUntil(
-            [&] { return Jobs().Running() || settings.RecallList.front() == path; }, 5000))
-            << "open " << i;
+        // The menu's command runs once the menu has closed, as a queued call: delivered
+        // here, it has started the open, which runs until its end comes back to this thread.
+        // (Waiting for the recall list to change would not do: an archive opened twice in a
+        // row is on top already.)
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(Jobs().Running()) << "open " << i;
         if (i % 3 == 0) {
             // Escape once the listing is under way.
             ts::WaitUntil([&] { return !Jobs().Running() || Container()->Model()->rowCount() > 0; },
@@ -166,7 +167,12 @@ TEST_F(Soak, TwoHundredOpensLeaveNothingBehind) {
         opens, stopped, tenth.residentMiB, last.residentMiB,
         100.0 * (last.residentMiB - tenth.residentMiB) / tenth.residentMiB, tenth.fds, last.fds,
         tenth.pooled, last.pooled);
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(last.residentMiB, tenth.residentMiB * 1.10);
+#else
+    // AddressSanitizer holds freed memory back in its quarantine, so resident memory says
+    // nothing here; its leak check at the end says what was never freed.
+#endif
     EXPECT_EQ(last.fds, tenth.fds) << "descriptors left open";
     if (last.fds != tenth.fds)
         for (const std::string& d : last.open) std::printf("  open: %s\n", d.c_str());

@@ -5,8 +5,6 @@
 
 namespace ts {
 
-namespace {
-
 uint32_t Crc32(const std::string& data) {
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : data) {
@@ -15,6 +13,8 @@ uint32_t Crc32(const std::string& data) {
     }
     return ~crc;
 }
+
+namespace {
 
 // The traditional PKWARE encryption: three keys stirred by every plain byte.
 class Crypt {

@@ -21,5 +21,7 @@ struct ZipMember {
 
 // A stored (uncompressed) archive: local headers, central directory, end record.
 void WriteZip(const std::string& path, const std::vector<ZipMember>& members);
+// The CRC-32 of ZIP (the polynomial 0xEDB88320) of `data`.
+uint32_t Crc32(const std::string& data);
 
 }  // namespace ts

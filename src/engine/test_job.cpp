@@ -1,0 +1,108 @@
+#include "engine/test_job.h"
+
+#include <chrono>
+
+#include "engine/extract_job.h"
+#include "engine/messages.h"
+#include "unzip/archive_link.h"
+#include "unzip/exit_messages.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace engine {
+
+namespace {
+
+// The count is shown at most this often: a line per member would flood the window.
+constexpr auto kStatusEvery = std::chrono::milliseconds(20);
+
+std::string Files(int count) {
+    const std::string text = util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
+    return text + (count == 1 ? " file" : " files");
+}
+
+std::string FailureLine(const unzip::TestFailure& f) {
+    if (f.member.empty()) return " " + f.reason + "\n";
+    return " " + f.member + ": " + (f.reason.empty() ? std::string("failed") : f.reason) + "\n";
+}
+
+}  // namespace
+
+std::string TestedCountText(int files) {
+    return "  " + Files(files) + " tested";
+}
+
+Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
+                   const unzip::RunResult& run) {
+    const auto& failures = reader.Failures();
+    if (failures.empty() && run.Clean()) {
+        Message m = ErrorMessage("\nNo errors detected in " + Files(reader.Files()) + "\n ");
+        m.severity = Severity::Notice;
+        return m;
+    }
+    size_t members = 0;
+    for (const auto& f : failures) members += f.member.empty() ? 0 : 1;
+    std::string text = members > 0
+                           ? util::Format("\nErrors detected in %s of %s:\n",
+                                          util::FormatCount(static_cast<uint32_t>(members)).c_str(),
+                                          Files(reader.Files()).c_str())
+                           : util::Format("\nErrors detected in\n\"%s\":\n", archivePath.c_str());
+    std::string details;
+    const bool many = failures.size() > kListedFailures;
+    for (size_t i = 0; i < failures.size(); ++i) {
+        const std::string line = FailureLine(failures[i]);
+        if (i < kListedFailures) text += line;
+        if (many) details += line.substr(1);
+    }
+    if (many)
+        text += util::Format(
+            " ... and %s more (Show Details...)\n",
+            util::FormatCount(static_cast<uint32_t>(failures.size() - kListedFailures)).c_str());
+    text += "\n";
+    if (run.waited && run.termCode == 0 && run.exitCode != 0)
+        text += unzip::UnzipExitText(archivePath, run.exitCode);
+    else if (run.waited && run.termCode != 0)
+        text += util::Format("UnZip ended by signal %u\n\n", run.termCode);
+    Message m = ErrorMessage(text);
+    m.alarm = run.waited && run.exitCode != 0;
+    m.details = std::move(details);
+    return m;
+}
+
+JobResult TestJob::Run(JobContext& ctx) {
+    JobResult result;
+    unzip::TestLineReader reader;
+    auto last = std::chrono::steady_clock::now();
+    int shown = -1;
+    auto showCount = [&](bool now) {
+        if (reader.Files() == shown) return;
+        const auto t = std::chrono::steady_clock::now();
+        if (!now && t - last < kStatusEvery) return;
+        last = t;
+        shown = reader.Files();
+        ctx.Status(TestedCountText(shown));
+    };
+    ctx.Status(TestedCountText(0));
+    const unzip::RunResult run = unzip::RunLines(
+        ctx.Children(), {"-t", unzip::ArchiveArgument(in_.archivePath)}, {"7", "7"},
+        unzip::LineDialect::None, [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+        [&](std::string&& line) {
+            reader.Line(line);
+            showCount(false);
+        },
+        [&] { showCount(false); });
+    result.stopped = ctx.Stopping();
+    if (!result.stopped) reader.Finish();
+    showCount(true);
+    result.entries = reader.Files();
+    if (result.stopped) {
+        ctx.Status(StoppedText(TestedCountText(reader.Files())));
+        return result;
+    }
+    if (!run.started) return result;  // the start's failure has been shown
+    ctx.Show(TestReport(in_.archivePath, reader, run));
+    result.ok = run.Clean() && reader.Failures().empty();
+    return result;
+}
+
+}  // namespace engine

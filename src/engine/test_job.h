@@ -1,0 +1,40 @@
+// The test of a whole archive (`unzip -t`): UnZip reads every member and checks it, and
+// writes nothing. The status line counts the members tested; the end is one box, either
+// "No errors detected" or the failed members with UnZip's reasons and its exit code.
+#pragma once
+
+#include <string>
+
+#include "engine/job.h"
+#include "unzip/runner.h"
+#include "unzip/test_lines.h"
+
+namespace engine {
+
+struct TestInput {
+    std::string archivePath;
+    // The archive's password, when the user has given one (empty: none). UnZip reads a
+    // password only at its prompt on a terminal, never from an argument; until the runner
+    // answers that prompt, members that need one fail with UnZip's "unable to get password".
+    std::string password;
+};
+
+class TestJob : public Job {
+  public:
+    explicit TestJob(TestInput input) : in_(std::move(input)) {}
+    JobResult Run(JobContext& context) override;
+
+  private:
+    TestInput in_;
+};
+
+// "  N files tested" (one file: "file").
+std::string TestedCountText(int files);
+// The box that ends a test that ran to its end: the count when all is well, else the
+// failures (the first kListedFailures in the text, all of them in the details) and UnZip's
+// exit explanation.
+inline constexpr size_t kListedFailures = 10;
+Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
+                   const unzip::RunResult& run);
+
+}  // namespace engine

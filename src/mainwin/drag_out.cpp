@@ -1,0 +1,121 @@
+#include "mainwin/drag_out.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTableView>
+#include <QUrl>
+
+#include "engine/drag_out_job.h"
+#include "mainwin/client_window.h"
+#include "mainwin/code_page_menu.h"
+#include "mainwin/container.h"
+#include "mainwin/file_container.h"
+#include "mainwin/window_jobs.h"
+#include "mainwin/work_folder.h"
+#include "util/numbers.h"
+
+namespace mainwin {
+
+namespace {
+
+constexpr char kOwnFormat[] = "application/x-corvane-drag-out";
+
+QUrl FileUrl(const std::string& path) {
+    // The path's bytes, percent-encoded as they are: a name that is not UTF-8 stays itself.
+    const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+}  // namespace
+
+DragOut::DragOut(ClientWindow& window) : QObject(window.Container()), window_(window) {
+    FileContainer* container = window.Container();
+    for (QTableView* v : {container->NameView(), container->DetailView()}) v->setDragEnabled(true);
+    // The view has found a drag gesture on selected rows; the drag itself comes after the
+    // extraction, once the view has let go of the mouse.
+    container->Model()->onDragStart = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Start(); }, Qt::QueuedConnection);
+    };
+}
+
+DragOut::~DragOut() {
+    window_.Container()->Model()->onDragStart = nullptr;
+}
+
+std::string DragOut::Folder() const {
+    return window_.Paths().WorkDir + engine::kDragOutFolderName;
+}
+
+void DragOut::HandOver(const std::vector<std::string>& members) {
+    std::unique_ptr<QMimeData> data =
+        DragOutMimeData(Folder(), members, CurrentCodePage(*window_.Container()));
+    if (runner_) {
+        runner_(std::move(data));
+        return;
+    }
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        // The button went up while the members were extracted: the next drag takes them.
+        ready_ = {window_.Archive().ArchivePath, members, true};
+        SetStatusText(
+            window_.StatusLine(),
+            "  " + util::FormatCount(static_cast<uint32_t>(data->urls().size())) +
+                (data->urls().size() == 1 ? " item ready to drag" : " items ready to drag"));
+        return;
+    }
+    auto* drag = new QDrag(window_.Container()->NameView()->viewport());
+    drag->setMimeData(data.release());
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+bool DragOut::Start() {
+    const state::ArchiveState& archive = window_.Archive();
+    if (window_.Jobs().Running() || archive.ArchivePath.empty()) return false;
+    std::vector<std::string> members = MemberPaths(window_.Container(), true);
+    if (members.empty()) return false;
+    if (ready_.valid && ready_.archive == archive.ArchivePath && ready_.members == members) {
+        ready_.valid = false;
+        HandOver(members);
+        return true;
+    }
+    ready_ = {};
+    if (!EnsureWorkDir(&window_, window_.Paths())) return false;
+    engine::DragOutInput in;
+    in.archivePath = archive.ArchivePath;
+    in.folder = Folder();
+    in.members = members;
+    in.all = static_cast<int64_t>(members.size()) == archive.EntryCount;
+    in.viewCopy = archive.ViewCopyPath;
+    in.codePage = CurrentCodePage(*window_.Container());
+    in.password = archive.Password.For(archive.ArchivePath);
+    return window_.Jobs().StartJob(
+        std::make_unique<engine::DragOutJob>(std::move(in)),
+        [this, members = std::move(members)](const engine::JobResult& r) {
+            if (!r.ok) return;
+            // Out of the job's report, so the drag's own loop runs from the main loop.
+            QMetaObject::invokeMethod(
+                this, [this, members] { HandOver(members); }, Qt::QueuedConnection);
+        });
+}
+
+std::unique_ptr<QMimeData> DragOutMimeData(const std::string& folder,
+                                           const std::vector<std::string>& members,
+                                           util::CodePage page) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const std::string& name : engine::DragOutTopEntries(folder, members, page))
+        urls.push_back(FileUrl(folder + name));
+    data->setUrls(urls);
+    data->setData(kOwnFormat, QByteArray::number(QCoreApplication::applicationPid()));
+    return data;
+}
+
+bool IsDragOutData(const QMimeData* data) {
+    return data != nullptr && data->hasFormat(kOwnFormat) &&
+           data->data(kOwnFormat) == QByteArray::number(QCoreApplication::applicationPid());
+}
+
+}  // namespace mainwin

@@ -1,0 +1,123 @@
+// Test in the popup menu: UnZip tests the whole open archive as a job, the status line
+// counts, and one box tells the end: all sound, or which members failed and why.
+#include <QApplication>
+#include <QKeyEvent>
+#include <filesystem>
+
+#include "desktop/box_style.h"
+#include "mainwin/client_window.h"
+#include "mainwin/container.h"
+#include "mainwin/window_jobs.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+#include "support/zip_writer.h"
+#include "util/text.h"
+
+namespace {
+
+using ts::Crc32;
+
+// Every file below `dir`, with its size: a test must leave them as they were.
+std::map<std::string, uintmax_t> Files(const std::string& dir) {
+    std::map<std::string, uintmax_t> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+        out[e.path().string()] = e.is_regular_file() ? e.file_size() : 0;
+    return out;
+}
+
+class ArchiveTest : public ts::WindowTest {
+  protected:
+    // Three stored files (so their bytes can be found and changed) and a folder.
+    std::string Make() {
+        const std::string path = tmp / "tested.zip";
+        ts::MakeZip(path, tmp / "src",
+                    {{"a.txt", "first member"},
+                     {"docs/", ""},
+                     {"docs/b.txt", kSecond},
+                     {"c.txt", "third member"}},
+                    "-0");
+        List(path);
+        return path;
+    }
+    void RunTest() {
+        Client()->PrepareMenu();
+        ASSERT_TRUE(Client()->MenuItem(mainwin::Command::Test)->isEnabled());
+        Client()->Command(mainwin::Command::Test);
+        ASSERT_TRUE(WaitIdle());
+    }
+    static constexpr const char* kSecond = "the second member, to be damaged";
+};
+
+}  // namespace
+
+TEST_F(ArchiveTest, ASoundArchiveHasNoErrorsAndNothingIsWritten) {
+    const std::string archive = Make();
+    const auto before = Files(tmp.path());
+    RunTest();
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text, "\nNo errors detected in 3 files\n ");
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::MbMoveable | desktop::MbOk);
+    EXPECT_EQ(StatusText(), "  3 files tested");
+    EXPECT_EQ(Files(tmp.path()), before);
+    EXPECT_TRUE(Container()->isEnabled());
+}
+
+TEST_F(ArchiveTest, ACorruptedMemberIsNamedWithUnZipsReason) {
+    const std::string archive = Make();
+    std::string bytes = ts::ReadFile(archive);
+    const size_t at = bytes.find(kSecond);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 4] = 'X';
+    ts::WriteFile(archive, bytes);
+    const std::string damaged = bytes.substr(at, std::string(kSecond).size());
+    RunTest();
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    const std::string expected =
+        util::Format(
+            "\nErrors detected in 1 of 3 files:\n docs/b.txt: bad CRC %08x  (should be "
+            "%08x)\n\n",
+            Crc32(damaged), Crc32(kSecond)) +
+        "UnZip Error: \nA generic error in the zipfile format was detected. Processing may have "
+        "completed successfully anyway; some broken zipfiles created by other archivers have "
+        "simple work-arounds.\n\nZip File:\n\"" +
+        archive + "\"\n\n";
+    EXPECT_EQ(rec.Boxes()[0].text, expected);
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::MbErrorBox);
+    EXPECT_EQ(StatusText(), "  3 files tested");
+}
+
+TEST_F(ArchiveTest, ATruncatedArchiveShowsUnZipsWordsAndItsExitCode) {
+    const std::string archive = Make();
+    const std::string bytes = ts::ReadFile(archive);
+    ts::WriteFile(archive, bytes.substr(0, bytes.size() / 2));
+    RunTest();
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    const std::string expected =
+        "\nErrors detected in\n\"" + archive +
+        "\":\n End-of-central-directory signature not found.  Either this file is not a "
+        "zipfile, or it constitutes one disk of a multi-part archive.  In the latter case the "
+        "central directory and zipfile comment will be found on the last disk(s) of this "
+        "archive.\n unzip:  cannot find zipfile directory in one of " +
+        archive + " or " + archive + ".zip, and cannot find " + archive +
+        ".ZIP, period.\n\nUnZip Error: \nUnknown error: Error code = 9\n\nZip File:\n\"" + archive +
+        "\"\n\n";
+    EXPECT_EQ(rec.Boxes()[0].text, expected);
+    EXPECT_EQ(StatusText(), "  0 files tested");
+}
+
+TEST_F(ArchiveTest, EscapeStopsATestWithoutABox) {
+    const std::string archive = Make();
+    // An UnZip that tests every member and then never ends.
+    ts::FakeUnzip fake(tmp,
+                       "if [ \"$1\" = -t ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
+                       "exec \"$REAL_UNZIP\" \"$@\"\n");
+    Frame()->show();
+    Client()->Command(mainwin::Command::Test);
+    ASSERT_TRUE(ts::WaitUntil([this] { return StatusText() == "  3 files tested"; }));
+    EXPECT_TRUE(Jobs().Running());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Frame(), &escape);
+    ASSERT_TRUE(WaitIdle(3000));
+    EXPECT_EQ(StatusText(), "  Stopped: 3 files tested");
+    EXPECT_TRUE(rec.Boxes().empty());
+}

@@ -5,6 +5,7 @@
 #include "fuzz_check.h"
 #include "unzip/extract_lines.h"
 #include "unzip/line_splitter.h"
+#include "unzip/member_failures.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void MemberLine(fuzz::Input& in) {
     if (name.find('\n') != std::string::npos) return;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (name.empty()) return;
+    // A name that ends like UnZip's report of a bad CRC cannot be told from one.
+    if (std::string cut = name; unzip::CutBadCrcTail(cut)) return;
     // A target holding " -> " (even with the blank before it) cannot be told from the name.
     if (target.find('\n') != std::string::npos ||
         (" " + target).find(" -> ") != std::string::npos ||

@@ -76,4 +76,9 @@ inline constexpr int DesktopIconButton = 123;
 inline constexpr int EditorLine = 127;
 inline constexpr int SetDefaultCheck = 128;
 
+// Password dialog
+inline constexpr int PasswordDialog = 1120;
+inline constexpr int PasswordText = 1121;
+inline constexpr int PasswordField = 1122;
+
 }  // namespace id

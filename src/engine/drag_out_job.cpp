@@ -6,10 +6,15 @@
 #include "engine/messages.h"
 #include "platform/files.h"
 #include "platform/folder_entries.h"
+#include "unzip/password_prompt.h"
 #include "util/paths.h"
 #include "util/text.h"
 
 namespace engine {
+
+DragOutJob::~DragOutJob() {
+    unzip::Wipe(in_.password);
+}
 
 JobResult DragOutJob::Run(JobContext& ctx) {
     JobResult result;
@@ -30,6 +35,7 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     in.all = in_.all;
     in.viewCopy = in_.viewCopy;
     in.codePage = in_.codePage;
+    in.password = in_.password;
     ExtractJob extract(std::move(in));
     const JobResult done = extract.Run(ctx);
     result.stopped = done.stopped;

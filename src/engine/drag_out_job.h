@@ -24,11 +24,13 @@ struct DragOutInput {
     bool all = false;
     std::string viewCopy;                              // removed first, as by every extraction
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
+    std::string password;  // kept for the archive: UnZip's first question
 };
 
 class DragOutJob : public Job {
   public:
     explicit DragOutJob(DragOutInput input) : in_(std::move(input)) {}
+    ~DragOutJob() override;
     // ok: at least one member was extracted and nothing failed; `extracted` counts them.
     JobResult Run(JobContext& context) override;
 

@@ -3,12 +3,14 @@
 #include <set>
 
 #include "engine/messages.h"
+#include "engine/password_answers.h"
 #include "platform/files.h"
 #include "platform/staging.h"
 #include "unzip/archive_link.h"
 #include "unzip/args.h"
 #include "unzip/extract_guard.h"
 #include "unzip/extract_lines.h"
+#include "unzip/member_failures.h"
 #include "unzip/runner.h"
 #include "util/code_pages.h"
 #include "util/numbers.h"
@@ -46,6 +48,15 @@ std::vector<std::vector<std::string>> SplitIntoRuns(const std::vector<std::strin
         used += size;
     }
     return runs;
+}
+
+ExtractJob::~ExtractJob() {
+    unzip::Wipe(in_.password);
+}
+
+std::string EndlessPasswordText(const std::string& member) {
+    return util::Format("\nUnZip kept asking for the password of\n \"%s\"\n and was stopped.\n ",
+                        member.c_str());
 }
 
 JobResult ExtractJob::Run(JobContext& ctx) {
@@ -91,6 +102,7 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         runs = SplitIntoRuns({accepted.begin(), accepted.end()}, in_.argBudget);
 
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     bool failed = false;  // a run that could not start, could not stage or that UnZip failed
     // Names reach the destination in UTF-8, read in the archive's code page.
     const platform::Renaming rename = [page = in_.codePage](const std::string& staged) {
@@ -110,28 +122,60 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         for (const std::string& m : run) args.push_back(unzip::EscapeMember(m));
         std::string current;  // the member UnZip is writing
         bool currentCounted = false;
+        // Members UnZip wrote but whose data were damaged: they never reach the destination.
+        std::set<std::string> skip;
+        int named = 0;  // members whose failure this run's boxes explain
+        unzip::FailureReader failures;
+        auto fail = [&](unzip::MemberFailure failure) {
+            answers.Explain(failure);
+            ++named;
+            ctx.Show(ErrorMessage(unzip::FailureText(failure)));
+            ctx.Status(ExtractedCountText(count, target));
+        };
+        auto damaged = [&](const std::string& written, unzip::FailureKind kind) {
+            skip.insert(written);
+            if (currentCounted && written == current) {
+                --count;
+                currentCounted = false;
+            }
+            fail({written, kind, {}});
+        };
+        answers.NewRun();
         platform::StartOptions options;
         options.workDirFd = staged.StagingFd();
-        const unzip::RunResult r = unzip::RunLines(
-            ctx.Children(), args, {"2", "2"},
+        const unzip::TerminalRun t = unzip::RunWithTerminal(
+            ctx.Children(), args, archiveArg, {"2", "2"},
             [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
             [&](std::string_view line) {
-                const auto member = unzip::ParseExtractLine(line);
-                if (!member) return;
-                current = member->name;
-                currentCounted = !member->folder;
-                ctx.Status(ExtractingText(member->name));
-                if (member->folder) return;
-                ++count;
-                ctx.Status(ExtractedCountText(count, target));
+                if (const auto member = unzip::ParseExtractLine(line)) {
+                    current = member->name;
+                    currentCounted = !member->folder;
+                    ctx.Status(ExtractingText(member->name));
+                    if (member->folder) return;
+                    ++count;
+                    ctx.Status(ExtractedCountText(count, target));
+                    if (member->badCrc) damaged(member->name, unzip::FailureKind::BadCrc);
+                    return;
+                }
+                if (auto failure = failures.Line(line, current)) {
+                    if (failure->kind == unzip::FailureKind::BadData)
+                        damaged(failure->member, failure->kind);
+                    else
+                        fail(std::move(*failure));
+                }
             },
-            {}, options);
+            [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, options);
+        const unzip::RunResult& r = t.result;
         const bool stopped = ctx.Stopping();
-        if (r.waited && r.exitCode != 0 && !stopped)
+        if (!t.endlessMember.empty() && !stopped) {
+            ++named;
+            ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
+        }
+        // UnZip's explanation of its exit only when no member's box explains it.
+        if (r.waited && r.exitCode != 0 && !stopped && named == 0)
             ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
         if (!stopped && !r.Clean()) failed = true;
         // A stopped run's last member may be half written: it never reaches the destination.
-        std::set<std::string> skip;
         if (stopped && !current.empty()) skip.insert(current);
         for (const platform::Refusal& refusal : staged.EndRun(in_.overwrite, skip, rename))
             ctx.Show(ErrorMessage(refusal.badName

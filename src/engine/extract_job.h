@@ -23,11 +23,13 @@ struct ExtractInput {
     size_t argBudget = 256 * 1024;                     // bytes of member arguments per run
     std::string viewCopy;                              // the view copy, removed first
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
+    std::string password;  // kept for the archive: UnZip's first question
 };
 
 class ExtractJob : public Job {
   public:
     explicit ExtractJob(ExtractInput input) : in_(std::move(input)) {}
+    ~ExtractJob() override;
     JobResult Run(JobContext& context) override;
 
   private:
@@ -39,6 +41,8 @@ std::string ExtractedCountText(int count, const std::string& target);
 std::string ExtractingText(const std::string& member);
 // A status text of work that was stopped: "  Stopped: ...".
 std::string StoppedText(const std::string& statusText);
+// UnZip asked for one member's password more often than it ever does, and was stopped.
+std::string EndlessPasswordText(const std::string& member);
 // The runs' member lists: consecutive members whose escaped arguments fit `budget` bytes
 // together (a member alone over the budget gets a run of its own).
 std::vector<std::vector<std::string>> SplitIntoRuns(const std::vector<std::string>& members,

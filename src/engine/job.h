@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct JobResult {
     std::string viewCopy;    // view: the copy to open
 };
 
+// A question for the password of one member of an encrypted archive.
+struct PasswordRequest {
+    std::string archivePath;
+    std::string member;
+    bool wrong = false;  // the password tried before did not fit
+};
+
 // Where a job's reports go. A job run by the RunOwner calls it on the owner's (GUI) thread.
 class JobSink {
   public:
@@ -51,6 +59,11 @@ class JobSink {
     virtual void Show(const Message& message) { (void)message; }
     // A file for the editor (an archive comment).
     virtual void OpenInEditor(const std::string& path) { (void)path; }
+    // The password the user gives, or nothing when they cancel; the job waits for it.
+    virtual std::optional<std::string> AskPassword(const PasswordRequest& request) {
+        (void)request;
+        return std::nullopt;
+    }
     virtual void Done(const JobResult& result) { (void)result; }
 };
 
@@ -65,6 +78,9 @@ class JobContext {
     virtual void Status(const std::string& text) { sink_.Status(text); }
     virtual void Show(const Message& message) { sink_.Show(message); }
     virtual void OpenInEditor(const std::string& path) { sink_.OpenInEditor(path); }
+    virtual std::optional<std::string> AskPassword(const PasswordRequest& request) {
+        return sink_.AskPassword(request);
+    }
 
     platform::ChildSet& Children() { return children_; }
     bool Stopping() const { return children_.Stopping(); }

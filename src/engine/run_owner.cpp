@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "unzip/password_prompt.h"
+
 namespace engine {
 
 namespace {
@@ -50,7 +52,38 @@ class RelayContext : public JobContext {
             answered->cv.wait_for(lock, std::chrono::milliseconds(50));
     }
 
+    // Like a message, the question is answered on the owner's thread while the job waits;
+    // a stop meanwhile counts as a cancel.
+    std::optional<std::string> AskPassword(const PasswordRequest& request) override {
+        auto answered = std::make_shared<Reply>();
+        channel_->Post([request, answered](JobSink& s) {
+            std::optional<std::string> given = s.AskPassword(request);
+            std::lock_guard lock(answered->mutex);
+            // Copied and wiped: a moved short string would keep its bytes.
+            answered->password = given;
+            if (given) unzip::Wipe(*given);
+            answered->done = true;
+            answered->cv.notify_all();
+        });
+        std::unique_lock lock(answered->mutex);
+        while (!answered->done && !Stopping())
+            answered->cv.wait_for(lock, std::chrono::milliseconds(50));
+        if (!answered->done || Stopping()) return std::nullopt;
+        std::optional<std::string> out = answered->password;  // the reply wipes its own
+        return out;
+    }
+
   private:
+    // The password's bytes are overwritten when the last holder lets go.
+    struct Reply {
+        ~Reply() {
+            if (password) unzip::Wipe(*password);
+        }
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        std::optional<std::string> password;
+    };
     struct Answer {
         std::mutex mutex;
         std::condition_variable cv;

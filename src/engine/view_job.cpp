@@ -1,8 +1,12 @@
 #include "engine/view_job.h"
 
+#include "engine/extract_job.h"
 #include "engine/messages.h"
+#include "engine/password_answers.h"
 #include "platform/files.h"
+#include "unzip/archive_link.h"
 #include "unzip/args.h"
+#include "unzip/member_failures.h"
 #include "unzip/runner.h"
 #include "util/paths.h"
 
@@ -12,6 +16,10 @@ void RemoveViewFolder(const std::string& viewFolder) {
     std::string dir = viewFolder;
     util::StripTrailingSeparators(dir);
     if (!dir.empty()) platform::RemoveTree(dir);
+}
+
+ViewJob::~ViewJob() {
+    unzip::Wipe(in_.password);
 }
 
 JobResult ViewJob::Run(JobContext& ctx) {
@@ -24,9 +32,19 @@ JobResult ViewJob::Run(JobContext& ctx) {
         ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "4", rc)));
         return result;
     }
-    const unzip::RunResult run = unzip::RunToFile(
-        ctx.Children(), unzip::ViewArgs(in_.archivePath, in_.memberPath, dir), "", {"4", "4"},
-        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); });
+    // UnZip prints nothing here (-qq) but its questions and what it refuses.
+    const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    PasswordAnswers answers(ctx, in_.archivePath, in_.password);
+    unzip::FailureReader failures;
+    std::vector<unzip::MemberFailure> failed;
+    const unzip::TerminalRun t = unzip::RunWithTerminal(
+        ctx.Children(), unzip::ViewArgs(in_.archivePath, in_.memberPath, dir), archiveArg,
+        {"4", "4"}, [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+        [&](std::string_view line) {
+            if (auto f = failures.Line(line, in_.memberPath)) failed.push_back(std::move(*f));
+        },
+        [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); });
+    const unzip::RunResult& run = t.result;
     if (ctx.Stopping()) {
         result.stopped = true;
         return result;
@@ -35,9 +53,15 @@ JobResult ViewJob::Run(JobContext& ctx) {
     // separators, control characters).
     const std::vector<std::string> files = platform::RegularFilesBelow(dir);
     const bool written = files.size() == 1;
+    for (unzip::MemberFailure& f : failed) {
+        answers.Explain(f);
+        ctx.Show(ErrorMessage(unzip::FailureText(f)));
+    }
+    if (!t.endlessMember.empty()) ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
+    const bool explained = !failed.empty() || !t.endlessMember.empty();
     // A warning (exit 1) about a copy that was written is about its name only, such as
     // DOS separators: the view itself succeeded.
-    if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written))
+    if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written) && !explained)
         ctx.Show(ExitMessage(in_.archivePath, run.exitCode));
     result.ok = true;
     if (written) {

@@ -15,11 +15,13 @@ struct ViewInput {
     std::string memberPath;
     std::string viewFolder;  // the private folder for the copy, ending in '/'
     util::CodePage codePage = util::kDefaultCodePage;  // how a name that is not UTF-8 reads
+    std::string password;  // kept for the archive: UnZip's first question
 };
 
 class ViewJob : public Job {
   public:
     explicit ViewJob(ViewInput input) : in_(std::move(input)) {}
+    ~ViewJob() override;
     JobResult Run(JobContext& context) override;
 
   private:

@@ -20,6 +20,7 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
+#include "mainwin/archive_password.h"
 #include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/columns.h"
@@ -215,10 +216,9 @@ void ClientWindow::Command(mainwin::Command command) {
             break;
         case Command::Extract:
             jobs_->StartEncryptionCheck([this](bool encrypted) {
-                if (encrypted)
-                    EncryptionRefusal();
-                else
-                    Extract();
+                // Cancel leaves the command undone, without a word.
+                if (encrypted && !EnsurePassword(*this)) return;
+                Extract();
             });
             break;
         case Command::View:
@@ -253,13 +253,6 @@ void ClientWindow::RecallCommand(int index) {
         return;
     }
     look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
-}
-
-void ClientWindow::EncryptionRefusal() {
-    look::ShowError(
-        this,
-        Format("\"%s\" %s\n ", archive_.ArchivePath.c_str(),
-               "\n is a password encrypted file!\n Encryption is not supported in this version."));
 }
 
 void ClientWindow::Extract() {
@@ -345,10 +338,8 @@ void ClientWindow::Drop(const QMimeData* data) {
 
 void ClientWindow::Enter() {
     jobs_->StartEncryptionCheck([this](bool encrypted) {
-        if (encrypted)
-            EncryptionRefusal();
-        else
-            jobs_->StartView();
+        if (encrypted && !EnsurePassword(*this)) return;
+        jobs_->StartView();
     });
 }
 

@@ -89,7 +89,6 @@ class ClientWindow : public QWidget {
     void BuildMenu();
     void Sort(mainwin::Command command);
     void Extract();
-    void EncryptionRefusal();
     void RecallCommand(int index);
 
     state::Settings& settings_;

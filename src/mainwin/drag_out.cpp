@@ -92,6 +92,7 @@ bool DragOut::Start() {
     in.all = static_cast<int64_t>(members.size()) == archive.EntryCount;
     in.viewCopy = archive.ViewCopyPath;
     in.codePage = CurrentCodePage(*window_.Container());
+    in.password = archive.Password.For(archive.ArchivePath);
     return window_.Jobs().StartJob(
         std::make_unique<engine::DragOutJob>(std::move(in)),
         [this, members = std::move(members)](const engine::JobResult& r) {

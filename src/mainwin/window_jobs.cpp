@@ -76,6 +76,9 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
                      // A refused archive leaves the one shown before, in its own page.
                      if (!r.ok) UseRememberedCodePage(window_, window_.Archive().ArchivePath);
                      if (r.ok) {
+                         // Another archive: the last one's password goes.
+                         if (path != window_.Archive().ArchivePath)
+                             window_.Archive().Password.Forget();
                          window_.Archive().ArchivePath = path;
                          window_.Archive().EntryCount = r.entries;
                          if (!r.totals.empty()) window_.Archive().TotalsText = r.totals;
@@ -112,8 +115,10 @@ void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) 
 void WindowJobs::StartView() {
     const std::vector<EntryRecord> selected = SelectedRecords(window_.Container());
     if (selected.empty() || !EnsureWorkDir(&window_, window_.Paths())) return;
-    engine::ViewInput in{window_.Archive().ArchivePath, selected.front().MemberPath(),
-                         window_.Paths().WorkDir + "view/", CurrentCodePage(*window_.Container())};
+    const state::ArchiveState& archive = window_.Archive();
+    engine::ViewInput in{archive.ArchivePath, selected.front().MemberPath(),
+                         window_.Paths().WorkDir + "view/", CurrentCodePage(*window_.Container()),
+                         archive.Password.For(archive.ArchivePath)};
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [this](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
             window_.Archive().ViewCopyPath = r.viewCopy;
@@ -135,6 +140,7 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.members = MemberPaths(window_.Container(), selectedOnly);
     in.viewCopy = archive.ViewCopyPath;
     in.codePage = CurrentCodePage(*window_.Container());
+    in.password = archive.Password.For(archive.ArchivePath);
     return Start(std::make_unique<engine::ExtractJob>(std::move(in)),
                  [this](const engine::JobResult&) { AfterJob(); });
 }

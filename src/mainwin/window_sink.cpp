@@ -5,6 +5,7 @@
 
 #include "desktop/box_style.h"
 #include "desktop/message_box.h"
+#include "mainwin/archive_password.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "unzip/editor.h"
@@ -95,6 +96,12 @@ void WindowSink::Show(const engine::Message& message) {
 
 void WindowSink::OpenInEditor(const std::string& path) {
     unzip::StartEditor(window_.Settings().EditorPath, path);
+}
+
+std::optional<std::string> WindowSink::AskPassword(const engine::PasswordRequest& request) {
+    FlushRecords();
+    FlushStatus();
+    return AnswerPasswordRequest(window_, request);
 }
 
 void WindowSink::Done(const engine::JobResult& result) {

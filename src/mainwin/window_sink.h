@@ -23,6 +23,7 @@ class WindowSink : public QObject, public engine::JobSink {
     void Status(const std::string& text) override;
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
+    std::optional<std::string> AskPassword(const engine::PasswordRequest& request) override;
     void Done(const engine::JobResult& result) override;
 
   private:

@@ -5,12 +5,15 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/recorder.h"
@@ -69,11 +72,17 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (options.stdoutFd >= 0)
+    if (!options.terminal.empty()) {
+        // The child leads a new session before its file actions run, so the first terminal
+        // it opens (without O_NOCTTY) becomes its controlling terminal.
+        posix_spawn_file_actions_addopen(&actions, 2, options.terminal.c_str(), O_RDWR, 0);
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    } else if (options.stdoutFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, options.stdoutFd, 1);
     else if (options.discardStdout)
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (options.stderrFd >= 0) posix_spawn_file_actions_adddup2(&actions, options.stderrFd, 2);
+    if (options.stderrFd >= 0 && options.terminal.empty())
+        posix_spawn_file_actions_adddup2(&actions, options.stderrFd, 2);
     if (options.workDirFd >= 0) posix_spawn_file_actions_addfchdir_np(&actions, options.workDirFd);
     // Whatever a library opened without close-on-exec stays with us.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
@@ -107,6 +116,90 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
     }
     result.pid = pid;
     return result;
+}
+
+Terminal::~Terminal() {
+    Close();
+}
+
+int Terminal::Open() {
+    Close();
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0) return errno;
+    char name[256];
+    int rc = 0;
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0) rc = errno;
+    if (rc == 0) rc = ptsname_r(master_, name, sizeof name);
+    if (rc == 0) {
+        slave_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slave_ < 0) rc = errno;
+    }
+    if (rc == 0) {
+        termios t{};
+        if (tcgetattr(slave_, &t) != 0) rc = errno;
+        if (rc == 0) {
+            cfmakeraw(&t);
+            // Echo stays on until the child turns it off to read a secret: that is the sign
+            // that it reads now, and that input written meanwhile is not flushed away.
+            t.c_lflag |= ECHO;
+            t.c_cc[VMIN] = 1;
+            t.c_cc[VTIME] = 0;
+            if (tcsetattr(slave_, TCSANOW, &t) != 0) rc = errno;
+        }
+    }
+    if (rc == 0) {
+        const int flags = fcntl(master_, F_GETFL);
+        if (flags < 0 || fcntl(master_, F_SETFL, flags | O_NONBLOCK) != 0) rc = errno;
+    }
+    if (rc != 0) {
+        Close();
+        return rc;
+    }
+    slavePath_ = name;
+    return 0;
+}
+
+int Terminal::Write(const char* bytes, size_t size, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (size > 0) {
+        const ssize_t n = write(master_, bytes, size);
+        if (n > 0) {
+            bytes += n;
+            size -= static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) return errno;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return ETIMEDOUT;
+        pollfd p{master_, POLLOUT, 0};
+        poll(&p, 1, static_cast<int>(left.count()));
+    }
+    return 0;
+}
+
+bool Terminal::AwaitEchoOff(int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        termios t{};
+        if (tcgetattr(slave_, &t) != 0) return false;
+        if ((t.c_lflag & ECHO) == 0) return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // A reader that never turns echo off: off it goes, so nothing is echoed.
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(slave_, TCSANOW, &t);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Terminal::Close() {
+    if (slave_ >= 0) close(slave_);
+    if (master_ >= 0) close(master_);
+    slave_ = master_ = -1;
+    slavePath_.clear();
 }
 
 WaitResult WaitProcess(pid_t pid) {
@@ -152,6 +245,11 @@ bool ChildSet::Poll(pid_t pid, WaitResult& result) {
 void ChildSet::Signal(int sig) {
     // Each child leads its own session, so its id is its process group's.
     for (pid_t pid : live_) kill(-pid, sig);
+}
+
+void ChildSet::Kill(pid_t pid) {
+    std::lock_guard lock(mutex_);
+    if (std::find(live_.begin(), live_.end(), pid) != live_.end()) kill(-pid, SIGKILL);
 }
 
 void ChildSet::Stop() {

@@ -4,7 +4,9 @@
 // Every child starts in a session of its own (no controlling terminal, its own process
 // group), with standard input from /dev/null, no descriptor of ours but the ones it is
 // given, default signal dispositions and an empty signal mask: a child that wants a
-// password or a confirmation fails at once instead of waiting on the terminal.
+// password or a confirmation fails at once instead of waiting on the terminal. A child
+// given a terminal of ours (a pseudo-terminal whose master end only we hold) has it as its
+// controlling terminal instead, and writes its output there.
 #pragma once
 
 #include <sys/types.h>
@@ -29,6 +31,39 @@ struct StartOptions {
     int workDirFd = -1;          // the child's working folder (an open folder), -1 keeps ours
     // "NAME=value" entries the child's environment gets when ours has no NAME.
     std::vector<std::string> defaultEnvironment;
+    // The slave path of a Terminal: the child's controlling terminal, standard output and
+    // standard error (stdoutFd and stderrFd are not used then). Standard input stays
+    // /dev/null.
+    std::string terminal;
+};
+
+// A pseudo-terminal for one child. The master end is close-on-exec and non-blocking, and
+// never reaches a child; the slave is held open here too, so the master reads no hang-up
+// before the child has opened it. The line discipline passes bytes as they are (no echo,
+// no line editing, no signal characters, no output processing); echo is on until the child
+// turns it off to read.
+class Terminal {
+  public:
+    Terminal() = default;
+    ~Terminal();
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    // 0, or the errno of the failing step (posix_openpt, grantpt, unlockpt, ptsname_r, open).
+    int Open();
+    int Master() const { return master_; }
+    const std::string& SlavePath() const { return slavePath_; }
+    // Waits until the child has turned echo off (it reads a secret now; what is written
+    // before that may be flushed away). After `timeoutMs` turns it off itself: false.
+    bool AwaitEchoOff(int timeoutMs);
+    // Writes all of `bytes` to the master within `timeoutMs`: 0, ETIMEDOUT or an errno.
+    int Write(const char* bytes, size_t size, int timeoutMs);
+    void Close();
+
+  private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string slavePath_;
 };
 
 // Starts `program` (looked up on PATH when it holds no '/') with `args` as argv[1..].
@@ -54,6 +89,8 @@ class ChildSet {
     // True (and `result` set) when the child has ended; reaps it then.
     bool Poll(pid_t pid, WaitResult& result);
 
+    // Kills one live child's process group at once (a child that would never end).
+    void Kill(pid_t pid);
     // Asks the work to stop and terminates every live child. Safe from any thread.
     void Stop();
     bool Stopping() const;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/kept_password.h"
+
 namespace state {
 
 struct ArchiveState {
@@ -24,6 +26,8 @@ struct ArchiveState {
     int32_t EntryCount = 0;
     // The comment is shown by the opens of the user, not by a list in a new mode.
     int32_t CommentOnOpen = 1;
+    // The password given for it, until another archive is shown.
+    KeptPassword Password;
 };
 
 }  // namespace state

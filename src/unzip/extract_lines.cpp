@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "unzip/member_failures.h"
+
 namespace unzip {
 
 namespace {
@@ -28,7 +30,9 @@ std::optional<ExtractedLine> ParseExtractLine(std::string_view line) {
         const size_t arrow = name.rfind(" -> ");
         if (arrow != std::string::npos) name.erase(arrow);
     }
-    // UnZip pads the name to a column with blanks.
+    // UnZip pads the name to a column with blanks; a damaged member's line goes on with
+    // its CRCs.
+    out.badCrc = !out.folder && CutBadCrcTail(name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     if (name.empty()) return std::nullopt;
     out.name = std::move(name);

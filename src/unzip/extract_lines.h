@@ -11,6 +11,7 @@ namespace unzip {
 struct ExtractedLine {
     std::string name;     // as UnZip printed it, padding removed
     bool folder = false;  // a "creating:" line
+    bool badCrc = false;  // UnZip wrote it, and its data did not match their CRC
 };
 
 // Nothing for every other line (the archive's name, warnings, errors, deferred links).

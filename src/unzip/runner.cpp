@@ -1,6 +1,7 @@
 #include "unzip/runner.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -124,6 +125,102 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
     }
     platform::CloseHandle(pipe.readFd);
     return Finish(children, started, report);
+}
+
+namespace {
+// This UnZip asks three times for one member before it skips it.
+constexpr int kAsksPerMember = 3;
+constexpr int kAnswerTimeoutMs = 5000;
+}  // namespace
+
+TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
+                            const std::string& archiveArg, RunTags tags, const Report& report,
+                            const LineSplitter::LineFn& line, const PasswordFn& password,
+                            const platform::StartOptions& options) {
+    TerminalRun out;
+    platform::Terminal terminal;
+    if (int rc = terminal.Open(); rc != 0) {
+        report(CallFailedText("DosOpen", tags.file, rc));
+        return out;
+    }
+    platform::StartOptions withTerminal = options;
+    withTerminal.terminal = terminal.SlavePath();
+    const platform::StartResult start = children.Start("unzip", args, withTerminal);
+    if (start.error != 0) {
+        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        return out;
+    }
+    out.result.started = true;
+    std::string pending;
+    std::string asked;  // the member of the last question
+    int asks = 0;
+    bool killed = false;
+    auto take = [&](const char* data, size_t size) {
+        pending.append(data, size);
+        size_t from = 0;
+        for (size_t nl; (nl = pending.find('\n', from)) != std::string::npos; from = nl + 1) {
+            std::string text = pending.substr(from, nl - from);
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            line(std::move(text));
+        }
+        pending.erase(0, from);
+        const std::optional<PasswordPrompt> prompt = ParsePasswordPrompt(pending, archiveArg);
+        if (!prompt) return;
+        pending.clear();
+        if (!prompt->again && prompt->member != asked) {
+            asked = prompt->member;
+            asks = 0;
+        }
+        PasswordPrompt question = *prompt;
+        question.member = asked;
+        std::string answer;
+        if (++asks > kAsksPerMember) {
+            // Asked again without end: answered empty once, then ended.
+            if (asks > kAsksPerMember + 1) {
+                out.endlessMember = asked;
+                killed = true;
+                children.Kill(start.pid);
+                return;
+            }
+        } else if (std::optional<std::string> given = password(question)) {
+            // Room for the line feed first, so no buffer with the bytes is ever let go
+            // unwiped; copied, since a moved short string keeps its bytes.
+            answer.reserve(given->size() + 1);
+            answer = *given;
+            Wipe(*given);
+        }
+        answer.push_back('\n');
+        terminal.AwaitEchoOff(kAnswerTimeoutMs);
+        terminal.Write(answer.data(), answer.size(), kAnswerTimeoutMs);
+        Wipe(answer);
+    };
+    std::string buffer(kBlock, '\0');
+    platform::WaitResult end;
+    bool ended = false;
+    for (;;) {
+        pollfd p{terminal.Master(), POLLIN, 0};
+        const int ready = poll(&p, 1, kIdleMs);
+        if (ready > 0) {
+            const ssize_t got = read(terminal.Master(), buffer.data(), buffer.size());
+            if (got > 0) {
+                if (!killed) take(buffer.data(), static_cast<size_t>(got));
+                continue;
+            }
+        }
+        if (ended) break;  // the child's last output has been read
+        // The slave end we hold keeps the master from ever reading an end: the child's end
+        // is learnt from its wait, and what it wrote before is still read once more.
+        ended = children.Poll(start.pid, end);
+    }
+    if (!pending.empty()) line(std::move(pending));
+    if (end.error != 0) {
+        report(WaitFailedText(end.error));
+        return out;
+    }
+    out.result.waited = true;
+    out.result.termCode = end.termCode;
+    out.result.exitCode = end.exitCode;
+    return out;
 }
 
 }  // namespace unzip

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
 #include "unzip/line_splitter.h"
+#include "unzip/password_prompt.h"
 
 namespace unzip {
 
@@ -55,5 +57,25 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle = {},
                    const platform::StartOptions& options = {});
+
+// The answer to a password question: its bytes, or nothing for an empty answer (UnZip
+// then skips the member).
+using PasswordFn = std::function<std::optional<std::string>(const PasswordPrompt&)>;
+
+// What a run with a terminal met besides its lines.
+struct TerminalRun {
+    RunResult result;
+    std::string endlessMember;  // UnZip asked for this member's password without end
+};
+
+// Runs unzip with a pseudo-terminal of its own as its controlling terminal, standard
+// output and standard error: lines go to `line` in the order UnZip wrote them, and each
+// password question to `password`, whose answer is written to the terminal (never
+// anywhere else). An UnZip that asks for one member more often than this UnZip does is
+// answered empty once, and then killed. `archiveArg` is the archive argument in `args`.
+TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
+                            const std::string& archiveArg, RunTags tags, const Report& report,
+                            const LineSplitter::LineFn& line, const PasswordFn& password,
+                            const platform::StartOptions& options = {});
 
 }  // namespace unzip

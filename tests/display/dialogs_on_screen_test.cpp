@@ -15,6 +15,7 @@
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
 #include "dialogs/open_dialog.h"
+#include "dialogs/password_dialog.h"
 #include "display/display_env.h"
 #include "display/private_display.h"
 #include "look/dialog_look.h"
@@ -141,6 +142,14 @@ TEST_F(OnScreen, OpenZipfileDialog) {
             dialogs::ShowOpenDialog(Client(), tmp.path(), result);
         },
         [] { return Visible<QFileDialog>(); });
+}
+
+TEST_F(OnScreen, PasswordDialog) {
+    OpenRepeatedly(
+        [&] {
+            dialogs::AskPassword(Client(), {tmp / "locked.zip", "a.txt", false});
+        },
+        [] { return Visible<dialogs::PasswordDialog>(); });
 }
 
 TEST_F(OnScreen, SelectEditorDialog) {

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "state/program.h"
 #include "support/engine_support.h"
+#include "support/password_answers.h"
 #include "support/test_support.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(Encryption, AVeryLongMemberNameIsReadAsOneLine) {
     EXPECT_FALSE(platform::IsRegularFile(ListFile()));
 }
 
-TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted) {
+TEST_F(Encryption, ViewAndEnterAskForThePasswordWhenTheFirstMemberIsEncrypted) {
     settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     auto* client = Client();
     auto* container = Container();
@@ -148,26 +149,20 @@ TEST_F(Encryption, ViewAndEnterAreRefusedForAnArchiveWhoseFirstMemberIsEncrypted
         container->SelectRow(0, true);
         for (bool enter : {false, true}) {
             rec.Clear();
+            Archive().Password.Forget();
+            ts::PasswordAnswerer answers({"secret"});
             if (enter)
                 client->Enter();
             else
                 client->Command(mainwin::Command::View);
             ASSERT_TRUE(WaitIdle());
             const auto editors = rec.OfKind(platform::EventKind::Editor);
-            if (encryptedFirst) {
-                EXPECT_EQ(BoxTexts(), std::vector<std::string>{
-                                          "\"" + archive +
-                                          "\" \n is a password encrypted file!\n Encryption is not "
-                                          "supported in this version.\n "});
-                EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
-                EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
-                EXPECT_TRUE(editors.empty());
-            } else {
-                EXPECT_TRUE(rec.Boxes().empty());
-                ASSERT_EQ(editors.size(), 1u);
-                EXPECT_EQ(editors[0].args,
-                          std::vector<std::string>{paths.WorkDir + "view/first.txt"});
-            }
+            // Asked first when the first member is encrypted, then viewed either way.
+            EXPECT_EQ(answers.Asked().size(), encryptedFirst ? 1u : 0u);
+            EXPECT_TRUE(rec.Boxes().empty());
+            ASSERT_EQ(editors.size(), 1u);
+            EXPECT_EQ(editors[0].args, std::vector<std::string>{paths.WorkDir + "view/first.txt"});
+            EXPECT_EQ(ts::ReadFile(editors[0].args[0]), "first.txt");
         }
         container->Selection()->clearSelection();
     }

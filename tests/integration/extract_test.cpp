@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "state/program.h"
 #include "support/engine_support.h"
+#include "support/password_answers.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "unzip/exit_messages.h"
@@ -379,9 +380,13 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                 EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"link/evil.txt"}));
                 EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
             } else {
-                // Both in one run: UnZip itself refuses to write below the link it made.
+                // Both in one run: UnZip itself refuses to write below the link it made, and
+                // the member is named instead of the run's exit explanation.
                 EXPECT_EQ(BoxTexts(),
-                          std::vector<std::string>{unzip::UnzipExitText(Archive().ArchivePath, 2)});
+                          std::vector<std::string>{
+                              "\nUnZip refused to extract:\n \"link/evil.txt\"\n UnZip: "
+                              "link exists but is not directory\n "});
+                EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
             }
             EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
                                                                       {"safe.txt", "safe"}}));
@@ -517,7 +522,7 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
     EXPECT_TRUE(Container()->isEnabled());
 }
 
-TEST_F(Extraction, UnderATerminalAnEncryptedMemberFailsAtOnceInsteadOfAskingThere) {
+TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {
     // This test process gets a controlling terminal of its own (a pty); a child that
     // inherited it would wait there for a password for ever.
     if (setsid() < 0) GTEST_SKIP() << "cannot start a session of its own: " << strerror(errno);
@@ -533,11 +538,13 @@ TEST_F(Extraction, UnderATerminalAnEncryptedMemberFailsAtOnceInsteadOfAskingTher
     List(archive);
     const std::string dest = Destination("mixed");
     rec.Clear();
+    // UnZip asks on a terminal of Corvane's own, which asks the user; cancelled here.
+    ts::PasswordAnswerer answers({std::nullopt});
     Extract(dest, false);
     EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
-    ASSERT_EQ(rec.Boxes().size(), 1u);
-    EXPECT_EQ(rec.Boxes()[0].text.rfind("UnZip Error: \n", 0), 0u);
-    EXPECT_NE(rec.Boxes()[0].text.find(archive), std::string::npos);
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{"\nSkipped:\n \"secret.txt\"\n No password was given.\n "});
     // Nothing was read from the terminal: whatever a child wrote there is all it did.
     pollfd p{master, POLLIN, 0};
     std::string written;

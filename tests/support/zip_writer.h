@@ -1,5 +1,6 @@
 // Archives written byte for byte, for names that `zip` never writes: a chosen host system
-// ("version made by") and the UTF-8 flag, with the name's bytes exactly as given.
+// ("version made by") and the UTF-8 flag, with the name's bytes exactly as given; a member
+// may be encrypted with the traditional PKWARE scheme.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@ struct ZipMember {
     std::string name;  // stored bytes
     std::string content;
     ZipHost host = ZipHost::Unix;
-    bool utf8 = false;  // general-purpose flag bit 11
+    bool utf8 = false;          // general-purpose flag bit 11
+    std::string password = {};  // not empty: the data encrypted with it (flag bit 0)
 };
 
 // A stored (uncompressed) archive: local headers, central directory, end record.

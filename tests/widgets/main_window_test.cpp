@@ -20,6 +20,7 @@
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
 #include "state/program.h"
+#include "support/password_answers.h"
 #include "support/test_support.h"
 
 namespace {
@@ -323,7 +324,7 @@ TEST_F(MainWindow, OpenZipfileCommandOpensTheChosenArchive) {
     EXPECT_EQ(Names(), std::vector<std::string>{"c.txt"});
 }
 
-TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
+TEST_F(MainWindow, AnEncryptedFirstMemberAsksForThePasswordBeforeViewExtractAndEnter) {
     const std::string dir = tmp / "enc";
     ts::MakeDirs(dir);
     ts::WriteFile(dir + "/secret.txt", "s");
@@ -335,11 +336,10 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
     settings.EditorPath = ts::MakeRecordingScript(tmp.path(), tmp / "editor.log");
     Open(path);
     Container()->SelectRow(1, true);
-    const std::string refusal = "\"" + path +
-                                "\" \n is a password encrypted file!\n Encryption is not supported "
-                                "in this version.\n ";
     for (int round = 0; round < 3; ++round) {
         rec.Clear();
+        // Cancelled: the command is undone, with no box, no viewer and no Extract dialog.
+        ts::PasswordAnswerer answers({std::nullopt});
         if (round == 0)
             Client()->Command(mainwin::Command::View);
         else if (round == 1)
@@ -347,19 +347,23 @@ TEST_F(MainWindow, AnEncryptedFirstMemberRefusesViewExtractAndEnter) {
         else
             Client()->Enter();
         ASSERT_TRUE(WaitIdle());
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal});
-        EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+        ts::ProcessEvents(50);
+        EXPECT_EQ(answers.Asked(), std::vector<std::string>{"Password for\n\"" + path + "\""});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(rec.Boxes().empty());
         EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
     }
     // With the plain member first the same commands go on to the viewer.
     Client()->Command(mainwin::Command::SortName);
     rec.Clear();
+    ts::PasswordAnswerer none({});
     Client()->Command(mainwin::Command::View);
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(rec.Boxes().empty());
     auto editors = rec.OfKind(platform::EventKind::Editor);
     ASSERT_EQ(editors.size(), 1u);
     EXPECT_EQ(editors[0].args, std::vector<std::string>{paths.WorkDir + "view/plain.txt"});
+    EXPECT_TRUE(none.Asked().empty());
 }
 
 TEST_F(MainWindow, ExtractAndOptionsCommandsOpenTheirDialogs) {

@@ -1,0 +1,22 @@
+// The password of the shown archive: asked for when the archive turns out to be encrypted
+// and whenever UnZip asks during a run, kept by the window's archive state (in memory only)
+// until another archive is shown or the window ends.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/job.h"
+
+namespace mainwin {
+
+class ClientWindow;
+
+// An encrypted archive about to be viewed or extracted: true when a password is kept for
+// the shown archive or the user gives one now, false after Cancel.
+bool EnsurePassword(ClientWindow& window);
+// A job's question: asks the user over the window and keeps the answer for the archive.
+std::optional<std::string> AnswerPasswordRequest(ClientWindow& window,
+                                                 const engine::PasswordRequest& request);
+
+}  // namespace mainwin

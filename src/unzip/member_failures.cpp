@@ -1,0 +1,149 @@
+#include "unzip/member_failures.h"
+
+#include <array>
+#include <string_view>
+
+#include "util/text.h"
+
+namespace unzip {
+
+namespace {
+
+constexpr std::string_view kSkipping = "skipping: ";
+constexpr std::string_view kCheckdir = "checkdir error:";
+constexpr std::string_view kUnable = "unable to process ";
+constexpr std::string_view kBadData = "error:  invalid compressed data";
+
+std::string_view TrimmedLeft(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    return s;
+}
+
+std::string Trimmed(std::string_view s) {
+    s = TrimmedLeft(s);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool IsHex8(std::string_view s) {
+    if (s.size() != 8) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+// "skipping: NAME<blanks>REASON": UnZip pads the name to a column and then writes its
+// reason; the reasons it gives are known, so the name is what comes before one of them.
+std::optional<MemberFailure> Skipping(std::string_view rest) {
+    struct Reason {
+        std::string_view text;
+        FailureKind kind;
+        bool prefix;  // the reason goes on after this (a version, a method number)
+    };
+    static constexpr std::array<Reason, 4> kReasons = {{
+        {"incorrect password", FailureKind::WrongPassword, false},
+        {"need PK compat. v5.1", FailureKind::Aes, true},
+        {"unsupported compression method 99", FailureKind::Aes, false},
+        {"unsupported compression method ", FailureKind::Unsupported, true},
+    }};
+    for (const Reason& r : kReasons) {
+        const size_t at = r.prefix ? rest.rfind(std::string(r.text)) : rest.size() - r.text.size();
+        if (at == std::string_view::npos || at > rest.size() || at == 0 ||
+            rest.substr(at, r.text.size()) != r.text || rest[at - 1] != ' ')
+            continue;
+        if (!r.prefix && at + r.text.size() != rest.size()) continue;
+        MemberFailure f;
+        f.member = Trimmed(rest.substr(0, at));
+        if (f.member.empty()) continue;
+        f.kind = r.kind;
+        f.detail = Trimmed(rest.substr(at));
+        return f;
+    }
+    // Another reason: the name and the reason are parted by two blanks or more.
+    const size_t gap = rest.find("  ");
+    if (gap == std::string_view::npos || gap == 0) return std::nullopt;
+    MemberFailure f;
+    f.member = Trimmed(rest.substr(0, gap));
+    f.kind = FailureKind::Unsupported;
+    f.detail = Trimmed(rest.substr(gap));
+    if (f.detail.empty()) return std::nullopt;
+    return f;
+}
+
+}  // namespace
+
+std::optional<MemberFailure> FailureReader::Line(std::string_view line,
+                                                 const std::string& currentMember) {
+    const std::string_view text = TrimmedLeft(line);
+    if (text.starts_with(kSkipping)) return Skipping(text.substr(kSkipping.size()));
+    if (text.starts_with(kCheckdir)) {
+        checkdir_ = Trimmed(text.substr(kCheckdir.size()));
+        return std::nullopt;
+    }
+    if (text.starts_with(kUnable) && text.ends_with(".")) {
+        MemberFailure f;
+        f.member = std::string(text.substr(kUnable.size(), text.size() - kUnable.size() - 1));
+        f.kind = FailureKind::Refused;
+        f.detail = std::move(checkdir_);
+        checkdir_.clear();
+        if (f.member.empty()) return std::nullopt;
+        return f;
+    }
+    if (text.starts_with(kBadData) && !currentMember.empty()) {
+        MemberFailure f;
+        f.member = currentMember;
+        f.kind = FailureKind::BadData;
+        f.detail = Trimmed(text.substr(std::string_view("error:").size()));
+        return f;
+    }
+    return std::nullopt;
+}
+
+bool CutBadCrcTail(std::string& name) {
+    // " bad CRC 1234abcd  (should be 5678ef90)"
+    constexpr std::string_view kBad = " bad CRC ";
+    constexpr std::string_view kShould = "  (should be ";
+    const size_t at = name.rfind(kBad);
+    if (at == std::string::npos) return false;
+    const std::string_view tail = std::string_view(name).substr(at + kBad.size());
+    if (tail.size() != 8 + kShould.size() + 8 + 1 || !IsHex8(tail.substr(0, 8)) ||
+        tail.substr(8, kShould.size()) != kShould || !IsHex8(tail.substr(8 + kShould.size(), 8)) ||
+        tail.back() != ')')
+        return false;
+    name.erase(at);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return !name.empty();
+}
+
+std::string FailureText(const MemberFailure& f) {
+    const char* member = f.member.c_str();
+    switch (f.kind) {
+        case FailureKind::Refused:
+            return util::Format(
+                "\nUnZip refused to extract:\n \"%s\"\n %s\n ", member,
+                f.detail.empty() ? "UnZip could not process it." : ("UnZip: " + f.detail).c_str());
+        case FailureKind::WrongPassword:
+            return util::Format("\nSkipped:\n \"%s\"\n The password was wrong.\n ", member);
+        case FailureKind::NoPassword:
+            return util::Format("\nSkipped:\n \"%s\"\n No password was given.\n ", member);
+        case FailureKind::Aes:
+            return util::Format(
+                "\nCannot extract:\n \"%s\"\n It is encrypted with AES, which UnZip 6.0 "
+                "cannot decrypt.\n ",
+                member);
+        case FailureKind::Unsupported:
+            return util::Format("\nCannot extract:\n \"%s\"\n UnZip: %s\n ", member,
+                                f.detail.c_str());
+        case FailureKind::BadCrc:
+            return util::Format(
+                "\nNot extracted:\n \"%s\"\n Its data are damaged: the CRC does not match.\n ",
+                member);
+        case FailureKind::BadData:
+            return util::Format(
+                "\nNot extracted:\n \"%s\"\n Its compressed data are damaged or cut short.\n ",
+                member);
+    }
+    return {};
+}
+
+}  // namespace unzip

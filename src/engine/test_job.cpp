@@ -4,6 +4,7 @@
 
 #include "engine/extract_job.h"
 #include "engine/messages.h"
+#include "engine/password_answers.h"
 #include "unzip/archive_link.h"
 #include "unzip/exit_messages.h"
 #include "util/numbers.h"
@@ -69,8 +70,13 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
     return m;
 }
 
+TestJob::~TestJob() {
+    unzip::Wipe(in_.password);
+}
+
 JobResult TestJob::Run(JobContext& ctx) {
     JobResult result;
+    PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     unzip::TestLineReader reader;
     auto last = std::chrono::steady_clock::now();
     int shown = -1;
@@ -83,14 +89,20 @@ JobResult TestJob::Run(JobContext& ctx) {
         ctx.Status(TestedCountText(shown));
     };
     ctx.Status(TestedCountText(0));
-    const unzip::RunResult run = unzip::RunLines(
-        ctx.Children(), {"-t", unzip::ArchiveArgument(in_.archivePath)}, {"7", "7"},
+    const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    answers.NewRun();
+    const unzip::TerminalRun t = unzip::RunWithTerminal(
+        ctx.Children(), {"-t", archiveArg}, archiveArg, {"7", "7"},
         [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
         [&](std::string_view line) {
             reader.Line(line);
             showCount(false);
         },
+        [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, {},
         [&] { showCount(false); });
+    const unzip::RunResult& run = t.result;
+    if (!t.endlessMember.empty() && !ctx.Stopping())
+        ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
     result.stopped = ctx.Stopping();
     if (!result.stopped) reader.Finish();
     showCount(true);

@@ -13,15 +13,15 @@ namespace engine {
 
 struct TestInput {
     std::string archivePath;
-    // The archive's password, when the user has given one (empty: none). UnZip reads a
-    // password only at its prompt on a terminal, never from an argument; until the runner
-    // answers that prompt, members that need one fail with UnZip's "unable to get password".
+    // The archive's password, when the user has given one (empty: none). UnZip reads it at
+    // its prompt on the run's own terminal; a member it does not open is asked for.
     std::string password;
 };
 
 class TestJob : public Job {
   public:
     explicit TestJob(TestInput input) : in_(std::move(input)) {}
+    ~TestJob() override;
     JobResult Run(JobContext& context) override;
 
   private:

@@ -13,6 +13,7 @@ bool StartArchiveTest(ClientWindow& window) {
     if (archive.empty() || window.Jobs().Running()) return false;
     engine::TestInput in;
     in.archivePath = archive;
+    in.password = window.Archive().Password.For(archive);
     return window.Jobs().StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

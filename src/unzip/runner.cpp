@@ -136,7 +136,8 @@ constexpr int kAnswerTimeoutMs = 5000;
 TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const std::string& archiveArg, RunTags tags, const Report& report,
                             const LineSplitter::LineFn& line, const PasswordFn& password,
-                            const platform::StartOptions& options) {
+                            const platform::StartOptions& options,
+                            const std::function<void()>& idle) {
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
@@ -159,9 +160,9 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
         pending.append(data, size);
         size_t from = 0;
         for (size_t nl; (nl = pending.find('\n', from)) != std::string::npos; from = nl + 1) {
-            std::string text = pending.substr(from, nl - from);
-            if (!text.empty() && text.back() == '\r') text.pop_back();
-            line(std::move(text));
+            std::string_view text = std::string_view(pending).substr(from, nl - from);
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            line(text);
         }
         pending.erase(0, from);
         const std::optional<PasswordPrompt> prompt = ParsePasswordPrompt(pending, archiveArg);
@@ -204,15 +205,17 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
             const ssize_t got = read(terminal.Master(), buffer.data(), buffer.size());
             if (got > 0) {
                 if (!killed) take(buffer.data(), static_cast<size_t>(got));
+                if (idle) idle();
                 continue;
             }
         }
+        if (idle) idle();
         if (ended) break;  // the child's last output has been read
         // The slave end we hold keeps the master from ever reading an end: the child's end
         // is learnt from its wait, and what it wrote before is still read once more.
         ended = children.Poll(start.pid, end);
     }
-    if (!pending.empty()) line(std::move(pending));
+    if (!pending.empty()) line(pending);
     if (end.error != 0) {
         report(WaitFailedText(end.error));
         return out;

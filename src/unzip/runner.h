@@ -73,9 +73,11 @@ struct TerminalRun {
 // password question to `password`, whose answer is written to the terminal (never
 // anywhere else). An UnZip that asks for one member more often than this UnZip does is
 // answered empty once, and then killed. `archiveArg` is the archive argument in `args`.
+// `idle` runs after each read and whenever a while passes without output.
 TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const std::string& archiveArg, RunTags tags, const Report& report,
                             const LineSplitter::LineFn& line, const PasswordFn& password,
-                            const platform::StartOptions& options = {});
+                            const platform::StartOptions& options = {},
+                            const std::function<void()>& idle = {});
 
 }  // namespace unzip

@@ -492,3 +492,43 @@ TEST_F(Passwords, MembersDraggedOutAreDecryptedWithTheKeptOrTheGivenPassword) {
 }
 
 }  // namespace
+
+// A test of the whole archive reads encrypted members too: with the kept password, without
+// a question; else UnZip's question is the user's, and a Cancel names the member.
+TEST_F(Passwords, ATestUsesTheKeptPasswordOrAsks) {
+    const std::string archive = Zip("tested.zip", {{"plain.txt", ""}, {"locked.txt", "pw"}});
+    List(archive);
+    {
+        ts::PasswordAnswerer answers({"pw"});
+        Extract(tmp / "out", false);
+        ASSERT_EQ(answers.Asked().size(), 1u);
+    }
+    ASSERT_EQ(Archive().Password.For(archive), "pw");
+    struct Case {
+        const char* what;
+        bool kept;
+        std::deque<std::optional<std::string>> typed;
+        size_t asked;
+        bool sound;
+    } cases[] = {
+        {"kept", true, {}, 0, true},
+        {"asked", false, {"pw"}, 1, true},
+        {"cancelled", false, {std::nullopt}, 1, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.kept) Archive().Password.Forget();
+        rec.Clear();
+        ts::PasswordAnswerer answers(std::move(c.typed));
+        Client()->Command(mainwin::Command::Test);
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(answers.Asked().size(), c.asked);
+        ASSERT_EQ(rec.Boxes().size(), 1u);
+        const std::string text = rec.Boxes()[0].text;
+        if (c.sound)
+            EXPECT_EQ(text, "\nNo errors detected in 2 files\n ")
+                << "[" << text << "]" << text.size();
+        else
+            EXPECT_NE(text.find("locked.txt"), std::string::npos) << text;
+    }
+}

@@ -48,10 +48,6 @@ std::string CopyFileName(const std::string& member) {
     return out;
 }
 
-Args ProbeArgs(const std::string& archive) {
-    return {"-l", ArchiveArgument(archive)};
-}
-
 Args ListingArgs(int listingMode, const std::string& archive) {
     return {listingMode != 0 ? "-lqq" : "-lvqq", ArchiveArgument(archive)};
 }

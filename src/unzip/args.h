@@ -19,7 +19,6 @@ std::string EscapeMember(const std::string& member);
 // member's folders: its control characters (and the byte 0xFF) are left out.
 std::string CopyFileName(const std::string& member);
 
-Args ProbeArgs(const std::string& archive);                     // -l ARCHIVE
 Args ListingArgs(int listingMode, const std::string& archive);  // -lqq | -lvqq ARCHIVE
 Args HeaderArgs(const std::string& archive);                    // -Zt ARCHIVE
 Args CommentArgs(const std::string& archive);                   // -zqq ARCHIVE

@@ -141,7 +141,7 @@ TEST_F(Runner, PathsWithBlanksArriveAsOneArgument) {
     const std::string archive = tmp / "two  blanks dir" + "/a  b c.zip";
     ts::MakeDirs(tmp / "two  blanks dir");
     ts::MakeZip(archive, tmp / "src", {{"m e.txt", "x"}});
-    EXPECT_TRUE(EndedWell(Run(unzip::ProbeArgs(archive), "", {"1", "1"})));
+    EXPECT_TRUE(EndedWell(Run(unzip::ListingArgs(1, archive), "", {"1", "1"})));
     EXPECT_TRUE(reports.empty());
     // The member argument with blanks, too: exactly its bytes come back.
     const unzip::RunResult r = Run({"-p", archive, "m e.txt"}, ListFile(), {"2", "2"});
@@ -299,7 +299,7 @@ TEST_F(Runner, WaitsWorkEvenWhenTheParentInheritedAnIgnoredChildSignal) {
     platform::RestoreChildSignal();
     const std::string archive = tmp / "plain.zip";
     ts::MakeZip(archive, tmp / "src", {{"a.txt", "a"}});
-    const unzip::RunResult r = Run(unzip::ProbeArgs(archive), ListFile(), {"1", "1"});
+    const unzip::RunResult r = Run(unzip::ListingArgs(1, archive), ListFile(), {"1", "1"});
     sigaction(SIGCHLD, &old, nullptr);
     EXPECT_TRUE(r.waited);
     EXPECT_TRUE(EndedWell(r));

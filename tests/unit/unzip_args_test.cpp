@@ -26,7 +26,6 @@ TEST(UnzipArgs, EscapeMemberMatchesExactlyThatMember) {
 
 TEST(UnzipArgs, ArgumentListsPerCallSite) {
     const std::string a = "/x y/arch ive.zip";
-    EXPECT_EQ(unzip::ProbeArgs(a), (Args{"-l", a}));
     EXPECT_EQ(unzip::ListingArgs(1, a), (Args{"-lqq", a}));
     EXPECT_EQ(unzip::ListingArgs(7, a), (Args{"-lqq", a}));
     EXPECT_EQ(unzip::ListingArgs(0, a), (Args{"-lvqq", a}));

@@ -27,7 +27,8 @@ class WindowJobs {
     engine::RunOwner& Runs() { return *runs_; }
     bool Running() const;
 
-    // Probe, comment, listing and totals of `path`; false when the job cannot start.
+    // Listing (the check that UnZip reads the archive), comment and totals of `path`; false
+    // when the job cannot start.
     bool StartOpenJob(const std::string& path, bool readComment);
     // Calls `then` with the answer: is the container's first record encrypted?
     void StartEncryptionCheck(std::function<void(bool encrypted)> then);

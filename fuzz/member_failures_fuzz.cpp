@@ -13,7 +13,7 @@ namespace {
 void AnyLines(const std::string& data) {
     unzip::FailureReader reader;
     std::string current;
-    unzip::LineSplitter splitter(unzip::LineDialect::None, [&](std::string&& line) {
+    unzip::LineSplitter splitter([&](std::string_view line) {
         if (const auto member = unzip::ParseExtractLine(line)) {
             current = member->name;
             return;

@@ -109,12 +109,16 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         const util::DiskName name = util::DiskNameOf(staged, page);
         return platform::TargetName{name.name, name.refused};
     };
-    for (const std::vector<std::string>& run : runs) {
-        if (ctx.Stopping()) break;
+    // Runs go without a terminal, like every run that needs no password: output through a
+    // pipe costs UnZip and us far less than through a terminal. A member UnZip skips there
+    // for want of a password is extracted again in a run with a terminal of its own, where
+    // UnZip asks; an archive whose password is known starts with the terminal.
+    std::vector<std::string> needPassword;
+    auto extractRun = [&](const std::vector<std::string>& run, bool terminal) {
         if (int rc = staged.BeginRun(); rc != 0) {
             ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
             failed = true;
-            break;
+            return false;
         }
         // UnZip extracts into its working folder, the staging folder; option -o because
         // nothing there is the user's: overwriting is decided when the files move.
@@ -140,41 +144,55 @@ JobResult ExtractJob::Run(JobContext& ctx) {
             }
             fail({written, kind, {}});
         };
+        int deferred = 0;  // members left for a run with a terminal
         answers.NewRun();
         platform::StartOptions options;
         options.workDirFd = staged.StagingFd();
-        const unzip::TerminalRun t = unzip::RunWithTerminal(
-            ctx.Children(), args, archiveArg, {"2", "2"},
-            [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
-            [&](std::string_view line) {
-                if (const auto member = unzip::ParseExtractLine(line)) {
-                    current = member->name;
-                    currentCounted = !member->folder;
-                    ctx.Status(ExtractingText(member->name));
-                    if (member->folder) return;
-                    ++count;
-                    ctx.Status(ExtractedCountText(count, target));
-                    if (member->badCrc) damaged(member->name, unzip::FailureKind::BadCrc);
-                    return;
+        // What UnZip says of members goes partly to standard error: one stream keeps the order.
+        options.stderrToStdout = true;
+        const auto onLine = [&](std::string_view line) {
+            if (const auto member = unzip::ParseExtractLine(line)) {
+                current = member->name;
+                currentCounted = !member->folder;
+                ctx.Status(ExtractingText(member->name));
+                if (member->folder) return;
+                ++count;
+                ctx.Status(ExtractedCountText(count, target));
+                if (member->badCrc) damaged(member->name, unzip::FailureKind::BadCrc);
+                return;
+            }
+            if (auto failure = failures.Line(line, current)) {
+                if (failure->kind == unzip::FailureKind::BadData) {
+                    damaged(failure->member, failure->kind);
+                } else if (failure->kind == unzip::FailureKind::NeedsPassword && !terminal) {
+                    needPassword.push_back(std::move(failure->member));
+                    ++deferred;
+                } else {
+                    fail(std::move(*failure));
                 }
-                if (auto failure = failures.Line(line, current)) {
-                    if (failure->kind == unzip::FailureKind::BadData)
-                        damaged(failure->member, failure->kind);
-                    else
-                        fail(std::move(*failure));
-                }
-            },
-            [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, options);
+            }
+        };
+        const auto report = [&](const std::string& text) { ctx.Show(ErrorMessage(text)); };
+        unzip::TerminalRun t;
+        if (terminal)
+            t = unzip::RunWithTerminal(
+                ctx.Children(), args, archiveArg, {"2", "2"}, report, onLine,
+                [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); },
+                options);
+        else
+            t.result =
+                unzip::RunLines(ctx.Children(), args, {"2", "2"}, report, onLine, {}, options);
         const unzip::RunResult& r = t.result;
         const bool stopped = ctx.Stopping();
         if (!t.endlessMember.empty() && !stopped) {
             ++named;
             ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
         }
-        // UnZip's explanation of its exit only when no member's box explains it.
-        if (r.waited && r.exitCode != 0 && !stopped && named == 0)
+        // UnZip's explanation of its exit only when no member's box explains it (a member
+        // left for the terminal's run is explained by that run).
+        if (r.waited && r.exitCode != 0 && !stopped && named == 0 && deferred == 0)
             ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
-        if (!stopped && !r.Clean()) failed = true;
+        if (!stopped && !r.Clean() && deferred == 0) failed = true;
         // A stopped run's last member may be half written: it never reaches the destination.
         if (stopped && !current.empty()) skip.insert(current);
         for (const platform::Refusal& refusal : staged.EndRun(in_.overwrite, skip, rename))
@@ -182,7 +200,14 @@ JobResult ExtractJob::Run(JobContext& ctx) {
                                       ? util::DiskNameRefusalText(refusal.path, in_.codePage)
                                       : unzip::ExtractRefusalText(refusal.path, destination)));
         if (stopped && currentCounted) --count;
-    }
+        return true;
+    };
+    const bool known = !in_.password.empty();
+    for (const std::vector<std::string>& run : runs)
+        if (ctx.Stopping() || !extractRun(run, known)) break;
+    if (!needPassword.empty())
+        for (const std::vector<std::string>& run : SplitIntoRuns(needPassword, in_.argBudget))
+            if (ctx.Stopping() || !extractRun(run, true)) break;
     result.extracted = count;
     result.stopped = ctx.Stopping();
     result.ok = !result.stopped && !failed;

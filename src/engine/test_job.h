@@ -14,7 +14,9 @@ namespace engine {
 struct TestInput {
     std::string archivePath;
     // The archive's password, when the user has given one (empty: none). UnZip reads it at
-    // its prompt on the run's own terminal; a member it does not open is asked for.
+    // its prompt on the run's own terminal; a member it does not open is asked for. Without
+    // one the run has no terminal, and members that need a password fail with UnZip's
+    // reason.
     std::string password;
 };
 

@@ -83,6 +83,8 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     if (options.stderrFd >= 0 && options.terminal.empty())
         posix_spawn_file_actions_adddup2(&actions, options.stderrFd, 2);
+    else if (options.stderrToStdout && options.terminal.empty())
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (options.workDirFd >= 0) posix_spawn_file_actions_addfchdir_np(&actions, options.workDirFd);
     // Whatever a library opened without close-on-exec stays with us.
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);

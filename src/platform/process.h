@@ -25,10 +25,11 @@ struct StartResult {
 };
 
 struct StartOptions {
-    int stdoutFd = -1;           // the child's standard output from its start; -1 keeps ours
-    bool discardStdout = false;  // with stdoutFd -1: standard output goes to /dev/null
-    int stderrFd = -1;           // likewise for standard error
-    int workDirFd = -1;          // the child's working folder (an open folder), -1 keeps ours
+    int stdoutFd = -1;            // the child's standard output from its start; -1 keeps ours
+    bool discardStdout = false;   // with stdoutFd -1: standard output goes to /dev/null
+    int stderrFd = -1;            // likewise for standard error
+    bool stderrToStdout = false;  // standard error goes where standard output goes
+    int workDirFd = -1;           // the child's working folder (an open folder), -1 keeps ours
     // "NAME=value" entries the child's environment gets when ours has no NAME.
     std::vector<std::string> defaultEnvironment;
     // The slave path of a Terminal: the child's controlling terminal, standard output and

@@ -40,8 +40,9 @@ std::optional<MemberFailure> Skipping(std::string_view rest) {
         FailureKind kind;
         bool prefix;  // the reason goes on after this (a version, a method number)
     };
-    static constexpr std::array<Reason, 4> kReasons = {{
+    static constexpr std::array<Reason, 5> kReasons = {{
         {"incorrect password", FailureKind::WrongPassword, false},
+        {"unable to get password", FailureKind::NeedsPassword, false},
         {"need PK compat. v5.1", FailureKind::Aes, true},
         {"unsupported compression method 99", FailureKind::Aes, false},
         {"unsupported compression method ", FailureKind::Unsupported, true},
@@ -125,6 +126,7 @@ std::string FailureText(const MemberFailure& f) {
         case FailureKind::WrongPassword:
             return util::Format("\nSkipped:\n \"%s\"\n The password was wrong.\n ", member);
         case FailureKind::NoPassword:
+        case FailureKind::NeedsPassword:
             return util::Format("\nSkipped:\n \"%s\"\n No password was given.\n ", member);
         case FailureKind::Aes:
             return util::Format(

@@ -12,6 +12,7 @@ enum class FailureKind {
     Refused,        // "checkdir error: ..." then "unable to process X."
     WrongPassword,  // "skipping: X  incorrect password"
     NoPassword,     // the same line after an answer left empty (the user cancelled)
+    NeedsPassword,  // "skipping: X  unable to get password": a run without a terminal
     Aes,            // an AES member: "need PK compat. v5.1" or method 99
     Unsupported,    // any other "skipping: X  reason"
     BadCrc,         // "extracting: X  bad CRC ..."

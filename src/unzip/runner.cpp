@@ -146,7 +146,7 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     }
     platform::StartOptions withTerminal = options;
     withTerminal.terminal = terminal.SlavePath();
-    const platform::StartResult start = children.Start("unzip", args, withTerminal);
+    const platform::StartResult start = children.Start("unzip", args, ForUnzip(withTerminal));
     if (start.error != 0) {
         if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
         return out;

@@ -493,8 +493,9 @@ TEST_F(Passwords, MembersDraggedOutAreDecryptedWithTheKeptOrTheGivenPassword) {
 
 }  // namespace
 
-// A test of the whole archive reads encrypted members too: with the kept password, without
-// a question; else UnZip's question is the user's, and a Cancel names the member.
+// A test of the whole archive reads encrypted members with the kept password, without a
+// question; a wrong kept one asks, and a Cancel names the member; with none kept, the
+// member is named with UnZip's reason.
 TEST_F(Passwords, ATestUsesTheKeptPasswordOrAsks) {
     const std::string archive = Zip("tested.zip", {{"plain.txt", ""}, {"locked.txt", "pw"}});
     List(archive);
@@ -512,12 +513,19 @@ TEST_F(Passwords, ATestUsesTheKeptPasswordOrAsks) {
         bool sound;
     } cases[] = {
         {"kept", true, {}, 0, true},
-        {"asked", false, {"pw"}, 1, true},
-        {"cancelled", false, {std::nullopt}, 1, false},
+        {"wrong, then asked", true, {"pw"}, 1, true},
+        {"wrong, then cancelled", true, {std::nullopt}, 1, false},
+        {"none kept", false, {}, 0, false},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.kept) Archive().Password.Forget();
+        if (!c.kept)
+            Archive().Password.Forget();
+        else if (c.asked > 0)
+            Archive().Password.Keep(archive,
+                                    std::string(WrongPasswords(archive, {"locked.txt"}, 1)[0]));
+        else
+            Archive().Password.Keep(archive, std::string("pw"));
         rec.Clear();
         ts::PasswordAnswerer answers(std::move(c.typed));
         Client()->Command(mainwin::Command::Test);

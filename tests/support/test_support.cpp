@@ -141,9 +141,15 @@ int ExtractedCount(const std::string& status) {
     if (word == std::string::npos) return -1;
     size_t end = status.rfind(' ', word - 1);
     if (end == std::string::npos) return -1;
+    // The count is grouped ("1,000 files"): digits and the commas between them.
     size_t begin = end;
-    while (begin > 0 && std::isdigit(static_cast<unsigned char>(status[begin - 1]))) --begin;
-    return begin == end ? -1 : std::stoi(status.substr(begin, end - begin));
+    std::string digits;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(status[begin - 1])) ||
+                         (status[begin - 1] == ',' && !digits.empty()))) {
+        --begin;
+        if (status[begin] != ',') digits.insert(digits.begin(), status[begin]);
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
 }
 
 void AppTest::SetUp() {

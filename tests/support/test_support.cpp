@@ -136,6 +136,15 @@ std::string MakeRecordingScript(const std::string& dir, const std::string& logFi
     return script;
 }
 
+std::string WithoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out.toUtf8().toStdString();
+}
+
 int ExtractedCount(const std::string& status) {
     const size_t word = status.find(" extracted to");
     if (word == std::string::npos) return -1;

@@ -45,6 +45,9 @@ void MakeZip(const std::string& archive, const std::string& dir,
              const std::vector<std::pair<std::string, std::string>>& files,
              const std::string& options = "");
 
+// A control's text as read aloud, in UTF-8: "&x" is the mnemonic x, "&&" an '&'.
+std::string WithoutMnemonic(const QString& text);
+
 // Processes events until `done` or the timeout; returns done().
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000);
 void ProcessEvents(int ms = 0);

@@ -34,6 +34,8 @@
 #include "state/program.h"
 #include "support/test_support.h"
 
+using ts::WithoutMnemonic;
+
 namespace {
 
 // Markup without a '/', so it can stand in a file name.
@@ -52,16 +54,6 @@ std::string Name(QObject* o) {
 }
 std::string Description(QObject* o) {
     return Read(o, QAccessible::Description);
-}
-
-// A control's text as read aloud: "&x" is the mnemonic x, "&&" an '&'.
-std::string WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return Utf8(out);
 }
 
 // Every label, button and group box of `window` is read as the text it shows.

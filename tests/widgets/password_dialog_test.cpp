@@ -13,6 +13,8 @@
 
 #include "control_ids/control_ids.h"
 #include "support/test_support.h"
+
+using ts::WithoutMnemonic;
 #include "util/code_pages.h"
 
 namespace {
@@ -24,15 +26,6 @@ std::string Utf8(const QString& s) {
 std::string Read(QObject* o, QAccessible::Text t) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
     return i ? Utf8(i->text(t)) : "(no accessible interface)";
-}
-
-std::string WithoutMnemonic(const QString& text) {
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return Utf8(out);
 }
 
 class PasswordDialogTest : public ts::WindowTest {};

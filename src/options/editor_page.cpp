@@ -78,11 +78,13 @@ class SelectEditorDialog : public QFileDialog {
     bool placed_ = false;
 };
 
-// The page keeps what its commands need: the program of the desktop icon and where a
-// chosen editor goes.
+// The page keeps what its commands need: its field and check box, the program of the
+// desktop icon and where a chosen editor goes.
 class EditorPageWidget : public QWidget {
   public:
     using QWidget::QWidget;
+    QLineEdit* field = nullptr;
+    QCheckBox* setDefault = nullptr;
     std::string exePath;
     std::function<void(const std::string&)> chosen;
 };
@@ -108,6 +110,7 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     field->setMaxLength(static_cast<int>(state::kFieldLimit));
     field->setText(desktop::DisplayText(editorPath));
     field->setCursorPosition(0);
+    page->field = field;
 
     auto* choose = new QPushButton(QStringLiteral("&Editor"), page);
     NameControl(choose, id::EditorButton, QStringLiteral("Editor"));
@@ -132,6 +135,7 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     NameControl(setDefault, id::SetDefaultCheck, QStringLiteral("Set Corvane Default"));
     PlaceInUnits(setDefault, 113, 8, 0, 0, kPageHeight);
     setDefault->setChecked(true);
+    page->setDefault = setDefault;
     return page;
 }
 
@@ -145,13 +149,12 @@ std::optional<std::string> SelectEditor(QWidget* owner) {
 }
 
 int ChooseEditor(QWidget* page) {
-    auto* field = Control<QLineEdit>(page, id::EditorField);
-    if (field == nullptr) return 0;
+    auto* editorPage = dynamic_cast<EditorPageWidget*>(page);
+    if (editorPage == nullptr) return 0;
     const std::optional<std::string> chosen = SelectEditor(page);
     if (!chosen) return 0;
-    field->setText(QFile::decodeName(QByteArray::fromStdString(*chosen)));
-    if (auto* editorPage = dynamic_cast<EditorPageWidget*>(page); editorPage && editorPage->chosen)
-        editorPage->chosen(*chosen);
+    editorPage->field->setText(QFile::decodeName(QByteArray::fromStdString(*chosen)));
+    if (editorPage->chosen) editorPage->chosen(*chosen);
     return 1;
 }
 
@@ -160,8 +163,7 @@ void DesktopIconCommand(QWidget* page) {
     const std::string exePath = editorPage ? editorPage->exePath : std::string();
     CreateDesktopObject(page, exePath, state::ProgramName, kObjectId,
                         {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip", "*.*.*.*.*.zip"});
-    auto* setDefault = Control<QCheckBox>(page, id::SetDefaultCheck);
-    if (setDefault == nullptr || !setDefault->isChecked()) return;
+    if (editorPage == nullptr || !editorPage->setDefault->isChecked()) return;
     for (const char* filter : kDefaultFilters) MakeDefaultForFilter(page, filter);
 }
 

@@ -37,9 +37,10 @@ QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged change
     NameControl(mode2, id::Mode2Group, QStringLiteral("Mode 2"));
     PlaceInUnits(mode2, 64, 31, 99, 34, kPageHeight);
 
+    std::array<QCheckBox*, 8> boxes{};
     for (size_t i = 0; i < 8; ++i) {
         const Box& b = kBoxes[i];
-        auto* box = new QCheckBox(QString::fromLatin1(b.text), page);
+        auto* box = boxes[i] = new QCheckBox(QString::fromLatin1(b.text), page);
         NameControl(box, b.id, QString::fromLatin1(b.text));
         PlaceInUnits(box, b.x, b.y, 0, 0, kPageHeight);
         box->raise();
@@ -57,21 +58,17 @@ QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged change
     NameControl(change, id::ModeChange, QStringLiteral("Change"));
     change->setAutoDefault(false);
     PlaceInUnits(change, 7, 3, 38, 12, kPageHeight);
-    QObject::connect(change, &QPushButton::clicked, page, [page, changed = std::move(changed)] {
-        if (changed) changed(PageChoice(page));
-    });
+    QObject::connect(change, &QPushButton::clicked, page,
+                     [boxes, radio1, changed = std::move(changed)] {
+                         if (!changed) return;
+                         // What the page's boxes say now.
+                         ModeChoice choice;
+                         for (size_t i = 0; i < 8; ++i)
+                             choice.columnVisible[i] = boxes[i]->isChecked() ? 1 : 0;
+                         choice.listingMode = radio1->isChecked() ? 1 : 0;
+                         changed(choice);
+                     });
     return page;
-}
-
-ModeChoice PageChoice(QWidget* page) {
-    ModeChoice choice;
-    for (size_t i = 0; i < 8; ++i) {
-        auto* box = Control<QCheckBox>(page, kBoxes[i].id);
-        choice.columnVisible[i] = box && box->isChecked() ? 1 : 0;
-    }
-    auto* radio1 = Control<QRadioButton>(page, id::Mode1Radio);
-    choice.listingMode = radio1 && radio1->isChecked() ? 1 : 0;
-    return choice;
 }
 
 }  // namespace options

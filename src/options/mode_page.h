@@ -18,7 +18,5 @@ using ModeChanged = std::function<void(const ModeChoice&)>;
 
 // The page starts from `start`; each "Change" hands the boxes to `changed`.
 QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged changed);
-// What the page's boxes say now.
-ModeChoice PageChoice(QWidget* page);
 
 }  // namespace options

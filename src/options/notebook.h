@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "control_ids/control_ids.h"
-
 class QTabWidget;
 
 namespace options {
@@ -45,10 +43,4 @@ int UnitsToPixelsX(const QWidget* w, int units);
 int UnitsToPixelsY(const QWidget* w, int units);
 // objectName "id<n>" and an accessible name, so screen readers and tests find it.
 void NameControl(QWidget* w, int controlId, const QString& accessibleName);
-// The control a page named so, or null.
-template <typename T>
-T* Control(QWidget* page, int controlId) {
-    return page->findChild<T*>(id::ObjectId(controlId));
-}
-
 }  // namespace options

@@ -17,6 +17,10 @@ class LineSplitter {
     void Add(const char* data, size_t size);
     // The rest after the last line feed, if any.
     void Finish();
+    // What came after the last line feed so far (a question that waits for its answer),
+    // and its removal once it has been answered.
+    const std::string& Pending() const { return pending_; }
+    void DropPending() { pending_.clear(); }
 
   private:
     LineFn line_;

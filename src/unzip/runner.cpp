@@ -152,22 +152,20 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
         return out;
     }
     out.result.started = true;
-    std::string pending;
+    LineSplitter splitter([&line](std::string_view text) {
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        line(text);
+    });
     std::string asked;  // the member of the last question
     int asks = 0;
     bool killed = false;
     auto take = [&](const char* data, size_t size) {
-        pending.append(data, size);
-        size_t from = 0;
-        for (size_t nl; (nl = pending.find('\n', from)) != std::string::npos; from = nl + 1) {
-            std::string_view text = std::string_view(pending).substr(from, nl - from);
-            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-            line(text);
-        }
-        pending.erase(0, from);
-        const std::optional<PasswordPrompt> prompt = ParsePasswordPrompt(pending, archiveArg);
+        splitter.Add(data, size);
+        // A question has no line feed: it waits at the end of what was read.
+        const std::optional<PasswordPrompt> prompt =
+            ParsePasswordPrompt(splitter.Pending(), archiveArg);
         if (!prompt) return;
-        pending.clear();
+        splitter.DropPending();
         if (!prompt->again && prompt->member != asked) {
             asked = prompt->member;
             asks = 0;
@@ -215,7 +213,7 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
         // is learnt from its wait, and what it wrote before is still read once more.
         ended = children.Poll(start.pid, end);
     }
-    if (!pending.empty()) line(pending);
+    splitter.Finish();
     if (end.error != 0) {
         report(WaitFailedText(end.error));
         return out;

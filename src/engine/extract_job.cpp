@@ -109,10 +109,9 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         const util::DiskName name = util::DiskNameOf(staged, page);
         return platform::TargetName{name.name, name.refused};
     };
-    // Runs go without a terminal, like every run that needs no password: output through a
-    // pipe costs UnZip and us far less than through a terminal. A member UnZip skips there
-    // for want of a password is extracted again in a run with a terminal of its own, where
-    // UnZip asks; an archive whose password is known starts with the terminal.
+    // Runs go without a terminal, like every run that needs no password. A member UnZip
+    // skips there for want of a password is extracted again in a run with a terminal of its
+    // own, where UnZip asks; an archive whose password is known starts with the terminal.
     std::vector<std::string> needPassword;
     auto extractRun = [&](const std::vector<std::string>& run, bool terminal) {
         if (int rc = staged.BeginRun(); rc != 0) {
@@ -148,8 +147,6 @@ JobResult ExtractJob::Run(JobContext& ctx) {
         answers.NewRun();
         platform::StartOptions options;
         options.workDirFd = staged.StagingFd();
-        // What UnZip says of members goes partly to standard error: one stream keeps the order.
-        options.stderrToStdout = true;
         const auto onLine = [&](std::string_view line) {
             if (const auto member = unzip::ParseExtractLine(line)) {
                 current = member->name;
@@ -172,16 +169,14 @@ JobResult ExtractJob::Run(JobContext& ctx) {
                 }
             }
         };
-        const auto report = [&](const std::string& text) { ctx.Show(ErrorMessage(text)); };
-        unzip::TerminalRun t;
-        if (terminal)
-            t = unzip::RunWithTerminal(
-                ctx.Children(), args, archiveArg, {"2", "2"}, report, onLine,
-                [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); },
-                options);
-        else
-            t.result =
-                unzip::RunLines(ctx.Children(), args, {"2", "2"}, report, onLine, {}, options);
+        const unzip::TerminalRun t = unzip::RunMemberLines(
+            ctx.Children(), args, archiveArg, {"2", "2"},
+            [&](const std::string& text) { ctx.Show(ErrorMessage(text)); }, onLine,
+            terminal ? unzip::PasswordFn([&](const unzip::PasswordPrompt& prompt) {
+                return answers.Answer(prompt);
+            })
+                     : unzip::PasswordFn(),
+            options);
         const unzip::RunResult& r = t.result;
         const bool stopped = ctx.Stopping();
         if (!t.endlessMember.empty() && !stopped) {

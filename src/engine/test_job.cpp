@@ -91,26 +91,20 @@ JobResult TestJob::Run(JobContext& ctx) {
     ctx.Status(TestedCountText(0));
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     answers.NewRun();
-    const auto report = [&](const std::string& text) { ctx.Show(ErrorMessage(text)); };
-    const auto onLine = [&](std::string_view line) {
-        reader.Line(line);
-        showCount(false);
-    };
-    const auto idle = [&] { showCount(false); };
     // With a known password UnZip reads it at the run's own terminal; without one the run
-    // needs none (a terminal costs UnZip dearly per line), and a member that wants one is
-    // named with UnZip's reason. UnZip says that on standard error: one stream keeps the order.
-    platform::StartOptions options;
-    options.stderrToStdout = true;
-    unzip::TerminalRun t;
-    if (!in_.password.empty())
-        t = unzip::RunWithTerminal(
-            ctx.Children(), {"-t", archiveArg}, archiveArg, {"7", "7"}, report, onLine,
-            [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, options,
-            idle);
-    else
-        t.result = unzip::RunLines(ctx.Children(), {"-t", archiveArg}, {"7", "7"}, report, onLine,
-                                   idle, options);
+    // has none, and a member that wants one is named with UnZip's reason.
+    const unzip::TerminalRun t = unzip::RunMemberLines(
+        ctx.Children(), {"-t", archiveArg}, archiveArg, {"7", "7"},
+        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+        [&](std::string_view line) {
+            reader.Line(line);
+            showCount(false);
+        },
+        in_.password.empty() ? unzip::PasswordFn()
+                             : unzip::PasswordFn([&](const unzip::PasswordPrompt& prompt) {
+                                   return answers.Answer(prompt);
+                               }),
+        {}, [&] { showCount(false); });
     const unzip::RunResult& run = t.result;
     if (!t.endlessMember.empty() && !ctx.Stopping())
         ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));

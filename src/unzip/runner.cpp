@@ -224,4 +224,19 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     return out;
 }
 
+TerminalRun RunMemberLines(platform::ChildSet& children, const Args& args,
+                           const std::string& archiveArg, RunTags tags, const Report& report,
+                           const LineSplitter::LineFn& line, const PasswordFn& password,
+                           const platform::StartOptions& options,
+                           const std::function<void()>& idle) {
+    if (password)
+        return RunWithTerminal(children, args, archiveArg, tags, report, line, password, options,
+                               idle);
+    platform::StartOptions piped = options;
+    piped.stderrToStdout = true;
+    TerminalRun out;
+    out.result = RunLines(children, args, tags, report, line, idle, piped);
+    return out;
+}
+
 }  // namespace unzip

@@ -80,4 +80,13 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const platform::StartOptions& options = {},
                             const std::function<void()>& idle = {});
 
+// A run over members that may meet a password: with `password`, RunWithTerminal; without
+// one, no terminal (a terminal costs UnZip and us dearly per line) and RunLines, with
+// standard error in the same pipe, so UnZip's words on members keep their order.
+TerminalRun RunMemberLines(platform::ChildSet& children, const Args& args,
+                           const std::string& archiveArg, RunTags tags, const Report& report,
+                           const LineSplitter::LineFn& line, const PasswordFn& password,
+                           const platform::StartOptions& options = {},
+                           const std::function<void()>& idle = {});
+
 }  // namespace unzip

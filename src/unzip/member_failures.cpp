@@ -14,15 +14,8 @@ constexpr std::string_view kCheckdir = "checkdir error:";
 constexpr std::string_view kUnable = "unable to process ";
 constexpr std::string_view kBadData = "error:  invalid compressed data";
 
-std::string_view TrimmedLeft(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return s;
-}
-
 std::string Trimmed(std::string_view s) {
-    s = TrimmedLeft(s);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
+    return std::string(util::TrimBlanks(s));
 }
 
 bool IsHex8(std::string_view s) {
@@ -75,7 +68,7 @@ std::optional<MemberFailure> Skipping(std::string_view rest) {
 
 std::optional<MemberFailure> FailureReader::Line(std::string_view line,
                                                  const std::string& currentMember) {
-    const std::string_view text = TrimmedLeft(line);
+    const std::string_view text = util::TrimBlanks(line, true);
     if (text.starts_with(kSkipping)) return Skipping(text.substr(kSkipping.size()));
     if (text.starts_with(kCheckdir)) {
         checkdir_ = Trimmed(text.substr(kCheckdir.size()));

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "util/text.h"
+
 namespace unzip {
 
 namespace {
@@ -21,21 +23,11 @@ constexpr std::array<std::string_view, 8> kResults = {
 // Longer reasons are cut: a broken archive may print many continuation lines.
 constexpr size_t kReasonLimit = 1000;
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The lines that end a test and say nothing of a member.
 bool IsSummary(std::string_view line) {
-    return StartsWith(line, "Archive:  ") || StartsWith(line, "No errors detected in ") ||
-           StartsWith(line, "At least one error was detected in ") ||
-           StartsWith(line, "Caution:  zero files tested in ") || StartsWith(line, "warning:  ");
+    return line.starts_with("Archive:  ") || line.starts_with("No errors detected in ") ||
+           line.starts_with("At least one error was detected in ") ||
+           line.starts_with("Caution:  zero files tested in ") || line.starts_with("warning:  ");
 }
 
 bool IsFolder(const std::string& name) {
@@ -57,19 +49,19 @@ void TestLineReader::Member(const std::string& name, std::string result) {
 }
 
 void TestLineReader::Line(std::string_view line) {
-    const bool testing = StartsWith(line, kTesting);
-    if (testing || StartsWith(line, kSkipping)) {
+    const bool testing = line.starts_with(kTesting);
+    if (testing || line.starts_with(kSkipping)) {
         Finish();
         const std::string_view rest = line.substr(kTesting.size());
         // No result yet: it follows on the next lines ("  error:  ...").
         if (testing && !rest.empty() && rest.back() == ' ') {
-            pending_ = std::string(Trim(rest));
+            pending_ = std::string(util::TrimBlanks(rest));
             havePending_ = true;
             lastFailed_ = false;
             return;
         }
         if (testing && rest.size() >= 3 && rest.substr(rest.size() - 3) == " OK") {
-            Member(std::string(Trim(rest.substr(0, rest.size() - 2))), "OK");
+            Member(std::string(util::TrimBlanks(rest.substr(0, rest.size() - 2))), "OK");
             return;
         }
         size_t cut = std::string_view::npos;
@@ -83,10 +75,11 @@ void TestLineReader::Line(std::string_view line) {
             rest[kNameColumns] == ' ')
             cut = kNameColumns;
         if (cut == std::string_view::npos) {
-            Member(std::string(Trim(rest)), "");
+            Member(std::string(util::TrimBlanks(rest)), "");
             return;
         }
-        Member(std::string(Trim(rest.substr(0, cut))), std::string(Trim(rest.substr(cut))));
+        Member(std::string(util::TrimBlanks(rest.substr(0, cut))),
+               std::string(util::TrimBlanks(rest.substr(cut))));
         return;
     }
     if (IsSummary(line)) {
@@ -94,18 +87,18 @@ void TestLineReader::Line(std::string_view line) {
         lastFailed_ = false;
         return;
     }
-    const std::string_view words = Trim(line);
+    const std::string_view words = util::TrimBlanks(line);
     if (words.empty()) return;
     if (havePending_) {
         // The waiting member's result: "  error:  invalid compressed data to inflate".
         std::string_view reason = words;
-        if (StartsWith(reason, "error:")) reason = Trim(reason.substr(6));
+        if (reason.starts_with("error:")) reason = util::TrimBlanks(reason.substr(6));
         havePending_ = false;
         Member(pending_, std::string(reason.substr(0, kReasonLimit)));
         return;
     }
     // An indented line goes on with the last failure's reason.
-    if (lastFailed_ && !failures_.empty() && line.front() == ' ' && !StartsWith(words, "error:")) {
+    if (lastFailed_ && !failures_.empty() && line.front() == ' ' && !words.starts_with("error:")) {
         AppendReason(failures_.back().reason, words);
         return;
     }

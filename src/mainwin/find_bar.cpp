@@ -105,17 +105,13 @@ void FindBar::Apply(const QString& text) {
         // The names read as UnZip printed them: UTF-8, else ISO-8859-1. The filter holds
         // its own matcher: the member one changes with the next key.
         model->SetRowFilter(
-            [m = matcher](const unzip::EntryRecord& r) {
-                const auto& path = r.MemberPath();
-                return m.Matches(std::string_view(path));
-            },
-            narrowing);
+            [m = matcher](const unzip::EntryRecord& r) { return m.Matches(r.Path()); }, narrowing);
     } else {
         // Names that are not UTF-8 read in the chosen page: their letters are searched.
         model->SetRowFilter(
             [m = matcher, utf8 = MatcherFor(text, false), page](const unzip::EntryRecord& r) {
-                const auto& path = r.MemberPath();
-                if (Ascii(path)) return m.Matches(std::string_view(path));
+                const std::string_view path = r.Path();
+                if (Ascii(path)) return m.Matches(path);
                 const QByteArray letters = util::NameLetters(path, page).toUtf8();
                 return utf8.Matches(
                     std::string_view(letters.constData(), static_cast<size_t>(letters.size())));

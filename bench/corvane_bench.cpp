@@ -5,7 +5,8 @@
 // Reports, asserts nothing.
 //
 //   corvane_bench [SIZE...]      sizes default to 1000 10000 100000 250000 1000000
-//   corvane_bench --gestures [N] Find's time per keystroke and Test against one unzip -tqq,
+//   corvane_bench --gestures [N] the window's steps, Find's time per keystroke and Test against
+//                                one unzip -tqq,
 //                                at N members (default 1,000,000)
 //   CORVANE_BENCH_ARCHIVES=DIR   makes the archives there once and reuses them
 //   CORVANE_BENCH_NO_EXTRACT=1   measures opens, sorts and steps only
@@ -560,7 +561,11 @@ void MeasureSelectionSteps(StepFigures& f, int files) {
     f.countAllMs = Timed([&] { count = mainwin::CountSelected(Container()); });
     if (count != static_cast<unsigned>(files)) f.ok = false;
     f.walkAllMs = Timed([] { (void)mainwin::MemberPaths(Container(), true); });
-    f.sortAllMs = Timed([] { Client()->Command(mainwin::Command::SortLength); });
+    // A sort is timed until the window has painted its result.
+    f.sortAllMs = Timed([] {
+        Client()->Command(mainwin::Command::SortLength);
+        Frame()->repaint();
+    });
     if (mainwin::CountSelected(Container()) != static_cast<unsigned>(files)) f.ok = false;
     Settle(10);
     // Every second row: as many separate ranges as selected rows.
@@ -571,7 +576,10 @@ void MeasureSelectionSteps(StepFigures& f, int files) {
     f.countHalfMs = Timed([&] { count = mainwin::CountSelected(Container()); });
     if (count != half.size()) f.ok = false;
     f.walkHalfMs = Timed([] { (void)mainwin::MemberPaths(Container(), true); });
-    f.sortHalfMs = Timed([] { Client()->Command(mainwin::Command::SortName); });
+    f.sortHalfMs = Timed([] {
+        Client()->Command(mainwin::Command::SortName);
+        Frame()->repaint();
+    });
     if (mainwin::CountSelected(Container()) != half.size()) f.ok = false;
     Container()->Selection()->clearSelection();
     Settle(10);
@@ -686,6 +694,18 @@ int RunGestures(int files, const std::string& archiveDir, platform::Recorder& re
         return 1;
     }
     std::printf("Open: %s ms\n\n", Fixed(open.wallMs).c_str());
+
+    std::fprintf(stderr, "%d members: steps...\n", files);
+    StepFigures st;
+    MeasureSelectionSteps(st, files);
+    std::printf(
+        "### The window's steps at %s members\n\n| select all | count | walk | sort | select "
+        "every 2nd | count | walk | sort |\n|---|---|---|---|---|---|---|---|\n|",
+        Grouped(files).c_str());
+    for (double v : {st.selectAllMs, st.countAllMs, st.walkAllMs, st.sortAllMs, st.selectHalfMs,
+                     st.countHalfMs, st.walkHalfMs, st.sortHalfMs})
+        std::printf(" %s ms |", Fixed(v, 1).c_str());
+    std::printf("%s\n\n", st.ok ? "" : " (!)");
 
     std::fprintf(stderr, "%d members: find...\n", files);
     Client()->Command(mainwin::Command::Find);

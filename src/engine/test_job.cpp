@@ -1,10 +1,13 @@
 #include "engine/test_job.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/extract_job.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
+#include "platform/files.h"
+#include "platform/read_position.h"
 #include "unzip/archive_link.h"
 #include "unzip/exit_messages.h"
 #include "util/numbers.h"
@@ -33,14 +36,16 @@ std::string TestedCountText(int files) {
     return "  " + Files(files) + " tested";
 }
 
+Message SoundTestMessage(int files) {
+    Message m = ErrorMessage("\nNo errors detected in " + Files(files) + "\n ");
+    m.severity = Severity::Notice;
+    return m;
+}
+
 Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
                    const unzip::RunResult& run) {
     const auto& failures = reader.Failures();
-    if (failures.empty() && run.Clean()) {
-        Message m = ErrorMessage("\nNo errors detected in " + Files(reader.Files()) + "\n ");
-        m.severity = Severity::Notice;
-        return m;
-    }
+    if (failures.empty() && run.Clean()) return SoundTestMessage(reader.Files());
     size_t members = 0;
     for (const auto& f : failures) members += f.member.empty() ? 0 : 1;
     std::string text = members > 0
@@ -74,8 +79,63 @@ TestJob::~TestJob() {
     unzip::Wipe(in_.password);
 }
 
+TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
+    unzip::TestProgress& progress = in_.progress;
+    const int64_t size = platform::FileSize(in_.archivePath);
+    progress.Finish(size > 0 ? static_cast<uint64_t>(size) : 0);
+    platform::ReadPosition position(in_.archivePath);
+    pid_t child = -1;
+    int shown = -1;
+    auto last = std::chrono::steady_clock::now();
+    auto showCount = [&](int files, bool now) {
+        const auto t = std::chrono::steady_clock::now();
+        if (files == shown || (!now && t - last < kStatusEvery)) return;
+        last = t;
+        shown = files;
+        ctx.Status(TestedCountText(files));
+    };
+    bool printed = false;  // UnZip said something: a member failed, or a warning
+    platform::StartOptions options;
+    options.stderrToStdout = true;
+    const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
+    const unzip::RunResult run = unzip::RunLines(
+        ctx.Children(), {"-tqq", archiveArg}, {"7", "7"},
+        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
+        [&](std::string_view) { printed = true; },
+        [&] {
+            if (const auto at = position.Of(child)) showCount(progress.FilesBefore(*at), false);
+        },
+        options, [&](pid_t pid) { child = pid; });
+    if (ctx.Stopping()) {
+        ctx.Status(StoppedText(TestedCountText(std::max(shown, 0))));
+        return Quiet::Stopped;
+    }
+    if (!run.started) return Quiet::NotStarted;  // the start's failure has been shown
+    if (!run.Clean() || printed) return Quiet::Unsound;
+    showCount(progress.Files(), true);
+    ctx.Show(SoundTestMessage(progress.Files()));
+    return Quiet::Sound;
+}
+
 JobResult TestJob::Run(JobContext& ctx) {
     JobResult result;
+    ctx.Status(TestedCountText(0));
+    // A known password is read at a terminal, which only the run member by member has.
+    if (in_.password.empty() && !in_.progress.Empty()) {
+        switch (QuietRun(ctx)) {
+            case Quiet::Sound:
+                result.ok = true;
+                result.entries = in_.progress.Files();
+                return result;
+            case Quiet::Stopped:
+                result.stopped = true;
+                return result;
+            case Quiet::NotStarted:
+                return result;
+            case Quiet::Unsound:
+                break;  // tested again below, where each failure is named
+        }
+    }
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     unzip::TestLineReader reader;
     auto last = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include "engine/job.h"
 #include "unzip/runner.h"
 #include "unzip/test_lines.h"
+#include "unzip/test_progress.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ struct TestInput {
     // one the run has no terminal, and members that need a password fail with UnZip's
     // reason.
     std::string password;
+    // The archive's members, for the count of a quiet run (empty: every run names its
+    // members, and counts them as they go).
+    unzip::TestProgress progress;
 };
 
 class TestJob : public Job {
@@ -27,11 +31,17 @@ class TestJob : public Job {
     JobResult Run(JobContext& context) override;
 
   private:
+    enum class Quiet { Sound, Unsound, Stopped, NotStarted };
+    // UnZip's quiet test, which prints nothing for a sound member: cheap for an archive of
+    // many small members. Anything but a clean, silent run is tested again member by member.
+    Quiet QuietRun(JobContext& context);
     TestInput in_;
 };
 
 // "  N files tested" (one file: "file").
 std::string TestedCountText(int files);
+// The box of a test that found no error in `files` files.
+Message SoundTestMessage(int files);
 // The box that ends a test that ran to its end: the count when all is well, else the
 // failures (the first kListedFailures in the text, all of them in the details) and UnZip's
 // exit explanation.

@@ -1,12 +1,31 @@
 #include "mainwin/archive_test.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/test_job.h"
 #include "mainwin/client_window.h"
+#include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 
 namespace mainwin {
+
+namespace {
+
+// The members in the archive's order, which is the order the records were listed in: their
+// ids follow each other from the first record listed.
+unzip::TestProgress ProgressOf(const EntryModel::Store& records) {
+    unzip::TestProgress progress;
+    if (records.empty()) return progress;
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    progress.Resize(records.size());
+    for (const EntryRecord& r : records)
+        progress.Set(r.id - first, r.pathSize, r.size, !r.Hidden());
+    return progress;
+}
+
+}  // namespace
 
 bool StartArchiveTest(ClientWindow& window) {
     const std::string& archive = window.Archive().ArchivePath;
@@ -14,6 +33,7 @@ bool StartArchiveTest(ClientWindow& window) {
     engine::TestInput in;
     in.archivePath = archive;
     in.password = window.Archive().Password.For(archive);
+    if (in.password.empty()) in.progress = ProgressOf(window.Container()->Model()->Records());
     return window.Jobs().StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

@@ -87,7 +87,8 @@ RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::s
 
 RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const Report& report, const LineSplitter::LineFn& line,
-                   const std::function<void()>& idle, const platform::StartOptions& options) {
+                   const std::function<void()>& idle, const platform::StartOptions& options,
+                   const std::function<void(pid_t)>& startedFn) {
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {
         report(CallFailedText("DosExecPgm", tags.start, pipe.error));
@@ -103,6 +104,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
         if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
     } else {
         started = {true, start.pid};
+        if (startedFn) startedFn(start.pid);
         LineSplitter splitter(line);
         std::string buffer(kBlock, '\0');
         for (;;) {

@@ -52,11 +52,13 @@ RunResult RunToFile(platform::ChildSet& children, const Args& args, const std::s
                     RunTags tags, const Report& report);
 
 // Runs unzip and hands each output line (without its line feed) to
-// `line` as it arrives. `idle` runs at least every 50 ms while the child runs.
+// `line` as it arrives. `idle` runs at least every 50 ms while the child runs; `started`
+// learns the child's process id once it runs.
 RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle = {},
-                   const platform::StartOptions& options = {});
+                   const platform::StartOptions& options = {},
+                   const std::function<void(pid_t)>& started = {});
 
 // The answer to a password question: its bytes, or nothing for an empty answer (UnZip
 // then skips the member).

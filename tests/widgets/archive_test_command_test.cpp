@@ -107,17 +107,39 @@ TEST_F(ArchiveTest, ATruncatedArchiveShowsUnZipsWordsAndItsExitCode) {
 
 TEST_F(ArchiveTest, EscapeStopsATestWithoutABox) {
     const std::string archive = Make();
-    // An UnZip that tests every member and then never ends.
-    ts::FakeUnzip fake(tmp,
-                       "if [ \"$1\" = -t ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
-                       "exec \"$REAL_UNZIP\" \"$@\"\n");
+    const std::string bytes = ts::ReadFile(archive);
+    const size_t secondEnd = bytes.find(kSecond) + std::string(kSecond).size();
+    const struct Case {
+        const char* what;
+        std::string script;
+        const char* counted;
+    } cases[] = {
+        // UnZip's quiet run prints nothing for sound members: the count comes from how far
+        // it has read, here just past the second file's data.
+        {"the quiet run, part way",
+         "if [ \"$1\" = -tqq ]; then { dd bs=" + std::to_string(secondEnd) +
+             " count=1 of=/dev/null 2>/dev/null; exec sleep 60; } < \"$2\"; fi\n"
+             "exec \"$REAL_UNZIP\" \"$@\"\n",
+         "  2 files tested"},
+        // A quiet run that fails is run again member by member, which then never ends.
+        {"the run member by member",
+         "if [ \"$1\" = -tqq ]; then exit 2; fi\n"
+         "if [ \"$1\" = -t ]; then \"$REAL_UNZIP\" \"$@\"; exec sleep 60; fi\n"
+         "exec \"$REAL_UNZIP\" \"$@\"\n",
+         "  3 files tested"},
+    };
     Frame()->show();
-    Client()->Command(mainwin::Command::Test);
-    ASSERT_TRUE(ts::WaitUntil([this] { return StatusText() == "  3 files tested"; }));
-    EXPECT_TRUE(Jobs().Running());
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Frame(), &escape);
-    ASSERT_TRUE(WaitIdle(3000));
-    EXPECT_EQ(StatusText(), "  Stopped: 3 files tested");
-    EXPECT_TRUE(rec.Boxes().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::FakeUnzip fake(tmp, c.script);
+        rec.Clear();
+        Client()->Command(mainwin::Command::Test);
+        ASSERT_TRUE(ts::WaitUntil([&] { return StatusText() == c.counted; }));
+        EXPECT_TRUE(Jobs().Running());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(Frame(), &escape);
+        ASSERT_TRUE(WaitIdle(3000));
+        EXPECT_EQ(StatusText(), std::string("  Stopped:") + (c.counted + 1));
+        EXPECT_TRUE(rec.Boxes().empty());
+    }
 }

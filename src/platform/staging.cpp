@@ -52,6 +52,49 @@ void EmptyFolder(int dirFd) {
     }
 }
 
+// Whether the folder `dirFd` (at `stagedPrefix`, ending in '/') can move into place as a
+// whole: nothing below it is to be skipped and every name below it keeps its name.
+bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::string>& skip,
+                const Renaming& rename) {
+    const auto after = skip.lower_bound(stagedPrefix);
+    if (after != skip.end() && after->compare(0, stagedPrefix.size(), stagedPrefix) == 0)
+        return false;
+    if (!rename) return true;
+    const int copy = dup(dirFd);
+    if (copy < 0) return false;
+    DIR* dir = fdopendir(copy);
+    if (dir == nullptr) {
+        close(copy);
+        return false;
+    }
+    rewinddir(dir);
+    bool whole = true;
+    while (whole) {
+        const dirent* e = readdir(dir);
+        if (e == nullptr) break;
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const TargetName target = rename(name);
+        if (target.refused || target.name != name) {
+            whole = false;
+            break;
+        }
+        bool folder = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            folder = fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISDIR(st.st_mode);
+        }
+        if (folder) {
+            const int sub = openat(dirFd, name.c_str(), kDirFlags);
+            whole = sub >= 0 && MovesWhole(sub, stagedPrefix + name + "/", skip, rename);
+            if (sub >= 0) close(sub);
+        }
+    }
+    closedir(dir);
+    return whole;
+}
+
 // Moves the entries of `from` into `to`. `stagedPrefix` is their path relative to the
 // staging folder (for `skip`), `targetPrefix` the one relative to the destination (for the
 // refusals).
@@ -72,21 +115,31 @@ void MoveTree(int from, int to, const std::string& stagedPrefix, const std::stri
         }
         const char* targetName = target.name.c_str();
         if (folder) {
+            // A folder the destination does not have goes there in one move when all it
+            // holds goes as it is; the move never replaces anything.
+            const int src = openat(from, name.c_str(), kDirFlags);
+            if (src < 0) continue;
+            struct stat there {};
+            if (fstatat(to, targetName, &there, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+                MovesWhole(src, rel + "/", skip, rename) &&
+                renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE) == 0) {
+                close(src);
+                continue;
+            }
             if (mkdirat(to, targetName, st.st_mode & 07777) != 0 && errno != EEXIST) {
+                close(src);
                 refused.push_back({targetRel, false});
                 continue;
             }
             // A link (or a file) where the folder should be is never followed.
             const int sub = openat(to, targetName, kDirFlags);
             if (sub < 0) {
+                close(src);
                 refused.push_back({targetRel, false});
                 continue;
             }
-            const int src = openat(from, name.c_str(), kDirFlags);
-            if (src >= 0) {
-                MoveTree(src, sub, rel + "/", targetRel, overwrite, skip, rename, refused);
-                close(src);
-            }
+            MoveTree(src, sub, rel + "/", targetRel, overwrite, skip, rename, refused);
+            close(src);
             close(sub);
             continue;
         }

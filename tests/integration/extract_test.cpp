@@ -522,6 +522,25 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
     EXPECT_TRUE(Container()->isEnabled());
 }
 
+TEST_F(Extraction, AStoppedRunInANewFolderLeavesTheHalfWrittenFileBehind) {
+    // The folder is new to the destination: it arrives in one move, without the member
+    // that was being written.
+    List(Zip("deep.zip", {{"dir/a.txt", "a"}, {"dir/big.bin", "b"}}));
+    ts::FakeUnzip fake(tmp,
+                       "mkdir dir; printf ' extracting: dir/a.txt\\n'; printf complete > dir/a.txt\n"
+                       "printf '  inflating: dir/big.bin\\n'; printf half > dir/big.bin\n"
+                       "exec sleep 60\n");
+    const std::string dest = Destination("stopped-deep");
+    settings.ExtractOptions[state::kFolderNames] = 1;
+    ASSERT_TRUE(Jobs().StartExtraction(false));
+    ASSERT_TRUE(
+        ts::WaitUntil([&] { return StatusText().find("2 files extracted") != std::string::npos; }));
+    Jobs().Stop();
+    ASSERT_TRUE(WaitIdle(5000));
+    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"dir/a.txt", "complete"}}));
+    EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
+}
+
 TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {
     // This test process gets a controlling terminal of its own (a pty); a child that
     // inherited it would wait there for a password for ever.

@@ -150,6 +150,22 @@ TEST_F(CodePageNames, AChoiceRelabelsTheListAndExtractionAndViewWriteThoseLetter
     }
 }
 
+TEST_F(CodePageNames, ANewFolderWithAPlainNameStillGetsItsFilesLetters) {
+    // Only a file deep inside needs new letters: its folders must not move as they are.
+    const std::string archive = tmp / "deep.zip";
+    ts::WriteZip(archive, {{"plain/sub/Gr\x81\xe1"
+                            "e.txt",
+                            "a", ZipHost::Fat},
+                           {"plain/ok.txt", "b", ZipHost::Fat},
+                           {"other/x.txt", "c", ZipHost::Fat}});
+    List(archive);
+    Choose(CodePage::Dos850);
+    EXPECT_EQ(Extract("deep", false),
+              (std::map<std::string, std::string>{
+                  {"plain/sub/Grüße.txt", "a"}, {"plain/ok.txt", "b"}, {"other/x.txt", "c"}}));
+    EXPECT_TRUE(rec.Boxes().empty()) << rec.Boxes()[0].text;
+}
+
 TEST_F(CodePageNames, AnExistingFileOfTheUtf8NameIsKeptWithOverwriteOff) {
     const std::string archive = tmp / "kept.zip";
     ts::WriteZip(archive, {{"\x8f\xe0\xa8\xa2\xa5\xe2.txt", "archive", ZipHost::Fat}});

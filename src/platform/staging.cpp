@@ -15,28 +15,33 @@ namespace {
 
 constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-std::vector<std::string> Entries(int dirFd) {
-    std::vector<std::string> names;
+struct Entry {
+    std::string name;
+    unsigned char type = DT_UNKNOWN;  // readdir's d_type
+};
+
+std::vector<Entry> Entries(int dirFd) {
+    std::vector<Entry> entries;
     const int copy = dup(dirFd);
-    if (copy < 0) return names;
+    if (copy < 0) return entries;
     DIR* dir = fdopendir(copy);
     if (dir == nullptr) {
         close(copy);
-        return names;
+        return entries;
     }
     // The copy shares its reading position with `dirFd`: read from the start every time.
     rewinddir(dir);
     while (dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        if (name != "." && name != "..") entries.push_back({name, e->d_type});
     }
     closedir(dir);
-    return names;
+    return entries;
 }
 
 // Removes everything below `dirFd`, never following a link.
 void EmptyFolder(int dirFd) {
-    for (const std::string& name : Entries(dirFd)) {
+    for (const auto& [name, type] : Entries(dirFd)) {
         struct stat st {};
         if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
@@ -60,39 +65,22 @@ bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::
     if (after != skip.end() && after->compare(0, stagedPrefix.size(), stagedPrefix) == 0)
         return false;
     if (!rename) return true;
-    const int copy = dup(dirFd);
-    if (copy < 0) return false;
-    DIR* dir = fdopendir(copy);
-    if (dir == nullptr) {
-        close(copy);
-        return false;
-    }
-    rewinddir(dir);
-    bool whole = true;
-    while (whole) {
-        const dirent* e = readdir(dir);
-        if (e == nullptr) break;
-        const std::string name = e->d_name;
-        if (name == "." || name == "..") continue;
+    for (const auto& [name, type] : Entries(dirFd)) {
         const TargetName target = rename(name);
-        if (target.refused || target.name != name) {
-            whole = false;
-            break;
-        }
-        bool folder = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
+        if (target.refused || target.name != name) return false;
+        bool folder = type == DT_DIR;
+        if (type == DT_UNKNOWN) {
             struct stat st {};
             folder = fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                      S_ISDIR(st.st_mode);
         }
-        if (folder) {
-            const int sub = openat(dirFd, name.c_str(), kDirFlags);
-            whole = sub >= 0 && MovesWhole(sub, stagedPrefix + name + "/", skip, rename);
-            if (sub >= 0) close(sub);
-        }
+        if (!folder) continue;
+        const int sub = openat(dirFd, name.c_str(), kDirFlags);
+        const bool whole = sub >= 0 && MovesWhole(sub, stagedPrefix + name + "/", skip, rename);
+        if (sub >= 0) close(sub);
+        if (!whole) return false;
     }
-    closedir(dir);
-    return whole;
+    return true;
 }
 
 // Moves the entries of `from` into `to`. `stagedPrefix` is their path relative to the
@@ -101,7 +89,7 @@ bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::
 void MoveTree(int from, int to, const std::string& stagedPrefix, const std::string& targetPrefix,
               bool overwrite, const std::set<std::string>& skip, const Renaming& rename,
               std::vector<Refusal>& refused) {
-    for (const std::string& name : Entries(from)) {
+    for (const auto& [name, type] : Entries(from)) {
         const std::string rel = stagedPrefix + name;
         if (skip.count(rel)) continue;
         struct stat st {};

@@ -500,45 +500,34 @@ TEST_F(EscapingArchive, AFolderSwappedForALinkDuringTheRunIsNeverWrittenThrough)
 }
 
 TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
-    List(Zip("two.zip", {{"a.txt", "a"}, {"big.bin", "b"}}));
-    // An UnZip that writes one member, starts the second and then hangs.
-    ts::FakeUnzip fake(tmp,
-                       "printf ' extracting: a.txt\\n'; printf complete > a.txt\n"
-                       "printf '  inflating: big.bin\\n'; printf half > big.bin\nexec sleep 60\n");
-    const std::string dest = Destination("stopped");
-    settings.ExtractOptions[state::kOverwrite] = 0;
-    settings.ExtractOptions[state::kFolderNames] = 1;
-    ASSERT_TRUE(Jobs().StartExtraction(false));
-    // Both members named: the second is being written when the stop comes.
-    ASSERT_TRUE(
-        ts::WaitUntil([&] { return StatusText().find("2 files extracted") != std::string::npos; }));
-    Jobs().Stop();
-    ASSERT_TRUE(WaitIdle(5000));
-    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "complete"}}));
-    EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
-    EXPECT_EQ(StatusText(),
-              state::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
-    EXPECT_TRUE(rec.Boxes().empty());
-    EXPECT_TRUE(Container()->isEnabled());
-}
-
-TEST_F(Extraction, AStoppedRunInANewFolderLeavesTheHalfWrittenFileBehind) {
-    // The folder is new to the destination: it arrives in one move, without the member
-    // that was being written.
-    List(Zip("deep.zip", {{"dir/a.txt", "a"}, {"dir/big.bin", "b"}}));
-    ts::FakeUnzip fake(tmp,
-                       "mkdir dir; printf ' extracting: dir/a.txt\\n'; printf complete > dir/a.txt\n"
-                       "printf '  inflating: dir/big.bin\\n'; printf half > dir/big.bin\n"
-                       "exec sleep 60\n");
-    const std::string dest = Destination("stopped-deep");
-    settings.ExtractOptions[state::kFolderNames] = 1;
-    ASSERT_TRUE(Jobs().StartExtraction(false));
-    ASSERT_TRUE(
-        ts::WaitUntil([&] { return StatusText().find("2 files extracted") != std::string::npos; }));
-    Jobs().Stop();
-    ASSERT_TRUE(WaitIdle(5000));
-    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"dir/a.txt", "complete"}}));
-    EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
+    // At the top, and in a folder new to the destination, which arrives in one move.
+    for (const std::string folder : {"", "dir/"}) {
+        SCOPED_TRACE(folder);
+        rec.Clear();
+        List(Zip("two" + std::to_string(folder.size()) + ".zip",
+                 {{folder + "a.txt", "a"}, {folder + "big.bin", "b"}}));
+        // An UnZip that writes one member, starts the second and then hangs.
+        ts::FakeUnzip fake(
+            tmp, (folder.empty() ? "" : "mkdir " + folder + "\n") +
+                     "printf ' extracting: " + folder + "a.txt\\n'; printf complete > " + folder +
+                     "a.txt\nprintf '  inflating: " + folder + "big.bin\\n'; printf half > " +
+                     folder + "big.bin\nexec sleep 60\n");
+        const std::string dest = Destination("stopped" + std::to_string(folder.size()));
+        settings.ExtractOptions[state::kOverwrite] = 0;
+        settings.ExtractOptions[state::kFolderNames] = 1;
+        ASSERT_TRUE(Jobs().StartExtraction(false));
+        // Both members named: the second is being written when the stop comes.
+        ASSERT_TRUE(ts::WaitUntil(
+            [&] { return StatusText().find("2 files extracted") != std::string::npos; }));
+        Jobs().Stop();
+        ASSERT_TRUE(WaitIdle(5000));
+        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{folder + "a.txt", "complete"}}));
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
+        EXPECT_EQ(StatusText(),
+                  state::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
+        EXPECT_TRUE(rec.Boxes().empty());
+        EXPECT_TRUE(Container()->isEnabled());
+    }
 }
 
 TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {

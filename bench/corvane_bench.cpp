@@ -461,19 +461,23 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
         ts::Shell("rm -rf " + ts::ShellQuote(ours) + " " + ts::ShellQuote(theirs));
         ts::MakeDirs(ours);
         ts::MakeDirs(theirs);
+        // Each run starts with nothing of the other's (nor of the removal) left to write
+        // back: at one repeat the second run would always pay for the first one's pages.
         auto runAlone = [&] {
             unzip::Args args = alone;
             args.push_back("-d");
             args.push_back(theirs);
+            sync();
             const ChildRun c = RunUnzip(args);
             if (c.status != 0) f.ok = false;
             unzip.push_back(c.wallMs);
         };
-        // Alternate which goes first, so neither always meets the other's dirty pages.
+        // Alternate which goes first.
         if (r % 2 == 0) runAlone();
         Shown().ExtractTarget = ours + "/";
         g_program->settings.ExtractOptions[state::kOverwrite] = 1;
         g_program->settings.ExtractOptions[state::kFolderNames] = 1;
+        sync();
         g_watch->Reset();
         bool started = false;
         const double cpu0 = CpuMs(RUSAGE_SELF);

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "mainwin/comparators.h"
+#include "mainwin/record_selection.h"
 #include "unzip/entry_record.h"
 #include "util/code_pages.h"
 
 class QTableView;
 class QSplitter;
-class QItemSelectionModel;
 class QMimeData;
 
 namespace mainwin {
@@ -113,6 +113,11 @@ class EntryModel : public QAbstractTableModel {
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
     // The place in Records() of the record shown in a visible row.
     size_t RecordIndexAtRow(int row) const { return static_cast<size_t>(rows_[row]); }
+    // The selection's mark on the record a visible row shows (RecordSelection keeps it).
+    bool RowMarked(int row) const { return (RecordAtRow(row).flags & EntryRecord::kSelected) != 0; }
+    void MarkRow(int row, bool marked);
+    // Takes the mark off every record, hidden ones included.
+    void ClearMarks();
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
     // Puts the records in `order` (stable); returns, for each new position, the position
@@ -141,7 +146,7 @@ class FileContainer : public QWidget {
     explicit FileContainer(QWidget* parent = nullptr);
 
     EntryModel* Model() const { return model_; }
-    QItemSelectionModel* Selection() const { return selection_; }
+    RecordSelection* Selection() const { return selection_; }
     QTableView* NameView() const { return nameView_; }
     QTableView* DetailView() const { return detailView_; }
     QSplitter* Splitter() const { return splitter_; }
@@ -151,7 +156,7 @@ class FileContainer : public QWidget {
     // Titles of the shown columns, left to right (what a user reads).
     QStringList VisibleColumnTitles() const;
 
-    // The selected rows in ascending order, in one pass over the selection's ranges.
+    // The rows selected in every column, in ascending order, in one pass over the rows.
     std::vector<int> SelectedRows() const;
     void SelectRow(int row, bool select);
     // Selects exactly these rows (ascending), as one selection of contiguous ranges.
@@ -176,7 +181,7 @@ class FileContainer : public QWidget {
 
   private:
     EntryModel* model_;
-    QItemSelectionModel* selection_;
+    RecordSelection* selection_;
     QSplitter* splitter_;
     QTableView* nameView_;
     QTableView* detailView_;

@@ -30,14 +30,21 @@ RecordSelection::RecordSelection(EntryModel* model, QObject* parent)
 
 void RecordSelection::Watch(QTableView* view) {
     views_.emplace_back(view);
-    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { RefreshIfMoved(); });
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, view] {
+        // The views follow each other's scrolling: the other one may not have moved yet.
+        reference_ = view;
+        RefreshIfMoved();
+    });
     view->viewport()->installEventFilter(this);
     RefreshIfMoved();
 }
 
 bool RecordSelection::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) RefreshIfMoved();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (const QPointer<QTableView>& view : views_)
+            if (view && view->viewport() == watched) reference_ = view;
+        RefreshIfMoved();
+    }
     return QItemSelectionModel::eventFilter(watched, event);
 }
 
@@ -361,22 +368,19 @@ void RecordSelection::LayoutAboutToChange() {
 }
 
 bool RecordSelection::Visible(int& first, int& last) const {
-    const int count = model_ == nullptr ? 0 : model_->rowCount();
-    first = count;
-    last = -1;
-    bool any = false;
-    for (const QPointer<QTableView>& view : views_) {
-        if (!view) continue;
-        any = true;
-        const int top = std::max(view->rowAt(0), 0);
-        int bottom = view->rowAt(view->viewport()->height() - 1);
-        // Rows end above the bottom, or the view is not laid out yet.
-        if (bottom < top) bottom = top + kMinMargin;
-        first = std::min(first, top);
-        last = std::max(last, bottom);
+    // The view that moved last, else the first one.
+    const QTableView* view = reference_;
+    for (auto it = views_.begin(); view == nullptr && it != views_.end(); ++it) view = *it;
+    if (view == nullptr) {
+        first = 0;
+        last = kMinMargin;
+        return false;
     }
-    if (!any) first = 0, last = kMinMargin;
-    return any;
+    first = std::max(view->rowAt(0), 0);
+    last = view->rowAt(view->viewport()->height() - 1);
+    // Rows end above the bottom, or the view is not laid out yet.
+    if (last < first) last = first + kMinMargin;
+    return true;
 }
 
 void RecordSelection::Span(int& first, int& last) const {

@@ -86,7 +86,7 @@ class RecordSelection : public QItemSelectionModel {
     // The selection over rows first..last as ranges of the model.
     QItemSelection Ranges(int first, int last) const;
     void ClearMarks();
-    // The rows the views show (false without a view), and the rows the copy covers.
+    // The rows a view shows (false without a view), and the rows the copy covers.
     bool Visible(int& first, int& last) const;
     void Span(int& first, int& last) const;
     // Sets the copy in the base class. A quiet one is for scrolling: nothing was selected
@@ -97,6 +97,7 @@ class RecordSelection : public QItemSelectionModel {
 
     EntryModel* model_;
     std::vector<QPointer<QTableView>> views_;
+    QPointer<QTableView> reference_;              // the one whose rows the copy follows
     size_t marked_ = 0;                           // rows whose record carries the mark
     std::unordered_map<uint32_t, Mask> partial_;  // by record id: some columns only
     std::vector<Block> current_;

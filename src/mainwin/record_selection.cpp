@@ -15,6 +15,8 @@ namespace {
 // Rows kept in the copy beyond the visible ones, at least, on either side.
 constexpr int kMinMargin = 64;
 
+static_assert(unzip::kColumnCount <= 16, "a row's selected columns are bits of a uint16_t");
+
 }  // namespace
 
 RecordSelection::RecordSelection(EntryModel* model, QObject* parent)
@@ -142,6 +144,15 @@ std::vector<RecordSelection::Mask> RecordSelection::Masks(int first, int last) c
             masks[static_cast<size_t>(row - first)] = MarkedMask(row);
     }
     if (current_.empty()) return masks;
+    if (current_.size() == 1) {
+        // One range, as a click, Shift or Ctrl+A leaves it.
+        const Block& b = current_.front();
+        for (int row = std::max(b.top, first); row <= std::min(b.bottom, last); ++row) {
+            Mask& m = masks[static_cast<size_t>(row - first)];
+            m = Merged(m, b.columns, currentCommand_);
+        }
+        return masks;
+    }
     // The current part as QItemSelectionModel merges it: once per cell.
     std::vector<Mask> with(masks.size(), 0);
     bool any = false;

@@ -150,6 +150,9 @@ TEST_F(ContainerSelection, EveryStepAgreesWithQtsSelectionModel) {
           {1, 50, 0, 0, M::Deselect},
           sortBy(mainwin::Command::SortName)}},
     };
+    int changes = 0;
+    QObject::connect(Container()->Selection(), &mainwin::RecordSelection::Changed,
+                     [&changes] { ++changes; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Container()->Selection()->clearSelection();
@@ -160,8 +163,10 @@ TEST_F(ContainerSelection, EveryStepAgreesWithQtsSelectionModel) {
             if (s.sort) {
                 Sort(*s.sort);
             } else {
+                const int before = changes;
                 Container()->Selection()->select(Range(s.top, s.bottom, s.left, s.right), s.flags);
                 oracle_->select(Range(s.top, s.bottom, s.left, s.right), s.flags);
+                EXPECT_GT(changes, before);  // listeners learn of it
             }
             ExpectSameAsOracle();
         }

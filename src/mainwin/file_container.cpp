@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
@@ -59,6 +60,7 @@ QStringList EntryModel::mimeTypes() const {
 }
 
 QMimeData* EntryModel::mimeData(const QModelIndexList&) const {
+    dragBegun_ = true;
     if (onDragStart) onDragStart();
     return nullptr;
 }
@@ -322,6 +324,21 @@ bool FileContainer::HandleDragEvent(QEvent* event) {
 bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
     if (HandleDragEvent(event)) return true;
     switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            // The view hands the drag over at once (the window's own drag comes once the
+            // members are out); the rest of the gesture would select the rows the pointer
+            // passes, and the drag would take those.
+            if (model_->DragBegun() && watched != nameView_ && watched != detailView_) {
+                // A move with no button held: the drag's own loop had the release.
+                const bool held = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+                if (event->type() == QEvent::MouseButtonRelease || !held) model_->EndDrag();
+                if (event->type() == QEvent::MouseButtonRelease || held) return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            model_->EndDrag();
+            break;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(event);
             if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {

@@ -94,6 +94,9 @@ class EntryModel : public QAbstractTableModel {
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     std::function<void()> onDragStart;
+    // Whether a view has begun a drag since the last press or release of a mouse button.
+    bool DragBegun() const { return dragBegun_; }
+    void EndDrag() { dragBegun_ = false; }
 
     // Shows only the records `keep` accepts (the folder entries stay hidden); an empty
     // filter shows all. With `narrowing` (it accepts no record the last one refused) only
@@ -132,6 +135,7 @@ class EntryModel : public QAbstractTableModel {
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
     RowFilter keep_;
+    mutable bool dragBegun_ = false;
     // What the records point into, one block per listing.
     std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes_;
     uint32_t nextId_ = 1;
@@ -146,6 +150,7 @@ class FileContainer : public QWidget {
     explicit FileContainer(QWidget* parent = nullptr);
 
     EntryModel* Model() const { return model_; }
+    // The views' selection model; its own functions answer for the whole selection.
     RecordSelection* Selection() const { return selection_; }
     QTableView* NameView() const { return nameView_; }
     QTableView* DetailView() const { return detailView_; }
@@ -159,7 +164,7 @@ class FileContainer : public QWidget {
     // The rows selected in every column, in ascending order, in one pass over the rows.
     std::vector<int> SelectedRows() const;
     void SelectRow(int row, bool select);
-    // Selects exactly these rows (ascending), as one selection of contiguous ranges.
+    // Selects exactly these rows (ascending).
     void SelectRows(const std::vector<int>& rows);
     void Sort(SortOrder order);
 

@@ -237,12 +237,15 @@ TEST_F(ContainerGestures, APressOnASelectedRowDragsOutTheWholeSelection) {
     // Pressed on row 3 and moved well past the drag distance with the button held.
     Mouse(QEvent::MouseButtonPress, At(3), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(Container()->SelectedRows(), Rows({1, 3, 255}));
-    // The view starts the drag on the second move; the window's drag follows from the loop.
+    // The view starts the drag on the second move; the window's drag follows from the loop,
+    // and the hand goes on moving meanwhile, over rows 4 to 6: that selects nothing.
     for (int step = 1; step <= 2; ++step)
         Mouse(QEvent::MouseMove, At(3) + QPoint(0, step * QApplication::startDragDistance()),
               Qt::NoButton, Qt::LeftButton);
+    for (int row : {4, 5, 6}) Mouse(QEvent::MouseMove, At(row), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(Container()->SelectedRows(), Rows({1, 3, 255}));
     EXPECT_TRUE(ts::WaitUntil([&] { return drags == 1 && !Jobs().Running(); }));
-    Mouse(QEvent::MouseButtonRelease, At(5), Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, At(6), Qt::LeftButton, Qt::NoButton);
     Client()->Drags().SetRunner(nullptr);
     ASSERT_TRUE(dropped);
     std::set<std::string> names;
@@ -252,6 +255,10 @@ TEST_F(ContainerGestures, APressOnASelectedRowDragsOutTheWholeSelection) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(names, (std::set<std::string>{MemberName(1), MemberName(3), MemberName(255)}));
     EXPECT_EQ(Container()->SelectedRows(), Rows({1, 3, 255}));
+    // The next gestures select again.
+    Click(8);
+    Click(10, Qt::ShiftModifier);
+    EXPECT_EQ(Container()->SelectedRows(), Rows({8, 9, 10}));
 }
 
 TEST_F(ContainerGestures, ScreenReadersReadWhichShownCellsAreSelected) {

@@ -402,6 +402,7 @@ void RecordSelection::Span(int& first, int& last) const {
 }
 
 void RecordSelection::Refresh(bool quiet) {
+    if (model_ == nullptr) return;
     int first = 0, last = -1;
     Span(first, last);
     QItemSelection copy = Ranges(first, last);
@@ -427,6 +428,7 @@ void RecordSelection::Refresh(bool quiet) {
 void RecordSelection::RefreshIfMoved() {
     // The copy stands while it still covers the visible rows and the current one: rows
     // outside it that are shown (new ones at the end) can only be unselected.
+    if (model_ == nullptr) return;
     int first = 0, last = -1;
     Visible(first, last);
     const QModelIndex current = currentIndex();

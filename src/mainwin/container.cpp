@@ -32,7 +32,7 @@ void ClearFirstSelection(FileContainer* fc) {
 }
 
 unsigned CountSelected(const FileContainer* fc) {
-    return fc ? static_cast<unsigned>(fc->SelectedRows().size()) : 0;
+    return fc ? static_cast<unsigned>(fc->Selection()->SelectedCount()) : 0;
 }
 
 std::vector<EntryRecord> AllRecords(const FileContainer* fc) {

@@ -7,8 +7,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -60,6 +60,7 @@ QStringList EntryModel::mimeTypes() const {
 }
 
 QMimeData* EntryModel::mimeData(const QModelIndexList&) const {
+    dragBegun_ = true;
     if (onDragStart) onDragStart();
     return nullptr;
 }
@@ -94,6 +95,7 @@ void EntryModel::Append(unzip::RecordBatch batch) {
     int shown = 0;
     for (auto& r : batch.records) {
         r.id = nextId_++;
+        r.flags &= static_cast<uint8_t>(~EntryRecord::kSelected);
         if (!r.Hidden() && (!keep_ || keep_(r))) ++shown;
     }
     const int first = static_cast<int>(rows_.size());
@@ -111,6 +113,17 @@ void EntryModel::SetCodePage(util::CodePage page) {
     if (!rows_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1),
                          {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void EntryModel::MarkRow(int row, bool marked) {
+    uint8_t& flags = records_[rows_[row]].flags;
+    flags = marked ? static_cast<uint8_t>(flags | EntryRecord::kSelected)
+                   : static_cast<uint8_t>(flags & ~EntryRecord::kSelected);
+}
+
+void EntryModel::ClearMarks() {
+    for (size_t i = 0; i < records_.size(); ++i)
+        records_[i].flags &= static_cast<uint8_t>(~EntryRecord::kSelected);
 }
 
 int EntryModel::RowOfRecord(size_t index) const {
@@ -177,7 +190,7 @@ std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Archive members");
     model_ = new EntryModel(this);
-    selection_ = new QItemSelectionModel(model_, this);
+    selection_ = new RecordSelection(model_, this);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
     nameView_ = new QTableView(splitter_);
@@ -187,6 +200,7 @@ FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
     for (QTableView* v : {nameView_, detailView_}) {
         v->setModel(model_);
         v->setSelectionModel(selection_);
+        selection_->Watch(v);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -262,31 +276,7 @@ QStringList FileContainer::VisibleColumnTitles() const {
 }
 
 std::vector<int> FileContainer::SelectedRows() const {
-    // QItemSelectionModel::selectedRows() tests every row against every range, which grows
-    // with rows times ranges. The window selects whole rows, so a range over all columns
-    // selects its rows; a row met only by narrower ranges is left to the model to decide.
-    const int rowCount = model_->rowCount();
-    const int lastColumn = model_->columnCount() - 1;
-    std::vector<char> marked(static_cast<size_t>(rowCount), 0);
-    std::vector<int> partial;
-    for (const QItemSelectionRange& range : selection_->selection()) {
-        if (!range.isValid() || range.parent().isValid()) continue;
-        const bool whole = range.left() == 0 && range.right() == lastColumn;
-        const int bottom = std::min(range.bottom(), rowCount - 1);
-        for (int row = std::max(range.top(), 0); row <= bottom; ++row) {
-            if (whole)
-                marked[static_cast<size_t>(row)] = 1;
-            else
-                partial.push_back(row);
-        }
-    }
-    for (int row : partial)
-        if (!marked[static_cast<size_t>(row)] && selection_->isRowSelected(row, {}))
-            marked[static_cast<size_t>(row)] = 1;
-    std::vector<int> rows;
-    for (int row = 0; row < rowCount; ++row)
-        if (marked[static_cast<size_t>(row)]) rows.push_back(row);
-    return rows;
+    return selection_->SelectedRows();
 }
 
 void FileContainer::SelectRow(int row, bool select) {
@@ -297,44 +287,14 @@ void FileContainer::SelectRow(int row, bool select) {
 }
 
 void FileContainer::SelectRows(const std::vector<int>& rows) {
-    // One selection of contiguous ranges, given to the model at once: selecting row by row
-    // merges each row into the selection so far, which grows with the square of the rows.
-    QItemSelection ranges;
-    const int lastColumn = model_->columnCount() - 1;
-    for (size_t i = 0; i < rows.size();) {
-        size_t end = i + 1;
-        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
-        ranges.append(QItemSelectionRange(model_->index(rows[i], 0),
-                                          model_->index(rows[end - 1], lastColumn)));
-        i = end;
-    }
-    // Cleared first: a change from a large selection to another is compared range by range.
-    // The views learn of it by one repaint: told range by range, each view would add up the
-    // region of every range, once for the old selection and once for the new.
-    {
-        const QSignalBlocker quiet(selection_);
-        selection_->clearSelection();
-        if (!ranges.isEmpty()) selection_->select(ranges, QItemSelectionModel::Select);
-    }
-    nameView_->viewport()->update();
-    detailView_->viewport()->update();
+    selection_->SelectRows(rows);
 }
 
 void FileContainer::Sort(SortOrder order) {
-    // Which records are selected, by their place in the item order.
-    std::vector<char> selected(model_->Records().size(), 0);
-    for (int row : SelectedRows()) selected[model_->RecordIndexAtRow(row)] = 1;
-    // Cleared before the rows move: the selection model would keep every selected range
-    // as persistent indices across the move.
-    {
-        const QSignalBlocker quiet(selection_);
-        selection_->clearSelection();
-    }
-    const std::vector<uint32_t> from = model_->Sort(order);
-    std::vector<int> rows;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        if (selected[from[model_->RecordIndexAtRow(row)]]) rows.push_back(row);
-    SelectRows(rows);
+    // The selection's marks move with the records; what is still being extended becomes
+    // marks first.
+    selection_->Commit();
+    model_->Sort(order);
 }
 
 bool FileContainer::HandleDragEvent(QEvent* event) {
@@ -364,6 +324,21 @@ bool FileContainer::HandleDragEvent(QEvent* event) {
 bool FileContainer::eventFilter(QObject* watched, QEvent* event) {
     if (HandleDragEvent(event)) return true;
     switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            // The view hands the drag over at once (the window's own drag comes once the
+            // members are out); the rest of the gesture would select the rows the pointer
+            // passes, and the drag would take those.
+            if (model_->DragBegun() && watched != nameView_ && watched != detailView_) {
+                // A move with no button held: the drag's own loop had the release.
+                const bool held = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+                if (event->type() == QEvent::MouseButtonRelease || !held) model_->EndDrag();
+                if (event->type() == QEvent::MouseButtonRelease || held) return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            model_->EndDrag();
+            break;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(event);
             if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "mainwin/comparators.h"
+#include "mainwin/record_selection.h"
 #include "unzip/entry_record.h"
 #include "util/code_pages.h"
 
 class QTableView;
 class QSplitter;
-class QItemSelectionModel;
 class QMimeData;
 
 namespace mainwin {
@@ -94,6 +94,9 @@ class EntryModel : public QAbstractTableModel {
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     std::function<void()> onDragStart;
+    // Whether a view has begun a drag since the last press or release of a mouse button.
+    bool DragBegun() const { return dragBegun_; }
+    void EndDrag() { dragBegun_ = false; }
 
     // Shows only the records `keep` accepts (the folder entries stay hidden); an empty
     // filter shows all. With `narrowing` (it accepts no record the last one refused) only
@@ -113,6 +116,11 @@ class EntryModel : public QAbstractTableModel {
     const EntryRecord& RecordAtRow(int row) const { return records_[rows_[row]]; }
     // The place in Records() of the record shown in a visible row.
     size_t RecordIndexAtRow(int row) const { return static_cast<size_t>(rows_[row]); }
+    // The selection's mark on the record a visible row shows (RecordSelection keeps it).
+    bool RowMarked(int row) const { return (RecordAtRow(row).flags & EntryRecord::kSelected) != 0; }
+    void MarkRow(int row, bool marked);
+    // Takes the mark off every record, hidden ones included.
+    void ClearMarks();
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
     // Puts the records in `order` (stable); returns, for each new position, the position
@@ -127,6 +135,7 @@ class EntryModel : public QAbstractTableModel {
     Store records_;          // item order, hidden ones included
     std::vector<int> rows_;  // indices of the shown records
     RowFilter keep_;
+    mutable bool dragBegun_ = false;
     // What the records point into, one block per listing.
     std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes_;
     uint32_t nextId_ = 1;
@@ -141,7 +150,8 @@ class FileContainer : public QWidget {
     explicit FileContainer(QWidget* parent = nullptr);
 
     EntryModel* Model() const { return model_; }
-    QItemSelectionModel* Selection() const { return selection_; }
+    // The views' selection model; its own functions answer for the whole selection.
+    RecordSelection* Selection() const { return selection_; }
     QTableView* NameView() const { return nameView_; }
     QTableView* DetailView() const { return detailView_; }
     QSplitter* Splitter() const { return splitter_; }
@@ -151,10 +161,10 @@ class FileContainer : public QWidget {
     // Titles of the shown columns, left to right (what a user reads).
     QStringList VisibleColumnTitles() const;
 
-    // The selected rows in ascending order, in one pass over the selection's ranges.
+    // The rows selected in every column, in ascending order, in one pass over the rows.
     std::vector<int> SelectedRows() const;
     void SelectRow(int row, bool select);
-    // Selects exactly these rows (ascending), as one selection of contiguous ranges.
+    // Selects exactly these rows (ascending).
     void SelectRows(const std::vector<int>& rows);
     void Sort(SortOrder order);
 
@@ -176,7 +186,7 @@ class FileContainer : public QWidget {
 
   private:
     EntryModel* model_;
-    QItemSelectionModel* selection_;
+    RecordSelection* selection_;
     QSplitter* splitter_;
     QTableView* nameView_;
     QTableView* detailView_;

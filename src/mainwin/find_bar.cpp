@@ -93,8 +93,7 @@ void FindBar::ShowCount() {
 void FindBar::Apply(const QString& text) {
     FileContainer* container = window_.Container();
     EntryModel* model = container->Model();
-    std::vector<size_t> selected;
-    for (int row : container->SelectedRows()) selected.push_back(model->RecordIndexAtRow(row));
+    const std::vector<size_t> selected = container->Selection()->SelectedRecords();
     util::PathMatcher matcher = MatcherFor(text);
     const util::CodePage page = model->CodePage();
     const bool narrowing = !matcher_.Empty() && page == page_ && matcher.Narrows(matcher_);
@@ -121,11 +120,7 @@ void FindBar::Apply(const QString& text) {
     applying_ = false;
     matcher_ = std::move(matcher);
     page_ = page;
-    std::vector<int> rows;
-    rows.reserve(selected.size());
-    for (size_t index : selected)
-        if (int row = model->RowOfRecord(index); row >= 0) rows.push_back(row);
-    if (!rows.empty()) container->SelectRows(rows);
+    if (!selected.empty()) container->Selection()->SelectRecords(selected);
     if (matcher_.Empty()) {
         SetStatusText(window_.StatusLine(), window_.Archive().TotalsText);
         if (field_) field_->setAccessibleDescription({});

@@ -49,6 +49,9 @@ struct EntryRecord {
         kHidden = 1,   // a folder entry of the archive (empty name): never shown, never counted
         kVerbose = 2,  // from the verbose listing: method, size, ratio and CRC-32, no EAs, ACLs
         kDated = 4,    // the line gave a date and a time
+        // The container's mark: every column of the record's row is selected. It lives in
+        // the record so that a sort carries it along; a listing never sets it.
+        kSelected = 8,
     };
 
     // The path's bytes, followed by the method's; they belong to a RecordBytes.

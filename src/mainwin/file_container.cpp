@@ -152,9 +152,17 @@ std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
     const size_t n = records_.size();
     const bool byName = order == SortOrder::Name;
     std::vector<Item> items(n);
-    for (size_t i = 0; i < n; ++i)
+    // The names lie wherever their listing put them, which after another sort is nowhere
+    // near the record's neighbours: each is fetched a few records ahead of its turn.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < n; ++i) {
+        if (byName && i + kAhead < n) {
+            const EntryRecord& ahead = records_[i + kAhead];
+            __builtin_prefetch(ahead.bytes + ahead.nameStart);
+        }
         items[i] = {SortValue(order, records_[i]), byName ? NameBytes(records_[i], 8) : 0,
                     static_cast<uint32_t>(i)};
+    }
     std::sort(items.begin(), items.end(), [this, byName](const Item& a, const Item& b) {
         if (a.value != b.value) return a.value < b.value;
         if (a.more != b.more) return a.more < b.more;

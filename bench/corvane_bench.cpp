@@ -869,7 +869,7 @@ int main(int argc, char** argv) {
         MeasureSelectionSteps(st, a.files);
 
         const std::string work = tmp / "work";
-        const int extractRepeats = a.files <= 10000 ? 3 : (a.files <= 100000 ? 2 : 1);
+        const int extractRepeats = 3;  // the disk's pace varies from run to run
         if (extract) {
             std::fprintf(stderr, "%d members: extract-all...\n", a.files);
             all.push_back(MeasureExtract(work, a, false, extractRepeats));
@@ -920,7 +920,7 @@ int main(int argc, char** argv) {
     std::printf("\n\n");
 
     auto printExtract = [&](const char* title, const std::vector<ExtractFigures>& figures) {
-        std::printf("### %s (median of 1 to 3 runs)\n\n", title);
+        std::printf("### %s (median of 3 runs)\n\n", title);
         std::printf(
             "| archive | members extracted | Corvane | one unzip run | Corvane / unzip | "
             "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|\n");

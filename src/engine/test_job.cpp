@@ -25,6 +25,26 @@ std::string Files(int count) {
     return text + (count == 1 ? " file" : " files");
 }
 
+// The status line's count of the files tested: "0" at once, then each change at most every
+// kStatusEvery unless it is asked for now.
+class TestedCount {
+  public:
+    explicit TestedCount(JobContext& ctx) : ctx_(ctx) { ctx_.Status(TestedCountText(0)); }
+    void Show(int files, bool now) {
+        const auto t = std::chrono::steady_clock::now();
+        if (files == shown_ || (!now && t - last_ < kStatusEvery)) return;
+        last_ = t;
+        shown_ = files;
+        ctx_.Status(TestedCountText(files));
+    }
+    void Stopped() { ctx_.Status(StoppedText(TestedCountText(shown_))); }
+
+  private:
+    JobContext& ctx_;
+    int shown_ = 0;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 std::string FailureLine(const unzip::TestFailure& f) {
     if (f.member.empty()) return " " + f.reason + "\n";
     return " " + f.member + ": " + (f.reason.empty() ? std::string("failed") : f.reason) + "\n";
@@ -85,15 +105,7 @@ TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
     progress.Finish(size > 0 ? static_cast<uint64_t>(size) : 0);
     platform::ReadPosition position(in_.archivePath);
     pid_t child = -1;
-    int shown = -1;
-    auto last = std::chrono::steady_clock::now();
-    auto showCount = [&](int files, bool now) {
-        const auto t = std::chrono::steady_clock::now();
-        if (files == shown || (!now && t - last < kStatusEvery)) return;
-        last = t;
-        shown = files;
-        ctx.Status(TestedCountText(files));
-    };
+    TestedCount count(ctx);
     bool printed = false;  // UnZip said something: a member failed, or a warning
     platform::StartOptions options;
     options.stderrToStdout = true;
@@ -103,23 +115,22 @@ TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
         [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
         [&](std::string_view) { printed = true; },
         [&] {
-            if (const auto at = position.Of(child)) showCount(progress.FilesBefore(*at), false);
+            if (const auto at = position.Of(child)) count.Show(progress.FilesBefore(*at), false);
         },
         options, [&](pid_t pid) { child = pid; });
     if (ctx.Stopping()) {
-        ctx.Status(StoppedText(TestedCountText(std::max(shown, 0))));
+        count.Stopped();
         return Quiet::Stopped;
     }
     if (!run.started) return Quiet::NotStarted;  // the start's failure has been shown
     if (!run.Clean() || printed) return Quiet::Unsound;
-    showCount(progress.Files(), true);
+    count.Show(progress.Files(), true);
     ctx.Show(SoundTestMessage(progress.Files()));
     return Quiet::Sound;
 }
 
 JobResult TestJob::Run(JobContext& ctx) {
     JobResult result;
-    ctx.Status(TestedCountText(0));
     // A known password is read at a terminal, which only the run member by member has.
     if (in_.password.empty() && !in_.progress.Empty()) {
         switch (QuietRun(ctx)) {
@@ -138,17 +149,7 @@ JobResult TestJob::Run(JobContext& ctx) {
     }
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     unzip::TestLineReader reader;
-    auto last = std::chrono::steady_clock::now();
-    int shown = -1;
-    auto showCount = [&](bool now) {
-        if (reader.Files() == shown) return;
-        const auto t = std::chrono::steady_clock::now();
-        if (!now && t - last < kStatusEvery) return;
-        last = t;
-        shown = reader.Files();
-        ctx.Status(TestedCountText(shown));
-    };
-    ctx.Status(TestedCountText(0));
+    TestedCount count(ctx);
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     answers.NewRun();
     // With a known password UnZip reads it at the run's own terminal; without one the run
@@ -158,22 +159,22 @@ JobResult TestJob::Run(JobContext& ctx) {
         [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
         [&](std::string_view line) {
             reader.Line(line);
-            showCount(false);
+            count.Show(reader.Files(), false);
         },
         in_.password.empty() ? unzip::PasswordFn()
                              : unzip::PasswordFn([&](const unzip::PasswordPrompt& prompt) {
                                    return answers.Answer(prompt);
                                }),
-        {}, [&] { showCount(false); });
+        {}, [&] { count.Show(reader.Files(), false); });
     const unzip::RunResult& run = t.result;
     if (!t.endlessMember.empty() && !ctx.Stopping())
         ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
     result.stopped = ctx.Stopping();
     if (!result.stopped) reader.Finish();
-    showCount(true);
+    count.Show(reader.Files(), true);
     result.entries = reader.Files();
     if (result.stopped) {
-        ctx.Status(StoppedText(TestedCountText(reader.Files())));
+        count.Stopped();
         return result;
     }
     if (!run.started) return result;  // the start's failure has been shown

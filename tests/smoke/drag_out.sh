@@ -37,19 +37,9 @@ app=$!
 "$target" "$work/dropped.txt" >"$work/target.log" 2>&1 &
 drop=$!
 
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name "^Corvane - $work/drag.zip\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
+wid=$(window_named "^Corvane - $work/drag.zip\$")
 [ -n "$wid" ] || { echo "FAIL: Corvane's window did not show"; cat "$work/app.log"; exit 1; }
-tid=""
-for _ in $(seq 1 100); do
-  tid=$(xdotool search --name "^Drop target\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$tid" ] && break
-  sleep 0.1
-done
+tid=$(window_named "^Drop target\$")
 [ -n "$tid" ] || { echo "FAIL: the drop target did not show"; exit 1; }
 xdotool windowmove --sync "$wid" 50 100 windowsize --sync "$wid" 600 400
 xdotool windowmove --sync "$tid" 800 100

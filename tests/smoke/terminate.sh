@@ -91,12 +91,7 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\n[ "$1" = -lqq ] && sleep 3\nexec %s "$@"\n' "$real" >"$work/bin/unzip"
 chmod +x "$work/bin/unzip"
 WRAP_PATH="$work/bin:" start escape
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name "^Corvane" 2>/dev/null | head -n 1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.02
-done
+wid=$(window_named "^Corvane" 100 0.02)
 [ -n "$wid" ] || fail "escape: no window"
 sleep 1.5
 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" || true

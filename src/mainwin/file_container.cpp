@@ -140,7 +140,7 @@ void EntryModel::RebuildRows() {
             rows_.push_back(static_cast<int>(i));
 }
 
-std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
+void EntryModel::Sort(SortOrder order) {
     // Each record's key once, side by side with its place: the sort moves 24 bytes per
     // step and reads a record only when two names share their first 16 bytes. The place
     // decides between equal keys, which keeps the sort stable.
@@ -192,7 +192,6 @@ std::vector<uint32_t> EntryModel::Sort(SortOrder order) {
     }
     RebuildRows();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    return from;
 }
 
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {

@@ -123,9 +123,9 @@ class EntryModel : public QAbstractTableModel {
     void ClearMarks();
     // The row showing records()[index], -1 when that record is hidden.
     int RowOfRecord(size_t index) const;
-    // Puts the records in `order` (stable); returns, for each new position, the position
-    // the record had before.
-    std::vector<uint32_t> Sort(SortOrder order);
+    // Puts the records in `order` (stable); each record's flags, the selection's mark
+    // among them, move with it.
+    void Sort(SortOrder order);
     // How names that are not UTF-8 read; a change relabels every row at once.
     void SetCodePage(util::CodePage page);
     util::CodePage CodePage() const { return codePage_; }

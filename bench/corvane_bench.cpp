@@ -41,12 +41,12 @@
 #include "desktop/screen.h"
 #include "engine/extract_job.h"
 #include "mainwin/client_window.h"
-#include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/find_bar.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
+#include "members/comparators.h"
 #include "platform/recorder.h"
 #include "state/program.h"
 #include "state/workdir.h"
@@ -509,8 +509,8 @@ struct SortFigures {
     bool selectionKept = true;
 };
 
-constexpr mainwin::Comparator kComparators[3] = {mainwin::CompareByName, mainwin::CompareByLength,
-                                                 mainwin::CompareByDateTime};
+constexpr mainwin::Comparator kComparators[3] = {members::CompareByName, members::CompareByLength,
+                                                 members::CompareByDateTime};
 constexpr mainwin::Command kSortCommands[3] = {
     mainwin::Command::SortName, mainwin::Command::SortLength, mainwin::Command::SortDateTime};
 

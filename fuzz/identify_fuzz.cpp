@@ -6,19 +6,19 @@
 #include <cstring>
 #include <string>
 
-#include "archive/identify.h"
+#include "filetype/identify.h"
 #include "fuzz_check.h"
 
 namespace {
 
 std::string g_path;
 
-archive::ArchiveType Identify(const std::string& bytes) {
+filetype::ArchiveType Identify(const std::string& bytes) {
     const int fd = open(g_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     FUZZ_CHECK(fd >= 0);
     FUZZ_CHECK(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
     close(fd);
-    return archive::IdentifyArchive(g_path);
+    return filetype::IdentifyArchive(g_path);
 }
 
 }  // namespace
@@ -31,23 +31,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     const std::string bytes = in.All();
-    const archive::ArchiveType type = Identify(bytes);
-    FUZZ_CHECK(type >= (bytes.empty() ? -1 : 0) && type < archive::kTypeCount);
+    const filetype::ArchiveType type = Identify(bytes);
+    FUZZ_CHECK(type >= (bytes.empty() ? -1 : 0) && type < filetype::kTypeCount);
     FUZZ_CHECK(bytes.empty() == (type == -1));
-    FUZZ_CHECK(archive::ArchiveTypeName(type) != nullptr || type == -1);
+    FUZZ_CHECK(filetype::ArchiveTypeName(type) != nullptr || type == -1);
 
     // Signatures that stand alone at the start of a file decide before any other rule.
     struct Known {
         const char* magic;
         size_t size;
-        archive::ArchiveType type;
+        filetype::ArchiveType type;
     };
-    static const Known kKnown[] = {{"PK\x03\x04\x14", 5, archive::kZip2},
+    static const Known kKnown[] = {{"PK\x03\x04\x14", 5, filetype::kZip2},
                                    {"Rar!\x1A\x07", 6, 6},
                                    {"HLSQZ", 5, 8},
                                    {"UC2\x1A", 4, 7}};
     const Known& k = kKnown[in.Byte() % 4];
-    const archive::ArchiveType named = Identify(std::string(k.magic, k.size) + in.Rest());
-    FUZZ_CHECK(named == k.type || (k.type == archive::kZip2 && named == archive::kZip1));
+    const filetype::ArchiveType named = Identify(std::string(k.magic, k.size) + in.Rest());
+    FUZZ_CHECK(named == k.type || (k.type == filetype::kZip2 && named == filetype::kZip1));
     return 0;
 }

@@ -12,7 +12,6 @@
 
 #include "app/command_line.h"
 #include "desktop/application.h"
-#include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "desktop/screen.h"
 #include "engine/run_owner.h"
@@ -26,6 +25,8 @@
 #include "platform/signals.h"
 #include "state/program.h"
 #include "state/workdir.h"
+#include "unzip/runner.h"
+#include "util/display_text.h"
 #include "util/paths.h"
 
 namespace app {
@@ -118,7 +119,7 @@ int RunCorvane(int argc, char** argv) {
 
 int StartCorvane(Session& session, int argc, char** argv) {
     if (!mainwin::MakeWorkDir(session.paths)) return 1;
-    if (!state::FindUnzip()) {
+    if (!unzip::FindUnzip()) {
         desktop::MessageBox(
             nullptr, state::BigOoopsCaption, "\nCannot locate unzip.exe !",
             desktop::MbOk | desktop::MbError | desktop::MbSystemModal | desktop::MbMoveable);
@@ -129,7 +130,7 @@ int StartCorvane(Session& session, int argc, char** argv) {
     QWidget* frame = session.frame.get();
     mainwin::ClientWindow* client = session.Client();
 
-    session.paths.ExePath = desktop::BytesOf(QCoreApplication::applicationFilePath());
+    session.paths.ExePath = util::BytesOf(QCoreApplication::applicationFilePath());
     if (session.paths.ExePath.empty() && argc > 0) session.paths.ExePath = argv[0];
     session.paths.ProfilePath = state::ProfilePathForUser();
 

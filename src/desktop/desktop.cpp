@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "desktop/display_text.h"
 #include "desktop/program_icon.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "util/display_text.h"
 
 namespace desktop {
 

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "desktop/display_text.h"
 #include "platform/recorder.h"
+#include "util/display_text.h"
 
 namespace desktop {
 
@@ -32,11 +32,11 @@ int ShowBox(Window* owner, const std::string& caption, const std::string& text, 
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconFor(style));
-    box.setWindowTitle(DisplayText(caption));
-    box.setText(DisplayLines(text));
-    box.setAccessibleName(DisplayText(caption));
+    box.setWindowTitle(util::DisplayText(caption));
+    box.setText(util::DisplayLines(text));
+    box.setAccessibleName(util::DisplayText(caption));
     // The detailed text is a plain-text editor, scrollable, never markup.
-    if (!details.empty()) box.setDetailedText(DisplayLines(details));
+    if (!details.empty()) box.setDetailedText(util::DisplayLines(details));
     if (style & MbSystemModal) box.setWindowModality(Qt::ApplicationModal);
     switch (style & 0x000F) {
         case MbYesNo:

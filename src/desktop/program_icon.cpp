@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdlib>
 
-#include "desktop/display_text.h"
 #include "platform/files.h"
+#include "util/display_text.h"
 
 #ifndef CORVANE_DATADIR_FROM_BINDIR
 #error "CORVANE_DATADIR_FROM_BINDIR is set by corvane_program_data() in cmake/program_data.cmake"

@@ -16,7 +16,6 @@
 #include <new>
 
 #include "control_ids/control_ids.h"
-#include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "dialogs/new_folder_dialog.h"
 #include "look/dialog_look.h"
@@ -24,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "state/program.h"
+#include "util/display_text.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -304,7 +304,7 @@ void ExtractDialog::EnterFolderRow(int row) {
 
 void ExtractDialog::SyncFromFolderList() {
     SetFieldText(current_);
-    holder_->setText(desktop::DisplayText(current_));
+    holder_->setText(util::DisplayText(current_));
 }
 
 void ExtractDialog::FillFolderList() {
@@ -314,7 +314,7 @@ void ExtractDialog::FillFolderList() {
     if (current_ != util::BootDriveRoot()) names.push_back(kUp);
     for (std::string& name : platform::SubFolders(current_)) names.push_back(std::move(name));
     for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(desktop::DisplayText(name), folders_);
+        auto* item = new QListWidgetItem(util::DisplayText(name), folders_);
         item->setData(kBytesRole, Bytes(name));
     }
 }
@@ -326,7 +326,7 @@ void ExtractDialog::FillPlaces() {
     for (const std::string& place : places) {
         if (place.empty() || std::find(seen.begin(), seen.end(), place) != seen.end()) continue;
         seen.push_back(place);
-        places_->addItem(desktop::DisplayText(place), Bytes(place));
+        places_->addItem(util::DisplayText(place), Bytes(place));
     }
 }
 
@@ -338,7 +338,7 @@ void ExtractDialog::AddExtractFolder(std::string& path) {
     // The list changes under the field: keep what the field shows.
     const QString shown = field_->currentText();
     field_->setMaxCount(kHistorySize + 1);
-    field_->insertItem(0, desktop::DisplayText(path), bytes);
+    field_->insertItem(0, util::DisplayText(path), bytes);
     while (field_->count() > kHistorySize) field_->removeItem(kHistorySize);
     field_->setMaxCount(kHistorySize);
     field_->setEditText(shown);
@@ -375,11 +375,11 @@ std::string ExtractDialog::FieldText() const {
         if (text == item || text == item.left(limit))
             return BytesOfItem(field_->itemData(i, kBytesRole));
     }
-    return desktop::BytesOf(text);
+    return util::BytesOf(text);
 }
 
 void ExtractDialog::SetFieldText(const std::string& text) {
-    field_->setEditText(desktop::DisplayText(text));
+    field_->setEditText(util::DisplayText(text));
     fieldBytes_ = text;
     fieldShown_ = field_->currentText();
 }

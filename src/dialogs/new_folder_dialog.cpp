@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "control_ids/control_ids.h"
-#include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
 #include "platform/files.h"
 #include "state/program.h"
+#include "util/display_text.h"
 #include "util/paths.h"
 
 namespace dialogs {
@@ -26,7 +26,7 @@ const char kZipFileName[] = "Zip File Name";
 
 // A literal '&' in a button text, not a mnemonic.
 QString ButtonText(const std::string& bytes) {
-    return desktop::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return util::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void Refuse(QWidget* owner, const char* format, const std::string& path) {
@@ -39,7 +39,7 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
                                  const std::string& archivePath)
     : QDialog(owner), parent_(parentFolder), archiveName_(util::PathBaseName(archivePath)) {
     setObjectName(id::ObjectId(id::NewFolderDialog));
-    setWindowTitle(desktop::DisplayText(parent_));
+    setWindowTitle(util::DisplayText(parent_));
     setAccessibleName(QStringLiteral("New Folder"));
     setAccessibleDescription(windowTitle());
     setSizeGripEnabled(true);
@@ -64,7 +64,7 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     cancel->setAccessibleName(QStringLiteral("Cancel"));
     // The archive's base name when it fits the button, else the button's own text.
     const std::string& base = archiveName_;
-    const QString shown = desktop::DisplayText(base);
+    const QString shown = util::DisplayText(base);
     const bool named = !base.empty() && shown.size() < kButtonNameLimit;
     zipName_ = new QPushButton(named ? ButtonText(base) : kZipFileName, this);
     zipName_->setObjectName(id::ObjectId(id::ZipFileNameButton));
@@ -101,7 +101,7 @@ void NewFolderDialog::Command(int commandId) {
     switch (commandId) {
         case id::ZipFileNameButton:
             proposed_ = archiveName_;
-            name_->setText(desktop::DisplayText(proposed_));
+            name_->setText(util::DisplayText(proposed_));
             proposedShown_ = name_->text();
             break;
         case id::DidOk:
@@ -120,8 +120,7 @@ void NewFolderDialog::reject() {
 }
 
 void NewFolderDialog::MakeFolder() {
-    std::string name =
-        name_->text() == proposedShown_ ? proposed_ : desktop::BytesOf(name_->text());
+    std::string name = name_->text() == proposedShown_ ? proposed_ : util::BytesOf(name_->text());
     if (name.empty()) return;
     util::TrimBlanks(name);
     std::string path = parent_;

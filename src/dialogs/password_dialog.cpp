@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "control_ids/control_ids.h"
-#include "desktop/display_text.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
 #include "unzip/password_prompt.h"
+#include "util/display_text.h"
 
 namespace dialogs {
 
@@ -34,12 +34,11 @@ PasswordDialog::PasswordDialog(QWidget* owner, const PasswordQuestion& question)
 
     QString text;
     if (question.wrong) text += QStringLiteral("The password was wrong.\n");
-    text += QStringLiteral("Password for\n\"%1\"").arg(desktop::DisplayText(question.archive));
+    text += QStringLiteral("Password for\n\"%1\"").arg(util::DisplayText(question.archive));
     // The member's letters as the member list shows them, in the archive's code page.
     if (!question.member.empty())
-        text +=
-            QStringLiteral("\nmember\n\"%1\"")
-                .arg(desktop::VisibleText(util::NameLetters(question.member, question.codePage)));
+        text += QStringLiteral("\nmember\n\"%1\"")
+                    .arg(util::VisibleText(util::NameLetters(question.member, question.codePage)));
     text_ = new QLabel(text, this);
     text_->setObjectName(ObjectId(id::PasswordText));
     text_->setTextFormat(Qt::PlainText);

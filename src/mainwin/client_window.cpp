@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "desktop/program_icon.h"
 #include "desktop/screen.h"
@@ -24,7 +23,6 @@
 #include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/columns.h"
-#include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/drag_out.h"
 #include "mainwin/find_bar.h"
@@ -32,8 +30,10 @@
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
+#include "members/comparators.h"
 #include "options/options_dialog.h"
 #include "state/program.h"
+#include "util/display_text.h"
 #include "util/paths.h"
 
 using state::Format;
@@ -265,9 +265,9 @@ void ClientWindow::Extract() {
 }
 
 void ClientWindow::Sort(mainwin::Command command) {
-    Comparator compare = command == Command::SortName     ? CompareByName
-                         : command == Command::SortLength ? CompareByLength
-                                                          : CompareByDateTime;
+    Comparator compare = command == Command::SortName     ? members::CompareByName
+                         : command == Command::SortLength ? members::CompareByLength
+                                                          : members::CompareByDateTime;
     {
         WaitPointer wait;
         SortRecords(container_, compare);

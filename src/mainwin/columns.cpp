@@ -5,27 +5,17 @@
 #include <QTableView>
 
 #include "mainwin/file_container.h"
+#include "members/column_titles.h"
 
 namespace mainwin {
 
 namespace {
-
-constexpr const char* kTitles[kColumnCount] = {
-    "Name", "Length", "EAs", "ACLs", "Method", "Size", "Ratio", "Date", "Time", "CRC-32", "Folder"};
 
 // ColumnVisible's order: Method, Size, Ratio, Date, Time, CRC-32, EAs, ACLs.
 constexpr const char* kOptionalTitles[8] = {"Method", "Size",   "Ratio", "Date",
                                             "Time",   "CRC-32", "EAs",   "ACLs"};
 
 }  // namespace
-
-const char* ColumnTitle(Column c) {
-    return kTitles[static_cast<int>(c)];
-}
-
-bool ColumnRightAligned(Column c) {
-    return c != Column::Name && c != Column::Folder;
-}
 
 void SetupColumns(FileContainer* fc) {
     if (fc == nullptr) return;
@@ -39,7 +29,8 @@ void SetupColumns(FileContainer* fc) {
 void SetColumnVisible(FileContainer* fc, const std::string& title, int visible) {
     if (fc == nullptr) return;
     for (int c = 0; c < kColumnCount; ++c)
-        if (title == kTitles[c]) fc->SetColumnHidden(c, visible == 0);
+        if (title == members::ColumnTitle(static_cast<Column>(c)))
+            fc->SetColumnHidden(c, visible == 0);
 }
 
 void ApplyColumnSettings(FileContainer* fc, const std::array<int32_t, 8>& columnVisible,

@@ -1,4 +1,4 @@
-// The container's eleven columns: titles, alignment, and which are shown per listing mode.
+// Which of the container's eleven columns are shown, per setting and listing mode.
 #pragma once
 
 #include <array>
@@ -12,10 +12,6 @@ namespace mainwin {
 using unzip::Column;
 using unzip::EntryRecord;
 using unzip::kColumnCount;
-
-const char* ColumnTitle(Column c);
-// Right-aligned data with a centred title, or left-aligned both.
-bool ColumnRightAligned(Column c);
 
 class FileContainer;
 

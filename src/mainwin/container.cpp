@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "desktop/display_text.h"
 #include "mainwin/file_container.h"
+#include "util/display_text.h"
 
 namespace mainwin {
 
@@ -70,15 +70,15 @@ unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
 }
 
 void SortRecords(FileContainer* fc, Comparator compare) {
-    if (fc) fc->Sort(SortOrderOf(compare));
+    if (fc) fc->Sort(members::SortOrderOf(compare));
 }
 
 void SetStatusText(QLabel* statusLine, const std::string& text) {
-    if (statusLine) statusLine->setText(desktop::DisplayText(text));
+    if (statusLine) statusLine->setText(util::DisplayText(text));
 }
 
 std::string StatusText(const QLabel* statusLine) {
-    return statusLine ? desktop::BytesOf(statusLine->text()) : std::string();
+    return statusLine ? util::BytesOf(statusLine->text()) : std::string();
 }
 
 void FocusMemberList(FileContainer* fc) {

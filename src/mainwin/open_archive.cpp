@@ -1,6 +1,6 @@
 #include "mainwin/open_archive.h"
 
-#include "archive/identify.h"
+#include "filetype/identify.h"
 #include "look/error_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/window_jobs.h"
@@ -17,20 +17,20 @@ namespace {
 constexpr char kUnreadableType[] = "unreadable file";
 
 bool Listable(int type) {
-    return type == archive::kZip1 || type == archive::kZip2;
+    return type == filetype::kZip1 || type == filetype::kZip2;
 }
 }  // namespace
 
 bool IsListableArchive(const std::string& path) {
-    return Listable(archive::IdentifyArchive(path));
+    return Listable(filetype::IdentifyArchive(path));
 }
 
 void OpenArchive(ClientWindow* client, const std::string& path) {
     // One job at a time: the container is disabled and drops are refused meanwhile.
     if (client->Jobs().Running()) return;
-    const int type = archive::IdentifyArchive(path);
+    const int type = filetype::IdentifyArchive(path);
     if (!Listable(type)) {
-        const char* name = archive::ArchiveTypeName(type);
+        const char* name = filetype::ArchiveTypeName(type);
         look::ShowError(client,
                         Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
                                name ? name : kUnreadableType),

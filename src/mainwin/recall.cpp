@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "desktop/display_text.h"
 #include "mainwin/command.h"
+#include "util/display_text.h"
 
 namespace mainwin {
 
@@ -22,7 +22,7 @@ void RecallMenu::Update() {
     const QList<QAction*> items = menu_->actions();
     for (size_t i = 0; i < kRecallSize && i < static_cast<size_t>(items.size()); ++i) {
         // The number is the mnemonic; an '&' of the path must show as itself.
-        QString path = desktop::DisplayText(Entry(i)).replace('&', "&&");
+        QString path = util::DisplayText(Entry(i)).replace('&', "&&");
         items[static_cast<int>(i)]->setText(QString("&%1. ").arg(i + 1) + path);
     }
 }

@@ -14,13 +14,13 @@
 #include <QSortFilterProxyModel>
 
 #include "control_ids/control_ids.h"
-#include "desktop/display_text.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 #include "options/notebook.h"
 #include "state/program.h"
+#include "util/display_text.h"
 
 namespace options {
 
@@ -108,7 +108,7 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     field->setFocusPolicy(Qt::StrongFocus);
     look::AttachEditMenu(field);
     field->setMaxLength(static_cast<int>(state::kFieldLimit));
-    field->setText(desktop::DisplayText(editorPath));
+    field->setText(util::DisplayText(editorPath));
     field->setCursorPosition(0);
     page->field = field;
 

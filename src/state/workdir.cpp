@@ -48,10 +48,6 @@ bool WorkDirUsable(const StartPaths& paths) {
     return !dir.empty() && platform::CheckPrivateDirectory(dir) == platform::PrivateDirState::Ok;
 }
 
-bool FindUnzip() {
-    return platform::FindOnPath("unzip");
-}
-
 void RemoveTemporaryFiles(const std::string& workDir, const std::vector<std::string>& files) {
     for (const std::string& path : files)
         if (!path.empty()) platform::DeleteFile(path);

@@ -12,8 +12,6 @@ namespace state {
 bool PrepareWorkDir(StartPaths& paths);
 // True when WorkDir exists as the private folder it was made as.
 bool WorkDirUsable(const StartPaths& paths);
-// An executable `unzip` on PATH.
-bool FindUnzip();
 // Removes these temporary files, the view folder and the archive links, then the working
 // directory if nothing else is left in it (another running Corvane may still use it).
 void RemoveTemporaryFiles(const std::string& workDir, const std::vector<std::string>& files);

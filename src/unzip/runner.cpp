@@ -11,6 +11,10 @@
 
 namespace unzip {
 
+bool FindUnzip() {
+    return platform::FindOnPath("unzip");
+}
+
 namespace {
 constexpr size_t kBlock = 65536;
 constexpr int kIdleMs = 50;

@@ -33,6 +33,9 @@ struct RunResult {
 // Where the text of a failing platform call goes (the job shows it).
 using Report = std::function<void(const std::string& text)>;
 
+// True when an executable `unzip` is on PATH.
+bool FindUnzip();
+
 std::string CallFailedText(const char* call, const char* tag, int rc);
 // The text of a wait for a child that failed with errno `rc`.
 std::string WaitFailedText(int rc);

@@ -6,10 +6,10 @@
 #include "control_ids/control_ids.h"
 #include "engine/encryption_job.h"
 #include "mainwin/client_window.h"
-#include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "members/comparators.h"
 #include "platform/files.h"
 #include "state/program.h"
 #include "support/engine_support.h"
@@ -69,7 +69,7 @@ TEST_F(Encryption, TheFirstRecordInTheCurrentOrderDecides) {
         SCOPED_TRACE(c.name);
         List(Zip(c.name, c.members));
         EXPECT_EQ(Check(), c.before);
-        mainwin::SortRecords(Container(), mainwin::CompareByName);
+        mainwin::SortRecords(Container(), members::CompareByName);
         EXPECT_EQ(Check(), c.after);
         EXPECT_EQ(Archive().PasswordListFile, ListFile());
         EXPECT_FALSE(platform::IsRegularFile(ListFile()));

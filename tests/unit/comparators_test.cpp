@@ -1,10 +1,10 @@
-#include "mainwin/comparators.h"
+#include "members/comparators.h"
 
 #include <gtest/gtest.h>
 
 #include "unzip/listing_parser.h"
 
-using mainwin::EntryRecord;
+using members::EntryRecord;
 
 namespace {
 
@@ -50,14 +50,14 @@ TEST(Comparators, ByNameIgnoresAsciiCaseOnly) {
         {"\xc3\xa9", "e", 1},  // other bytes compare by their unsigned value
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.a), Named(c.b))), c.sign)
+        EXPECT_EQ(Sign(members::CompareByName(Named(c.a), Named(c.b))), c.sign)
             << c.a << " vs " << c.b;
-        EXPECT_EQ(Sign(mainwin::CompareByName(Named(c.b), Named(c.a))), -c.sign)
+        EXPECT_EQ(Sign(members::CompareByName(Named(c.b), Named(c.a))), -c.sign)
             << c.b << " vs " << c.a;
     }
     const EntryRecord x = Named("a/same.txt");
     const EntryRecord y = Named("b/same.txt");
-    EXPECT_EQ(mainwin::CompareByName(x, y), 0);  // the folder plays no part
+    EXPECT_EQ(members::CompareByName(x, y), 0);  // the folder plays no part
 }
 
 TEST(Comparators, ByLengthComparesTheWhole64BitValue) {
@@ -77,7 +77,7 @@ TEST(Comparators, ByLengthComparesTheWhole64BitValue) {
         {UINT64_MAX, UINT64_MAX - 1, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mainwin::CompareByLength(Long(c.a), Long(c.b)), c.result) << c.a << " vs " << c.b;
+        EXPECT_EQ(members::CompareByLength(Long(c.a), Long(c.b)), c.result) << c.a << " vs " << c.b;
 }
 
 TEST(Comparators, ByDateTimeWithTheTwoDigitCentury) {
@@ -99,7 +99,7 @@ TEST(Comparators, ByDateTimeWithTheTwoDigitCentury) {
         {When("1975-06-15", "08:30"), When("06-15-75", "08:30"), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mainwin::CompareByDateTime(c.a, c.b), c.result)
+        EXPECT_EQ(members::CompareByDateTime(c.a, c.b), c.result)
             << c.a.Text(unzip::Column::Date) << " " << c.a.Text(unzip::Column::Time) << " vs "
             << c.b.Text(unzip::Column::Date) << " " << c.b.Text(unzip::Column::Time);
 }
@@ -127,18 +127,18 @@ TEST(Comparators, SortValuesOrderAsTheirComparators) {
         Named("[x]"),          Named("@"),          Named("`"),        Named("file0001.txt"),
         Named("FILE0001.TXU"), Named("file0001"),   Named("file00011")};
     const struct {
-        mainwin::SortOrder order;
+        members::SortOrder order;
         int (*compare)(const EntryRecord&, const EntryRecord&);
         const std::vector<EntryRecord>& records;
-    } orders[] = {{mainwin::SortOrder::Name, mainwin::CompareByName, names},
-                  {mainwin::SortOrder::Length, mainwin::CompareByLength, lengths},
-                  {mainwin::SortOrder::DateTime, mainwin::CompareByDateTime, times}};
+    } orders[] = {{members::SortOrder::Name, members::CompareByName, names},
+                  {members::SortOrder::Length, members::CompareByLength, lengths},
+                  {members::SortOrder::DateTime, members::CompareByDateTime, times}};
     for (const auto& order : orders) {
-        EXPECT_EQ(mainwin::SortOrderOf(order.compare), order.order);
+        EXPECT_EQ(members::SortOrderOf(order.compare), order.order);
         for (const EntryRecord& a : order.records)
             for (const EntryRecord& b : order.records) {
-                const uint64_t x = mainwin::SortValue(order.order, a);
-                const uint64_t y = mainwin::SortValue(order.order, b);
+                const uint64_t x = members::SortValue(order.order, a);
+                const uint64_t y = members::SortValue(order.order, b);
                 const int c = Sign(order.compare(a, b));
                 EXPECT_EQ(c, -Sign(order.compare(b, a)));
                 if (x != y) {

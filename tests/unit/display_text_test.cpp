@@ -1,4 +1,4 @@
-#include "desktop/display_text.h"
+#include "util/display_text.h"
 
 #include <gtest/gtest.h>
 
@@ -75,14 +75,14 @@ TEST(DisplayText, Utf8AsUtf8ElseLatin1AndControlsVisible) {
         {"letters of a right-to-left script stay letters", "\xd7\xa9\xd7\x9c", "\xd7\xa9\xd7\x9c"},
         {"empty", "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf8(desktop::DisplayText(c.bytes)), c.shown) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Utf8(util::DisplayText(c.bytes)), c.shown) << c.what;
 }
 
 TEST(DisplayText, LinesKeepTheirLineFeedsOnly) {
-    EXPECT_EQ(Utf8(desktop::DisplayLines("\nCannot locate:\n \"/t/a\tb\xe9\"\n ")),
+    EXPECT_EQ(Utf8(util::DisplayLines("\nCannot locate:\n \"/t/a\tb\xe9\"\n ")),
               "\nCannot locate:\n \"/t/a\xe2\x90\x89"
               "b\xc3\xa9\"\n ");
-    EXPECT_EQ(Utf8(desktop::DisplayLines("cr\r\n")), "cr\xe2\x90\x8d\n");
+    EXPECT_EQ(Utf8(util::DisplayLines("cr\r\n")), "cr\xe2\x90\x8d\n");
 }
 
 TEST(DisplayText, ACutNeverSplitsACharacter) {
@@ -104,5 +104,5 @@ TEST(DisplayText, ACutNeverSplitsACharacter) {
         {"controls stay visible", a62 + "\t\t", a62 + "\xe2\x90\x89"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(desktop::DisplayTextCut(c.bytes, 63)), c.shown) << c.what;
+        EXPECT_EQ(Utf8(util::DisplayTextCut(c.bytes, 63)), c.shown) << c.what;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "archive/identify.h"
+#include "filetype/identify.h"
 #include "support/test_support.h"
 
 namespace {
@@ -80,13 +80,13 @@ TEST(IdentifyElf, AZipWhereTheProgramEndsIsSelfExtracting) {
         SCOPED_TRACE(c.what);
         const std::string path = tmp / ("elf" + std::to_string(n++));
         ts::WriteFile(path, MakeElf(c.elf) + c.after);
-        EXPECT_EQ(archive::IdentifyArchive(path), c.type);
+        EXPECT_EQ(filetype::IdentifyArchive(path), c.type);
     }
     // A cut ELF header is no program: the ZIP rules never see it either.
     ts::WriteFile(tmp / "cut", std::string("\x7F"
                                            "ELF\x02\x01",
                                            6));
-    EXPECT_EQ(archive::IdentifyArchive(tmp / "cut"), 0);
+    EXPECT_EQ(filetype::IdentifyArchive(tmp / "cut"), 0);
 }
 
 TEST(IdentifyElf, TheUnzipSfxStubWithAnArchive) {
@@ -98,10 +98,10 @@ TEST(IdentifyElf, TheUnzipSfxStubWithAnArchive) {
     ASSERT_EQ(ts::Shell("cat " + stub + " " + ts::ShellQuote(tmp / "a.zip") + " > " +
                         ts::ShellQuote(sfx)),
               0);
-    const int plain = archive::IdentifyArchive(sfx);
+    const int plain = filetype::IdentifyArchive(sfx);
     EXPECT_TRUE(plain == 21 || plain == 22) << plain;
     // With its offsets adjusted for the stub (zip -A) it stays one.
     ASSERT_EQ(ts::Shell("zip -q -A " + ts::ShellQuote(sfx)), 0);
-    EXPECT_EQ(archive::IdentifyArchive(sfx), plain);
-    EXPECT_EQ(archive::IdentifyArchive(stub), 0);  // the program alone is no archive
+    EXPECT_EQ(filetype::IdentifyArchive(sfx), plain);
+    EXPECT_EQ(filetype::IdentifyArchive(stub), 0);  // the program alone is no archive
 }

@@ -1,4 +1,4 @@
-#include "archive/identify.h"
+#include "filetype/identify.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "support/test_support.h"
 
-using archive::IdentifyArchive;
+using filetype::IdentifyArchive;
 
 namespace {
 
@@ -169,10 +169,10 @@ TEST_F(Identify, TheFirstRowInTableOrderWins) {
 }
 
 TEST(ArchiveTypeNames, TwentyFourNamesAndNoneForMinusOne) {
-    EXPECT_STREQ(archive::ArchiveTypeName(0), "Unknown");
-    EXPECT_STREQ(archive::ArchiveTypeName(13), "ZIP 1.x");
-    EXPECT_STREQ(archive::ArchiveTypeName(22), "SFXZIP 2.x");
-    EXPECT_STREQ(archive::ArchiveTypeName(23), "EXE");
-    EXPECT_EQ(archive::ArchiveTypeName(-1), nullptr);
-    EXPECT_EQ(archive::ArchiveTypeName(24), nullptr);
+    EXPECT_STREQ(filetype::ArchiveTypeName(0), "Unknown");
+    EXPECT_STREQ(filetype::ArchiveTypeName(13), "ZIP 1.x");
+    EXPECT_STREQ(filetype::ArchiveTypeName(22), "SFXZIP 2.x");
+    EXPECT_STREQ(filetype::ArchiveTypeName(23), "EXE");
+    EXPECT_EQ(filetype::ArchiveTypeName(-1), nullptr);
+    EXPECT_EQ(filetype::ArchiveTypeName(24), nullptr);
 }

@@ -80,7 +80,7 @@ class ContainerSelection : public ts::WindowTest {
     // model's own ranges (which cover these few rows), against the oracle's.
     void ExpectSameAsOracle() {
         auto* model = Container()->Model();
-        const mainwin::RecordSelection* selection = Container()->Selection();
+        const members::RecordSelection* selection = Container()->Selection();
         const QItemSelectionModel* copy = selection;
         const std::vector<int> rows = OracleRows();
         EXPECT_EQ(Container()->SelectedRows(), rows);
@@ -151,7 +151,7 @@ TEST_F(ContainerSelection, EveryStepAgreesWithQtsSelectionModel) {
           sortBy(mainwin::Command::SortName)}},
     };
     int changes = 0;
-    QObject::connect(Container()->Selection(), &mainwin::RecordSelection::Changed,
+    QObject::connect(Container()->Selection(), &members::RecordSelection::Changed,
                      [&changes] { ++changes; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,11 +8,11 @@
 
 #include "engine/run_owner.h"
 #include "mainwin/client_window.h"
-#include "mainwin/comparators.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/find_bar.h"
 #include "mainwin/window_jobs.h"
+#include "members/comparators.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 

@@ -13,7 +13,6 @@
 #include <QUrl>
 
 #include "control_ids/control_ids.h"
-#include "desktop/display_text.h"
 #include "desktop/message_box.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
@@ -22,6 +21,7 @@
 #include "state/program.h"
 #include "support/password_answers.h"
 #include "support/test_support.h"
+#include "util/display_text.h"
 
 namespace {
 

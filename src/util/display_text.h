@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-namespace desktop {
+namespace util {
 
 // A name, a path or a line of text: every control character visible.
 QString DisplayText(const std::string& bytes);
@@ -24,4 +24,4 @@ QString DisplayTextCut(const std::string& bytes, size_t most);
 // The bytes of a text typed or chosen on screen (UTF-8).
 std::string BytesOf(const QString& text);
 
-}  // namespace desktop
+}  // namespace util

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace archive {
+namespace filetype {
 
 using ArchiveType = int32_t;
 
@@ -51,4 +51,4 @@ class PakArchive : public Archive {
     ArchiveType match(const HeaderProbe& header) override;
 };
 
-}  // namespace archive
+}  // namespace filetype

@@ -1,9 +1,9 @@
-#include "mainwin/comparators.h"
+#include "members/comparators.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace mainwin {
+namespace members {
 
 namespace {
 
@@ -70,4 +70,4 @@ SortOrder SortOrderOf(int (*compare)(const EntryRecord&, const EntryRecord&)) {
     return SortOrder::Name;
 }
 
-}  // namespace mainwin
+}  // namespace members

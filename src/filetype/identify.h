@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "archive/archive.h"
+#include "filetype/signatures.h"
 
-namespace archive {
+namespace filetype {
 
 // -1 when the file cannot be opened or is empty, else 0 to 23.
 ArchiveType IdentifyArchive(const std::string& path);
@@ -14,4 +14,4 @@ ArchiveType IdentifyArchive(const std::string& path);
 const char* ArchiveTypeName(ArchiveType type);
 extern const char* const ArchiveTypeNames[kTypeCount];
 
-}  // namespace archive
+}  // namespace filetype

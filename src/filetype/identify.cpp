@@ -1,11 +1,11 @@
-#include "archive/identify.h"
+#include "filetype/identify.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "platform/files.h"
 
-namespace archive {
+namespace filetype {
 
 const char* const ArchiveTypeNames[kTypeCount] = {
     "Unknown", "ARC",    "ARC6",   "PAK",      "ZOO",    "HPACK",      "RAR",        "UC2",
@@ -171,4 +171,4 @@ ArchiveType IdentifyArchive(const std::string& path) {
     return result;
 }
 
-}  // namespace archive
+}  // namespace filetype

@@ -5,7 +5,7 @@
 
 #include "unzip/entry_record.h"
 
-namespace mainwin {
+namespace members {
 
 using unzip::Column;
 using unzip::EntryRecord;
@@ -35,4 +35,4 @@ int CompareByDateTime(const EntryRecord& a, const EntryRecord& b);
 // The order a comparator of the Sort submenu stands for.
 SortOrder SortOrderOf(int (*compare)(const EntryRecord&, const EntryRecord&));
 
-}  // namespace mainwin
+}  // namespace members

@@ -1,8 +1,8 @@
-#include "desktop/display_text.h"
+#include "util/display_text.h"
 
 #include <QStringDecoder>
 
-namespace desktop {
+namespace util {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::string BytesOf(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-}  // namespace desktop
+}  // namespace util

@@ -1,6 +1,6 @@
-#include "archive/archive.h"
+#include "filetype/signatures.h"
 
-namespace archive {
+namespace filetype {
 
 ArchiveType Archive::match(const HeaderProbe& header) {
     for (size_t i = 0; signature[i] != '\0'; ++i) {
@@ -41,4 +41,4 @@ ArchiveType PakArchive::match(const HeaderProbe& header) {
     return 1;
 }
 
-}  // namespace archive
+}  // namespace filetype

@@ -1,4 +1,4 @@
-#include "mainwin/record_selection.h"
+#include "members/record_selection.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -6,9 +6,9 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "mainwin/file_container.h"
+#include "members/entry_model.h"
 
-namespace mainwin {
+namespace members {
 
 namespace {
 
@@ -440,4 +440,4 @@ void RecordSelection::RefreshIfMoved() {
     if (!(covered && currentCovered)) Refresh(true);
 }
 
-}  // namespace mainwin
+}  // namespace members

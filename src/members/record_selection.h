@@ -15,7 +15,7 @@
 
 class QTableView;
 
-namespace mainwin {
+namespace members {
 
 class EntryModel;
 
@@ -108,4 +108,4 @@ class RecordSelection : public QItemSelectionModel {
     int copyCurrent_ = -1;
 };
 
-}  // namespace mainwin
+}  // namespace members

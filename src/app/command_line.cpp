@@ -8,7 +8,7 @@
 #error "CORVANE_VERSION is set by corvane_program_data() in cmake/program_data.cmake"
 #endif
 
-namespace state {
+namespace app {
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
     std::vector<std::string> args;
@@ -108,4 +108,4 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& command) {
     return 1;
 }
 
-}  // namespace state
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace state {
+namespace app {
 
 enum class CommandAction { Run, Help, Version, Usage };
 
@@ -40,4 +40,4 @@ std::string DisplayProblem(const std::string& qpaPlatform, const std::string& x1
 // ends here, else none.
 std::optional<int> AnswerWithoutWindow(const CommandLine& command);
 
-}  // namespace state
+}  // namespace app

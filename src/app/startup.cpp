@@ -15,6 +15,7 @@
 #include "desktop/message_box.h"
 #include "desktop/screen.h"
 #include "engine/run_owner.h"
+#include "look/dialog_look.h"
 #include "mainwin/client_window.h"
 #include "mainwin/columns.h"
 #include "mainwin/recall.h"
@@ -48,8 +49,7 @@ void StyleMainWindow(mainwin::ClientWindow* client) {
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
     status->setAutoFillBackground(true);
     status->setPalette(pal);
-    // Requested by name; the host substitutes where the face is absent.
-    QFont font("WarpSans", 9, QFont::Bold);
+    const QFont font = look::StrongFont();
     for (QWidget* w : {static_cast<QWidget*>(client->Container()), static_cast<QWidget*>(status)})
         w->setFont(font);
 }
@@ -88,8 +88,8 @@ void EndOfApplication(Session& session) {
 int RunCorvane(int argc, char** argv) {
     platform::RestoreChildSignal();
     // The command line first: --help and --version need no display.
-    const state::CommandLine command = state::ParseCommandLine(state::ArgumentsOf(argc, argv));
-    if (const std::optional<int> status = state::AnswerWithoutWindow(command)) return *status;
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> status = AnswerWithoutWindow(command)) return *status;
     // Qt sees only the program's name, so an archive named like one of its options
     // ("-style") stays a path; the start-up sees the name and the archive.
     static char fallbackName[] = "corvane";
@@ -121,7 +121,7 @@ int StartCorvane(Session& session, int argc, char** argv) {
     if (!mainwin::MakeWorkDir(session.paths)) return 1;
     if (!unzip::FindUnzip()) {
         desktop::MessageBox(
-            nullptr, state::BigOoopsCaption, "\nCannot locate unzip.exe !",
+            nullptr, state::BigOoopsCaption, "\nCannot locate unzip !",
             desktop::MbOk | desktop::MbError | desktop::MbSystemModal | desktop::MbMoveable);
         return 1;
     }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QWidget>
@@ -6,19 +7,34 @@
 
 namespace look {
 
-// Asked as each dialog is made: a few dialogs a run, and the font database keeps its list.
-int WarpSansAvailable() {
-    return QFontDatabase::families().contains(QStringLiteral("WarpSans"), Qt::CaseInsensitive) ? 1
-                                                                                               : 0;
+QFont DesktopFont() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+QFont StrongFont() {
+    QFont font = DesktopFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont SmallFont() {
+    // The desktop's small font, never smaller than it can read, nor larger than the general.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    const QFont general = DesktopFont();
+    if (font.pointSizeF() <= 0 || font.pointSizeF() > general.pointSizeF()) return general;
+    return font;
+}
+
+QFont TitleFont() {
+    // A large bold title: about two and a half times the general size.
+    QFont font = StrongFont();
+    const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    font.setPointSizeF(size * 24 / 9);
+    return font;
 }
 
 void ApplyDialogFont(QWidget* window) {
-    if (window == nullptr) return;
-    // "9.WarpSans Bold" where the face exists, else "8.Helv" (the host substitutes).
-    if (WarpSansAvailable() == 1)
-        window->setFont(QFont(QStringLiteral("WarpSans"), 9, QFont::Bold));
-    else
-        window->setFont(QFont(QStringLiteral("Helv"), 8));
+    if (window != nullptr) window->setFont(DesktopFont());
 }
 
 }  // namespace look

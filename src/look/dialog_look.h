@@ -2,6 +2,7 @@
 // dialog font, and the trimmed system menu.
 #pragma once
 
+class QFont;
 class QWidget;
 
 namespace look {
@@ -9,9 +10,13 @@ namespace look {
 // Centres a dialog over its owner within the screen, then shows and activates it; every
 // dialog does this as it first shows.
 void CenterOnOwner(QWidget* dialog);
+// The desktop's fonts: its general font (every dialog's), the same in bold (the member list
+// and the status line), its small font, and a large bold title.
+QFont DesktopFont();
+QFont StrongFont();
+QFont SmallFont();
+QFont TitleFont();
 void ApplyDialogFont(QWidget* window);
-// 1 when the WarpSans face is installed, else 0.
-int WarpSansAvailable();
 // Only Move and Close stay (no restore, size, minimize, maximize, hide).
 void TrimSystemMenu(QWidget* dialog);
 

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "look/dialog_look.h"
+
 namespace look {
 
 namespace {
@@ -80,7 +82,7 @@ QMenu* EditMenu() {
     QMenu* menu = owner->menu.get();
     menu->setObjectName(QStringLiteral("EditMenu"));
     menu->setAccessibleName(QStringLiteral("Edit"));
-    menu->setFont(QFont(QStringLiteral("Helv"), 8));
+    menu->setFont(SmallFont());
     const struct {
         EditCommand command;
         const char* text;

@@ -7,6 +7,7 @@
 
 #include "control_ids/control_ids.h"
 #include "desktop/program_icon.h"
+#include "look/dialog_look.h"
 #include "options/notebook.h"
 #include "state/program.h"
 
@@ -26,19 +27,18 @@ void DarkBlue(QWidget* w) {
 
 QWidget* AboutPage(QWidget* notebook) {
     auto* page = new QWidget(notebook);
-    const QFont helv(QStringLiteral("Helv"), 8);
+    const QFont small = look::SmallFont();
 
     auto* frame = new QGroupBox(page);
     NameControl(frame, id::AboutGroup, QStringLiteral("About Corvane"));
-    frame->setFont(helv);
+    frame->setFont(small);
     DarkBlue(frame);
     PlaceInUnits(frame, 4, 4, 200, 60, kPageHeight);
 
     auto* name = new QLabel(QString::fromLatin1(state::ProgramName), page);
     NameControl(name, id::AboutName, QString::fromLatin1(state::ProgramName));
     name->setAccessibleDescription(QStringLiteral("Program name"));
-    // "24.Tms Rmn Bold", requested by name; the host substitutes where it is absent.
-    name->setFont(QFont(QStringLiteral("Tms Rmn"), 24, QFont::Bold));
+    name->setFont(look::TitleFont());
     name->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     DarkBlue(name);
     PlaceInUnits(name, 37, 26, 136, 28, kPageHeight);
@@ -52,14 +52,14 @@ QWidget* AboutPage(QWidget* notebook) {
 
     auto* contact = new QLabel(page);
     NameControl(contact, id::AboutContact, QStringLiteral("Contact"));
-    contact->setFont(helv);
+    contact->setFont(small);
     PlaceInUnits(contact, 11, 11, 110, 8, kPageHeight);
 
     // A label's accessible name is its text; what the text is goes in the description.
     auto* version = new QLabel(page);
     NameControl(version, id::AboutVersion, QString::fromLatin1(state::VersionText));
     version->setAccessibleDescription(QStringLiteral("Version"));
-    version->setFont(helv);
+    version->setFont(small);
     version->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     DarkBlue(version);
     PlaceInUnits(version, 124, 11, 71, 8, kPageHeight);

@@ -13,14 +13,8 @@ Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dia
     NameControl(control_, controlId, QStringLiteral("Options notebook"));
 }
 
-int Notebook::insertMajorPage(int dialogId, const QString& tabText,
-                              const PageProcedure& pageProcedure, const QString& statusText) {
-    return insertPage(BkaMajor, dialogId, tabText, pageProcedure, statusText);
-}
-
-int Notebook::insertPage(int style, int dialogId, const QString& tabText,
-                         const PageProcedure& pageProcedure, const QString& statusText) {
-    (void)style;  // every page here is a major tab at the end, sized by the notebook
+int Notebook::AddPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
+                      const QString& statusText) {
     QWidget* page = pageProcedure(control_);
     if (page == nullptr) return 0;
     NameControl(page, dialogId, tabText + QStringLiteral(" page"));

@@ -10,11 +10,6 @@ class QTabWidget;
 
 namespace options {
 
-inline constexpr int BkaStatusTextOn = 0x0001;
-inline constexpr int BkaMajor = 0x0040;
-inline constexpr int BkaAutoPageSize = 0x0100;
-inline constexpr int BkaLast = 2;
-
 // Builds one page, a child of `notebook` until the notebook takes it.
 using PageProcedure = std::function<QWidget*(QWidget* notebook)>;
 
@@ -23,11 +18,9 @@ class Notebook {
     // The notebook control `controlId` of `dialog`, made here.
     Notebook(QWidget* dialog, int controlId);
 
-    // insertPage with the major-tab style; returns the page id.
-    int insertMajorPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
-                        const QString& statusText);
-    int insertPage(int style, int dialogId, const QString& tabText,
-                   const PageProcedure& pageProcedure, const QString& statusText);
+    // A tab at the end, sized by the notebook; returns the page id (1 for the first).
+    int AddPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
+                const QString& statusText);
 
     QTabWidget* control() const { return control_; }
 

@@ -47,14 +47,14 @@ class OptionsDialog : public QDialog {
         data_->notebook = new Notebook(this, id::Notebook);
         QTabWidget* tabs = data_->notebook->control();
         PlaceInUnits(tabs, 1, 1, 228, 103, kDialogHeight);
-        data_->notebook->insertMajorPage(id::AboutPage, QStringLiteral("About"), AboutPage, {});
-        data_->notebook->insertMajorPage(id::ModePage, QStringLiteral("Mode"),
+        data_->notebook->AddPage(id::AboutPage, QStringLiteral("About"), AboutPage, {});
+        data_->notebook->AddPage(id::ModePage, QStringLiteral("Mode"),
                                          [&](QWidget* notebook) {
                                              return ModePage(notebook, input.mode,
                                                              std::move(handlers.modeChanged));
                                          },
                                          {});
-        data_->notebook->insertMajorPage(id::EditorPage, QStringLiteral("Editor"),
+        data_->notebook->AddPage(id::EditorPage, QStringLiteral("Editor"),
                                          [&](QWidget* notebook) {
                                              return EditorPage(notebook, input.editorPath,
                                                                input.exePath,

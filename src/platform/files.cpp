@@ -139,19 +139,6 @@ FILE* OpenForReadNoFollow(const std::string& path) {
     return f;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FILE* f = OpenForReadNoFollow(path);
-    if (f == nullptr) return std::nullopt;
-    std::string data;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    bool failed = ferror(f) != 0;
-    fclose(f);
-    if (failed) return std::nullopt;
-    return data;
-}
-
 LimitedRead ReadFileUpTo(const std::string& path, size_t limit) {
     LimitedRead result;
     const int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

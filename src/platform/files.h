@@ -49,8 +49,6 @@ int CloseHandle(int fd);
 
 // Opens a file for reading without following a symlink; nullptr when it cannot.
 FILE* OpenForReadNoFollow(const std::string& path);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 // A file read through any symbolic links, with a cap on its size. Only a regular file is
 // read; opening never waits (a named pipe is refused, not opened for a writer).
 enum class ReadState { Ok, Missing, Unreadable, TooLarge };

@@ -18,16 +18,6 @@ namespace state {
 inline constexpr size_t kRecallSize = 9;
 
 enum ExtractOption { kSelectedFiles = 0, kAllFiles, kOverwrite, kFolderNames, kCheckOut };
-enum OptionalColumn {
-    kColMethod = 0,
-    kColSize,
-    kColRatio,
-    kColDate,
-    kColTime,
-    kColCrc32,
-    kColEAs,
-    kColACLs
-};
 
 struct Settings {
     // The recall entries, item 0 the most recent; at most nine.

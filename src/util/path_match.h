@@ -17,7 +17,6 @@ class PathMatcher {
     explicit PathMatcher(std::vector<std::string> forms);
 
     bool Empty() const { return forms_.empty(); }
-    bool IsPattern() const { return pattern_; }
     bool Matches(std::string_view path) const;
     // True when every path this matches is matched by `before` too: a longer text that
     // holds the one before (never a pattern), so only the paths it matched need a test.

@@ -7,7 +7,7 @@
 
 #include "state/program.h"
 
-using state::CommandAction;
+using app::CommandAction;
 
 TEST(CommandLine, OptionsPathsAndErrors) {
     const struct {
@@ -42,7 +42,7 @@ TEST(CommandLine, OptionsPathsAndErrors) {
         std::string trace;
         for (const auto& a : c.args) trace += "[" + a + "] ";
         SCOPED_TRACE(trace);
-        const state::CommandLine got = state::ParseCommandLine(c.args);
+        const app::CommandLine got = app::ParseCommandLine(c.args);
         EXPECT_EQ(got.action, c.action);
         EXPECT_EQ(got.archive, c.archive);
         EXPECT_EQ(got.error, c.error);
@@ -52,19 +52,19 @@ TEST(CommandLine, OptionsPathsAndErrors) {
 TEST(CommandLine, ArgumentsSkipTheProgramName) {
     char name[] = "corvane", dash[] = "--", path[] = "-a.zip";
     char* argv[] = {name, dash, path, nullptr};
-    EXPECT_EQ(state::ArgumentsOf(3, argv), (std::vector<std::string>{"--", "-a.zip"}));
-    EXPECT_TRUE(state::ArgumentsOf(0, argv).empty());
-    EXPECT_TRUE(state::ArgumentsOf(1, argv).empty());
+    EXPECT_EQ(app::ArgumentsOf(3, argv), (std::vector<std::string>{"--", "-a.zip"}));
+    EXPECT_TRUE(app::ArgumentsOf(0, argv).empty());
+    EXPECT_TRUE(app::ArgumentsOf(1, argv).empty());
 }
 
 TEST(CommandLine, TextsAgreeWithTheProgram) {
     // The version printed is the one the About page shows ("Ver 1.0").
-    EXPECT_EQ(state::VersionLine(), "corvane " + std::string(state::VersionText).substr(4) + "\n");
-    const std::string usage = state::UsageLine();
+    EXPECT_EQ(app::VersionLine(), "corvane " + std::string(state::VersionText).substr(4) + "\n");
+    const std::string usage = app::UsageLine();
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "one line";
-    EXPECT_EQ(state::HelpText().rfind(usage, 0), 0u) << "the help starts with the usage";
+    EXPECT_EQ(app::HelpText().rfind(usage, 0), 0u) << "the help starts with the usage";
     for (const char* word : {"--help", "--version", "--", "ARCHIVE"})
-        EXPECT_NE(state::HelpText().find(word), std::string::npos) << word;
+        EXPECT_NE(app::HelpText().find(word), std::string::npos) << word;
 }
 
 TEST(CommandLine, DisplayProblems) {
@@ -87,7 +87,7 @@ TEST(CommandLine, DisplayProblems) {
     for (const auto& c : cases) {
         SCOPED_TRACE("QT_QPA_PLATFORM=" + c.platform + " DISPLAY=" + c.display +
                      " WAYLAND_DISPLAY=" + c.wayland);
-        const std::string problem = state::DisplayProblem(c.platform, c.display, c.wayland);
+        const std::string problem = app::DisplayProblem(c.platform, c.display, c.wayland);
         EXPECT_EQ(problem.empty(), c.usable) << problem;
         if (!c.usable) {
             EXPECT_EQ(problem.rfind("cannot open a window: ", 0), 0u) << problem;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QWidget>
 
 #include "desktop/screen.h"
@@ -53,20 +54,24 @@ TEST(DialogLook, ExactPlaceOfACentredDialog) {
     EXPECT_EQ(got.y, 150);
 }
 
-TEST(DialogLook, DialogFontIsHelvWithoutWarpSans) {
+TEST(DialogLook, TheFontsAreTheDesktopsOwnAtTheirWeightsAndSizes) {
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     QWidget w;
     look::ApplyDialogFont(&w);
-    const int answer = look::WarpSansAvailable();
-    ASSERT_TRUE(answer == 0 || answer == 1);
-    if (answer == 1) {
-        EXPECT_EQ(w.font().family(), "WarpSans");
-        EXPECT_EQ(w.font().pointSize(), 9);
-        EXPECT_EQ(w.font().weight(), QFont::Bold);
-    } else {
-        EXPECT_EQ(w.font().family(), "Helv");
-        EXPECT_EQ(w.font().pointSize(), 8);
-        EXPECT_NE(w.font().weight(), QFont::Bold);
-    }
+    EXPECT_EQ(w.font(), general);
+
+    const QFont strong = look::StrongFont();
+    EXPECT_EQ(strong.family(), general.family());
+    EXPECT_TRUE(strong.bold());
+    EXPECT_DOUBLE_EQ(strong.pointSizeF(), general.pointSizeF());
+
+    EXPECT_LE(look::SmallFont().pointSizeF(), general.pointSizeF());
+    EXPECT_GT(look::SmallFont().pointSizeF(), 0);
+
+    const QFont title = look::TitleFont();
+    EXPECT_EQ(title.family(), general.family());
+    EXPECT_TRUE(title.bold());
+    EXPECT_GT(title.pointSizeF(), 2 * general.pointSizeF());
 }
 
 TEST(DialogLook, TrimmedDialogHasOnlyMoveAndClose) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "control_ids/control_ids.h"
+#include "look/dialog_look.h"
 #include "support/test_support.h"
 
 namespace {
@@ -102,8 +103,7 @@ TEST_F(EditMenuTest, MenuHasTheFiveItemsInOrder) {
         EXPECT_EQ(menu->actions()[i]->text().toStdString(), want[i].second);
     }
     EXPECT_EQ(menu->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(menu->font().family(), "Helv");
-    EXPECT_EQ(menu->font().pointSize(), 8);
+    EXPECT_EQ(menu->font(), look::SmallFont());
 }
 
 TEST_F(EditMenuTest, ItemsFollowSelectionReadOnlyTextAndClipboard) {

@@ -18,6 +18,7 @@
 
 #include "desktop/screen.h"
 #include "look/centering.h"
+#include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "state/program.h"
 #include "support/test_support.h"
@@ -141,7 +142,7 @@ TEST_F(OpenDialog, TitleLabelsFieldsAndPlace) {
         EXPECT_EQ(look::EditMenuField(), NameField(d));
         look::EditMenu()->hide();
 
-        EXPECT_EQ(d->font().family(), "Helv");
+        EXPECT_EQ(d->font(), look::DesktopFont());
         const desktop::Place place = desktop::WindowPlace(d);
         const desktop::Place want = look::CenteredPosition(
             desktop::WindowPlace(&owner), place, desktop::ScreenWidth(), desktop::ScreenHeight());

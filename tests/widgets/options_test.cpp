@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "control_ids/control_ids.h"
+#include "look/dialog_look.h"
 #include "mainwin/file_container.h"
 #include "mainwin/open_archive.h"
 #include "mainwin/window_jobs.h"
@@ -75,9 +76,7 @@ TEST_F(Options, NotebookPagesAndTheirTexts) {
     auto* name = Find<QLabel>(Page(id::AboutPage), id::AboutName);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "Corvane");
-    EXPECT_EQ(name->font().family(), "Tms Rmn");
-    EXPECT_EQ(name->font().pointSize(), 24);
-    EXPECT_TRUE(name->font().bold());
+    EXPECT_EQ(name->font(), look::TitleFont());
     EXPECT_EQ(Find<QLabel>(Page(id::AboutPage), id::AboutVersion)->text(), "Ver 1.0");
     EXPECT_FALSE(Find<QLabel>(Page(id::AboutPage), id::ProgramIcon)->pixmap().isNull());
 

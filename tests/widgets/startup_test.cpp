@@ -71,7 +71,7 @@ TEST_F(StartUp, WithoutUnzipOnPathTheProgramDoesNotStart) {
     auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
-    EXPECT_EQ(boxes[0].text, "\nCannot locate unzip.exe !");
+    EXPECT_EQ(boxes[0].text, "\nCannot locate unzip !");
     EXPECT_EQ(boxes[0].style, kBigOoops);
     EXPECT_EQ(session.frame.get(), nullptr);
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr size_t kEditorAt = 0;
 constexpr size_t kLastFolderAt = kTextField;
+constexpr char kNoFolderChosen[] = "?:\\";
 constexpr size_t kExtractFolderAt = 2 * kTextField;
 constexpr size_t kHistoryAt = 3 * kTextField;
 constexpr size_t kExtractOptionsAt = kHistoryAt + 9 * kTextField;
@@ -66,6 +67,7 @@ std::string EncodeOptions(const Settings& settings) {
 }
 
 void DecodeOptions(const std::string& value, Settings& settings) {
+    const std::string lastFolder = settings.LastFolder;
     std::string block = EncodeOptions(settings);
     Overlay(block, value);
     // An empty folder or editor field (a text that did not fit) keeps the current value.
@@ -75,6 +77,9 @@ void DecodeOptions(const std::string& value, Settings& settings) {
     };
     keep(settings.EditorPath, kEditorAt);
     keep(settings.LastFolder, kLastFolderAt);
+    // Earlier versions stored the old "any drive's root" default until an archive was
+    // opened; it stands for no folder chosen, so the default stays.
+    if (GetText(block, kLastFolderAt) == kNoFolderChosen) settings.LastFolder = lastFolder;
     keep(settings.ExtractFolder, kExtractFolderAt);
     for (size_t i = 0; i < settings.ExtractHistory.size(); ++i)
         settings.ExtractHistory[i] = GetText(block, kHistoryAt + i * kTextField);

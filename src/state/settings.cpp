@@ -27,6 +27,7 @@ void MakeFolders(const std::string& path) {
 
 Settings DefaultSettings() {
     Settings settings;
+    settings.LastFolder = platform::HomeFolder();
     settings.ExtractFolder = platform::HomeFolder();
     return settings;
 }

@@ -23,7 +23,7 @@ struct Settings {
     // The recall entries, item 0 the most recent; at most nine.
     std::vector<std::string> RecallList;
     std::string EditorPath = "xdg-open";
-    std::string LastFolder = "?:\\";
+    std::string LastFolder;     // the home folder until an archive is opened (DefaultSettings)
     std::string ExtractFolder;  // the home folder until one is chosen (DefaultSettings)
     std::array<std::string, 9> ExtractHistory{};
     std::array<int32_t, 5> ExtractOptions{0, 1, 0, 1, 0};

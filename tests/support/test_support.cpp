@@ -165,13 +165,16 @@ void AppTest::SetUp() {
     // The program's tests drive the real tools; without them they fail loudly.
     ASSERT_EQ(Shell("command -v unzip >/dev/null && command -v zip >/dev/null"), 0)
         << "unzip and zip must be installed (scripts/deps installs them)";
+    // A home of the test's own: the defaults (the folders the dialogs start in) are made
+    // from it, and nothing of the machine's user is read or written.
+    MakeDirs(tmp / "home");
+    setenv("HOME", (tmp / "home").c_str(), 1);
     settings = state::DefaultSettings();
     paths = {};
     platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");
     MakeDirs(tmp / "config");
     MakeDirs(tmp / "data");
-    MakeDirs(tmp / "home");
     setenv("TMP", (tmp / "tmpbase").c_str(), 1);
     unsetenv("TEMP");
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);

@@ -193,3 +193,16 @@ TEST(ProfileFile, RepeatedGroupsAndKeysMergeTheLaterValueWins) {
     // One section per group, in first-seen order; keys keep their first place.
     EXPECT_EQ(f.Serialize(), "[A]\nk=2\nj=x\nnew=n\n\n[B]\nk=c\n\n[C]\nk=d\n");
 }
+
+TEST(ProfileBlocks, TheOldNoFolderChosenValueReadsAsTheDefault) {
+    // Earlier versions wrote "?:\" for the folder of the Open dialog until an archive was
+    // opened; such a profile keeps the default (the home folder) instead of that text.
+    Settings a = Filled();
+    a.LastFolder = "?:\\";
+    const std::string b = state::EncodeOptions(a);
+    Settings back;
+    back.LastFolder = "/home/u";
+    state::DecodeOptions(b, back);
+    EXPECT_EQ(back.LastFolder, "/home/u");
+    EXPECT_EQ(back.ExtractFolder, a.ExtractFolder);
+}

@@ -194,13 +194,13 @@ TEST_F(OpenDialog, WildcardsInTheFieldFilterTheListInsteadOfEnding) {
 TEST_F(OpenDialog, StartsInLastFolderOrElseTheCurrentFolder) {
     const std::string current = QFile::encodeName(QDir::currentPath()).toStdString();
     const std::pair<std::string, std::string> cases[] = {
-        {settings.LastFolder, current},  // "?:\\" until an archive was opened
+        {settings.LastFolder, tmp / "home"},  // the home folder until an archive was opened
         {folder, folder},
         {folder + "/", folder},
         {tmp / "missing", current},
         {"archives", current},  // not a full path
     };
-    ASSERT_EQ(settings.LastFolder, "?:\\");
+    ASSERT_EQ(settings.LastFolder, tmp / "home");
     for (const auto& [start, want] : cases) {
         std::string result;
         Run(start, result, [&](QFileDialog* d) {

@@ -77,7 +77,7 @@ class Settings : public ts::AppTest {
         ts::WriteFile(Profile(), f.Serialize());
     }
     void ExpectDefaults() {
-        const state::Settings d;
+        const state::Settings d = state::DefaultSettings();
         EXPECT_EQ(session.settings.EditorPath, d.EditorPath);
         EXPECT_EQ(session.settings.LastFolder, d.LastFolder);
         EXPECT_EQ(session.settings.ExtractHistory, d.ExtractHistory);

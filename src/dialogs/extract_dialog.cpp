@@ -319,15 +319,32 @@ void ExtractDialog::FillFolderList() {
     }
 }
 
-void ExtractDialog::FillPlaces() {
-    std::vector<std::string> places = {util::BootDriveRoot(), platform::HomeFolder()};
-    for (std::string& volume : platform::MountedVolumes()) places.push_back(std::move(volume));
-    std::vector<std::string> seen;
-    for (const std::string& place : places) {
-        if (place.empty() || std::find(seen.begin(), seen.end(), place) != seen.end()) continue;
-        seen.push_back(place);
-        places_->addItem(util::DisplayText(place), Bytes(place));
+std::vector<Place> PickablePlaces(const std::string& home,
+                                  const std::vector<platform::Volume>& volumes) {
+    std::vector<Place> places;
+    auto add = [&places](const std::string& text, const std::string& folder) {
+        if (folder.empty()) return;
+        for (const Place& p : places)
+            if (p.folder == folder) return;
+        places.push_back({text, folder});
+    };
+    std::string homeFolder = home;
+    util::StripTrailingSeparators(homeFolder);
+    add(homeFolder, homeFolder);
+    add(util::BootDriveRoot(), util::BootDriveRoot());
+    // Removable media: what the desktop mounts for a user, under /media/USER/LABEL or
+    // /run/media/USER/LABEL. The system's own mounts (/boot, /var, ...) are not offered.
+    for (const platform::Volume& v : volumes) {
+        const bool removable =
+            v.root.rfind("/media/", 0) == 0 || v.root.rfind("/run/media/", 0) == 0;
+        if (removable) add(v.label.empty() ? v.root : v.label, v.root);
     }
+    return places;
+}
+
+void ExtractDialog::FillPlaces() {
+    for (const Place& place : PickablePlaces(platform::HomeFolder(), platform::MountedVolumes()))
+        places_->addItem(util::DisplayText(place.text), Bytes(place.folder));
 }
 
 void ExtractDialog::AddExtractFolder(std::string& path) {

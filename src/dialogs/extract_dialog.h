@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "state/settings.h"
 
 class QWidget;
@@ -53,6 +54,17 @@ ExtractChoice ShowExtractDialog(QWidget* owner, const std::string& startFolder,
 // Opens `path` in the desktop's file manager; removes its trailing separators in place
 // (it is ExtractTarget itself). A missing folder is reported, owned by `owner`.
 void CheckOutFolder(QWidget* owner, std::string& path);
+
+// One entry of the place list that stands for the drive list: what it shows and the
+// folder it goes to.
+struct Place {
+    std::string text;
+    std::string folder;
+};
+// The places a user picks from: the home folder, the root, then the removable media
+// mounted under /media and /run/media, by label where they have one; each folder once.
+std::vector<Place> PickablePlaces(const std::string& home,
+                                  const std::vector<platform::Volume>& volumes);
 
 class ExtractDialog : public QDialog {
     Q_OBJECT

@@ -242,12 +242,13 @@ std::vector<std::string> SubFolders(const std::string& folder) {
     return names;
 }
 
-std::vector<std::string> MountedVolumes() {
-    std::vector<std::string> roots;
+std::vector<Volume> MountedVolumes() {
+    std::vector<Volume> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
-            roots.push_back(QFile::encodeName(volume.rootPath()).toStdString());
-    return roots;
+            volumes.push_back(
+                {QFile::encodeName(volume.rootPath()).toStdString(), volume.name().toStdString()});
+    return volumes;
 }
 
 std::string GetEnv(const char* name) {

@@ -73,8 +73,12 @@ std::vector<std::string> RegularFilesBelow(const std::string& folder);
 // The folders inside `folder` by name (bytes), sorted; links to folders included.
 std::vector<std::string> SubFolders(const std::string& folder);
 
-// The root folders of the mounted, ready volumes (what stands for a drive list).
-std::vector<std::string> MountedVolumes();
+// A mounted, ready volume: its root folder and its label (empty when it has none).
+struct Volume {
+    std::string root;
+    std::string label;
+};
+std::vector<Volume> MountedVolumes();
 
 std::string GetEnv(const char* name);  // empty when unset
 std::string HomeFolder();

@@ -89,8 +89,10 @@ TEST_F(ExtractDialogTest, ShowsItsControlsWithTheStoredOptions) {
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->isEditable());
     EXPECT_EQ(field->lineEdit()->maxLength(), 259);
-    EXPECT_GE(Control<QComboBox>(dialog.get(), id::FdDriveList)->count(), 1);
-    EXPECT_EQ(Control<QComboBox>(dialog.get(), id::FdDriveList)->itemText(0), "/");
+    auto* places = Control<QComboBox>(dialog.get(), id::FdDriveList);
+    ASSERT_GE(places->count(), 2);
+    EXPECT_EQ(places->itemText(0).toStdString(), tmp / "home");
+    EXPECT_EQ(places->itemText(1), "/");
     const std::vector<bool> checks = {
         Control<QRadioButton>(dialog.get(), id::SelectedFilesRadio)->isChecked(),
         Control<QRadioButton>(dialog.get(), id::AllFilesRadio)->isChecked(),
@@ -281,3 +283,36 @@ TEST_F(ExtractDialogTest, NewFolderGoesIntoTheFolderItMade) {
 }
 
 }  // namespace
+
+TEST(ExtractDialogPlaces, HomeRootAndRemovableMediaByLabelEachOnce) {
+    const std::vector<platform::Volume> volumes = {
+        {"/", ""},
+        {"/boot", "boot"},
+        {"/home", ""},
+        {"/media/u/USB STICK", "USB STICK"},
+        {"/run/media/u/3A1F-22C0", ""},
+        {"/media/u/USB STICK", "USB STICK"},
+        {"/var/lib/docker", ""},
+    };
+    const struct {
+        std::string home;
+        std::vector<std::pair<std::string, std::string>> want;  // text, folder
+    } cases[] = {
+        {"/home/u/",
+         {{"/home/u", "/home/u"},
+          {"/", "/"},
+          {"USB STICK", "/media/u/USB STICK"},
+          {"/run/media/u/3A1F-22C0", "/run/media/u/3A1F-22C0"}}},
+        // A home at the root is offered once.
+        {"/",
+         {{"/", "/"},
+          {"USB STICK", "/media/u/USB STICK"},
+          {"/run/media/u/3A1F-22C0", "/run/media/u/3A1F-22C0"}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const dialogs::Place& p : dialogs::PickablePlaces(c.home, volumes))
+            got.emplace_back(p.text, p.folder);
+        EXPECT_EQ(got, c.want) << c.home;
+    }
+}

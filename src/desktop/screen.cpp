@@ -30,12 +30,12 @@ int MenuBarHeight() {
 // The place is the window's own rectangle (without the window manager's decorations), so
 // what is read back equals what was set.
 void SetWindowPlace(QWidget* window, const Place& p) {
-    window->setGeometry(p.x, ScreenHeight() - p.y - p.cy, p.cx, p.cy);
+    window->setGeometry(p.x, p.y, p.cx, p.cy);
 }
 
 Place WindowPlace(QWidget* window) {
-    QRect g = window->geometry();
-    return {g.x(), ScreenHeight() - g.y() - g.height(), g.width(), g.height()};
+    const QRect g = window->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
 }
 
 }  // namespace desktop

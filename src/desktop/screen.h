@@ -1,5 +1,5 @@
-// Window places in the program's coordinates: origin at the lower-left corner of the
-// screen, y growing upwards. Converted here, at the platform boundary.
+// Window places on the screen, in Qt's coordinates: from the upper-left corner, y growing
+// downwards.
 #pragma once
 
 class QWidget;
@@ -7,7 +7,7 @@ class QWidget;
 namespace desktop {
 
 struct Place {
-    int x = 0, y = 0, cx = 0, cy = 0;  // lower-left corner and size
+    int x = 0, y = 0, cx = 0, cy = 0;  // upper-left corner and size
 };
 
 int ScreenWidth();

@@ -12,13 +12,13 @@ desktop::Place CenteredPosition(const desktop::Place& owner, const desktop::Plac
     p.x = owner.x + owner.cx / 2 - dialog.cx / 2;
     p.y = owner.y + owner.cy / 2 - dialog.cy / 2;
     if (p.x < 0) p.x = 0;
-    if (p.y < 0) p.y = 0;
     if (p.x + dialog.cx > screenWidth) {
         p.x = screenWidth - dialog.cx;
         if (p.x < 0) p.x = 0;
     }
-    // Not raised to 0 again: the top edge stays on the screen, the bottom part is lost.
+    // The lower edge first, then the upper one, which wins: the title bar stays reachable.
     if (p.y + dialog.cy > screenHeight) p.y = screenHeight - dialog.cy;
+    if (p.y < 0) p.y = 0;
     return p;
 }
 

@@ -5,9 +5,8 @@
 
 namespace look {
 
-// Rectangles with y counted upwards from the screen's lower edge. The dialog keeps its size
-// and is pushed back inside the screen; one taller than the screen keeps its title bar
-// reachable at the top, its y below zero.
+// The dialog keeps its size and is pushed back inside the screen; one taller than the screen
+// keeps its title bar reachable at the top edge, its lower part off the screen.
 desktop::Place CenteredPosition(const desktop::Place& owner, const desktop::Place& dialog,
                                 int screenWidth, int screenHeight);
 

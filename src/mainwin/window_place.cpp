@@ -17,17 +17,18 @@ bool Sane(const desktop::Place& p) {
            p.y <= kLargestSide;
 }
 
-// The restore rectangle kept in the frame words, x and y as the signed values they hold.
-desktop::Place RestorePlace(const std::array<uint16_t, 6>& w) {
-    return {static_cast<int16_t>(w[0]), static_cast<int16_t>(w[1]), w[2], w[3]};
-}
-
 desktop::Place ScreenPlace(const state::PlaceRecord& r) {
-    return {r.x, r.y, r.cx, r.cy};
+    const state::PlaceRecord s = state::FlipVertically(r, desktop::ScreenHeight());
+    return {s.x, s.y, s.cx, s.cy};
 }
 
 state::PlaceRecord RecordOf(const desktop::Place& p) {
-    return {p.x, p.y, p.cx, p.cy};
+    return state::FlipVertically({p.x, p.y, p.cx, p.cy}, desktop::ScreenHeight());
+}
+
+// The restore rectangle kept in the frame words, x and y as the signed values they hold.
+desktop::Place RestorePlace(const std::array<uint16_t, 6>& w) {
+    return ScreenPlace({static_cast<int16_t>(w[0]), static_cast<int16_t>(w[1]), w[2], w[3]});
 }
 
 uint16_t Word(int v) {
@@ -64,11 +65,12 @@ state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings) {
     if ((windowState & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) &&
         frame->normalGeometry().isValid())
         normal = frame->normalGeometry();
-    const int y = desktop::ScreenHeight() - normal.y() - normal.height();
-    settings.SavedFrameWords[0] = Word(normal.x());
-    settings.SavedFrameWords[1] = Word(y);
-    settings.SavedFrameWords[2] = Word(normal.width());
-    settings.SavedFrameWords[3] = Word(normal.height());
+    const state::PlaceRecord r =
+        RecordOf({normal.x(), normal.y(), normal.width(), normal.height()});
+    settings.SavedFrameWords[0] = Word(r.x);
+    settings.SavedFrameWords[1] = Word(r.y);
+    settings.SavedFrameWords[2] = Word(r.cx);
+    settings.SavedFrameWords[3] = Word(r.cy);
     return swp;
 }
 

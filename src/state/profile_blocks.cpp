@@ -54,6 +54,10 @@ void Overlay(std::string& block, const std::string& value) {
 
 }  // namespace
 
+PlaceRecord FlipVertically(const PlaceRecord& r, int screenHeight) {
+    return {r.x, screenHeight - r.y - r.cy, r.cx, r.cy};
+}
+
 std::string EncodeOptions(const Settings& settings) {
     std::string block(kOptionsBlockSize, '\0');
     PutText(block, kEditorAt, settings.EditorPath);

@@ -29,6 +29,9 @@ struct SavedPlace {
     uint32_t flags = 0;
     PlaceRecord place;
 };
+// The window system measures y downwards from the screen's upper edge: the one conversion
+// between its rectangles and the profile's, either way (it is its own inverse).
+PlaceRecord FlipVertically(const PlaceRecord& r, int screenHeight);
 
 // EditorPath, LastFolder, ExtractFolder, ExtractHistory and ExtractOptions of `settings`.
 std::string EncodeOptions(const Settings& settings);

@@ -206,3 +206,16 @@ TEST(ProfileBlocks, TheOldNoFolderChosenValueReadsAsTheDefault) {
     EXPECT_EQ(back.LastFolder, "/home/u");
     EXPECT_EQ(back.ExtractFolder, a.ExtractFolder);
 }
+
+TEST(ProfileBlocks, PlacesFlipBetweenTheScreensTopAndTheProfilesLowerEdge) {
+    // A window 100 pixels below the top of a 768-pixel screen, 300 high, stands 368 above
+    // the lower edge in the profile; the flip is its own inverse.
+    const state::PlaceRecord screen{40, 100, 500, 300};
+    const state::PlaceRecord stored = state::FlipVertically(screen, 768);
+    EXPECT_EQ(stored.x, 40);
+    EXPECT_EQ(stored.y, 368);
+    EXPECT_EQ(stored.cx, 500);
+    EXPECT_EQ(stored.cy, 300);
+    const state::PlaceRecord back = state::FlipVertically(stored, 768);
+    EXPECT_EQ(back.y, 100);
+}

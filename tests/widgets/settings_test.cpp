@@ -474,8 +474,10 @@ TEST_F(Settings, AMaximizedFrameComesBackMaximizedAndRestoresToTheSavedRectangle
     const state::SavedPlace swp = state::DecodeSwp(*written.Bytes("Corvane", "Swp"), {});
     EXPECT_EQ(swp.flags & state::kSwpMaximize, state::kSwpMaximize);
     EXPECT_GT(swp.place.cx, restore.cx);
+    // The profile keeps the rectangle from the screen's lower edge.
+    const auto lowerLeftY = static_cast<uint16_t>(desktop::ScreenHeight() - 80 - 260);
     EXPECT_EQ(state::DecodeFrameWords(*written.Bytes("Corvane", "Corvswp"), {}),
-              (std::array<uint16_t, 6>{50, 80, 420, 260, 0, 0}));
+              (std::array<uint16_t, 6>{50, lowerLeftY, 420, 260, 0, 0}));
 
     NewRun();
     app::LoadAndApplySettings(session);

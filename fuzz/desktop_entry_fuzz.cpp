@@ -1,6 +1,7 @@
-// The desktop entry made for a program object, and its reading back. Any entry file: no
-// crash. An entry made from any title and setup string: every value stays on its own line,
-// the Name and the program of Exec decode to what was given, and the object is found again.
+// The desktop entry written for a program, and its finding again. Any entry file: no
+// crash. An entry made from any name, program, folder and MIME types: every value stays on
+// its own line, the Name and the program of Exec decode to what was given, and the entry is
+// found again by its object id.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -105,26 +106,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input in(data, size);
     // Any file where the entry stands.
     Write(g_entry, in.All());
-    (void)desktop::QueryObject("<CORVANE>");
+    (void)desktop::FindDesktopEntry("<CORVANE>");
 
-    const std::string title = in.Piece(100, '\0');
-    // The setup string's values cannot hold its separator ';'.
-    std::string exe = in.Piece(200, '\0'), dir = in.Piece(100, '\0');
-    for (std::string* v : {&exe, &dir})
-        for (char& c : *v)
+    desktop::DesktopEntry entry;
+    entry.name = in.Piece(100, '\0');
+    entry.program = in.Piece(200, '\0');
+    entry.workingFolder = in.Piece(100, '\0');
+    entry.objectId = "<CORVANE>";
+    if (entry.program.empty()) entry.program = "corvane";
+    // MIME types cannot hold the list's separator.
+    std::string types;
+    for (std::string type = in.Piece(40, '\0'); !type.empty(); type = in.Piece(40, '\0')) {
+        for (char& c : type)
             if (c == ';') c = '_';
-    if (exe.empty()) exe = "corvane";
-    const std::string setup = "EXENAME=" + exe + ";STARTUPDIR=" + dir + ";OBJECTID=<CORVANE>";
-    const std::string text = desktop::DesktopEntryText(title, setup);
+        entry.mimeTypes.push_back(type);
+        types += type + ";";
+    }
+    const std::string text = desktop::DesktopEntryText(entry);
     FUZZ_CHECK(text.compare(0, 16, "[Desktop Entry]\n") == 0);
-    FUZZ_CHECK(Unescaped(Value(text, "Name")) == title);
-    FUZZ_CHECK(Unescaped(Value(text, "Path")) == dir);
+    FUZZ_CHECK(Unescaped(Value(text, "Name")) == entry.name);
+    FUZZ_CHECK(Unescaped(Value(text, "Path")) == entry.workingFolder);
+    FUZZ_CHECK(Unescaped(Value(text, "MimeType")) == types);
     std::vector<std::string> args = ExecArguments(Unescaped(Value(text, "Exec")));
-    if (!args.empty() && args[0] == "env" && exe != "env") args.erase(args.begin());
+    if (!args.empty() && args[0] == "env" && entry.program != "env") args.erase(args.begin());
     FUZZ_CHECK(args.size() == 2);
-    FUZZ_CHECK(args[0] == exe);
+    FUZZ_CHECK(args[0] == entry.program);
     FUZZ_CHECK(args[1] == "%f");
     Write(g_entry, text);
-    FUZZ_CHECK(desktop::QueryObject("<CORVANE>") == "corvane.desktop");
+    FUZZ_CHECK(desktop::FindDesktopEntry("<CORVANE>") == "corvane.desktop");
     return 0;
 }

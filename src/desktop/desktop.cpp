@@ -6,12 +6,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <set>
+#include <utility>
 
 #include "desktop/program_icon.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "util/display_text.h"
 
 namespace desktop {
 
@@ -138,20 +137,6 @@ std::string MimeTypeOfPattern(const std::string& pattern) {
     return type.name().toStdString();
 }
 
-std::vector<std::pair<std::string, std::string>> ParseSetup(const std::string& setup) {
-    std::vector<std::pair<std::string, std::string>> pieces;
-    size_t pos = 0;
-    while (pos <= setup.size()) {
-        size_t end = setup.find(';', pos);
-        if (end == std::string::npos) end = setup.size();
-        const std::string piece = setup.substr(pos, end - pos);
-        const size_t eq = piece.find('=');
-        if (eq != std::string::npos) pieces.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
-        pos = end + 1;
-    }
-    return pieces;
-}
-
 std::string ExecArgument(const std::string& arg) {
     static const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
     std::string out;
@@ -201,77 +186,55 @@ std::string DesktopIdOf(const std::string& objectId) {
     return (id.empty() ? std::string("object") : id) + ".desktop";
 }
 
-std::string DesktopEntryText(const std::string& title, const std::string& setup) {
-    std::string exe, objectId, startDir = "/", filters;
-    for (const auto& [key, value] : ParseSetup(setup)) {
-        if (key == "EXENAME") exe = value;
-        if (key == "OBJECTID") objectId = value;
-        if (key == "STARTUPDIR") startDir = value;
-        if (key == "ASSOCFILTER") filters = value;
-    }
-    std::string mimeTypes;
-    std::set<std::string> seen;
-    size_t pos = 0;
-    while (pos < filters.size()) {
-        size_t end = filters.find(',', pos);
-        if (end == std::string::npos) end = filters.size();
-        const std::string type = MimeTypeOfPattern(filters.substr(pos, end - pos));
-        if (!type.empty() && seen.insert(type).second) mimeTypes += type + ";";
-        pos = end + 1;
-    }
+std::string DesktopEntryText(const DesktopEntry& entry) {
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
-    text += "Name=" + EntryString(title) + "\n";
+    text += "Name=" + EntryString(entry.name) + "\n";
     // xdg-mime takes the first blank-separated word of Exec as the program, blind to
     // quotes: a path that must be quoted goes behind env, whose own path has no blank.
-    std::string program = ExecArgument(exe);
+    std::string program = ExecArgument(entry.program);
     if (!program.empty() && program.front() == '"') program = "env " + program;
     text += "Exec=" + EntryString(program) + " %f\n";
-    text += "Path=" + EntryString(startDir) + "\n";
+    if (!entry.workingFolder.empty()) text += "Path=" + EntryString(entry.workingFolder) + "\n";
     text += "Terminal=false\n";
-    if (!mimeTypes.empty()) text += "MimeType=" + mimeTypes + "\n";
+    if (!entry.mimeTypes.empty()) {
+        text += "MimeType=";
+        for (const std::string& type : entry.mimeTypes) text += EntryString(type) + ";";
+        text += "\n";
+    }
     text += "Categories=Utility;Archiving;\n";
-    if (!objectId.empty()) text += "X-Corvane-ObjectId=" + EntryString(objectId) + "\n";
+    if (!entry.objectId.empty()) text += "X-Corvane-ObjectId=" + EntryString(entry.objectId) + "\n";
+    if (!entry.icon.empty()) text += "Icon=" + EntryString(entry.icon) + "\n";
     return text;
 }
 
-bool CreateObject(const std::string& className, const std::string& title, const std::string& setup,
-                  const std::string& location, unsigned flags) {
-    (void)className;  // every object here is a program object
-    std::string objectId, exe;
-    for (const auto& [key, value] : ParseSetup(setup)) {
-        if (key == "OBJECTID") objectId = value;
-        if (key == "EXENAME") exe = value;
-    }
-    const std::string id = DesktopIdOf(objectId.empty() ? title : objectId);
+bool InstallDesktopEntry(const DesktopEntry& entry, IfExists ifExists) {
+    const std::string id = DesktopIdOf(entry.objectId.empty() ? entry.name : entry.objectId);
     const std::string folder = ApplicationsFolder();
-    const std::string entry = folder + "/" + id;
-    if (platform::FileSize(entry) >= 0 && (flags & (CoReplaceIfExists | CoUpdateIfExists)) == 0)
-        return false;
+    const std::string path = folder + "/" + id;
+    if (platform::FileSize(path) >= 0 && ifExists == IfExists::Keep) return false;
 
-    std::string text = DesktopEntryText(title, setup);
-    if (const std::string installed = InstalledIcon(exe); !installed.empty()) {
-        text += "Icon=" + EntryString(installed) + "\n";
-    } else {
+    DesktopEntry installed = entry;
+    if (installed.icon.empty()) installed.icon = InstalledIcon(entry.program);
+    if (installed.icon.empty()) {
         // Not installed: the program's icon beside the entries, named by its full path.
         const std::string iconFolder = XdgFolder("XDG_DATA_HOME", "/.local/share") + "/icons";
         const std::string icon = iconFolder + "/" + id.substr(0, id.size() - 8) + ".png";
         MakeFolders(iconFolder);
-        if (SaveProgramIcon(icon)) text += "Icon=" + EntryString(icon) + "\n";
+        if (SaveProgramIcon(icon)) installed.icon = icon;
     }
+    const std::string text = DesktopEntryText(installed);
 
     MakeFolders(folder);
-    if (platform::WriteFileAtomically(entry, text) != 0) return false;
-    if (location == "<WP_DESKTOP>") {
-        const std::string desktop = DesktopFolder();
-        MakeFolders(desktop);
-        const std::string copy = desktop + "/" + id;
-        if (platform::WriteFileAtomically(copy, text) != 0) return false;
-        chmod(copy.c_str(), 0755);  // desktops start only entries marked executable
-    }
+    if (platform::WriteFileAtomically(path, text) != 0) return false;
+    const std::string desktop = DesktopFolder();
+    MakeFolders(desktop);
+    const std::string copy = desktop + "/" + id;
+    if (platform::WriteFileAtomically(copy, text) != 0) return false;
+    chmod(copy.c_str(), 0755);  // desktops start only entries marked executable
     return true;
 }
 
-std::string QueryObject(const std::string& objectId) {
+std::string FindDesktopEntry(const std::string& objectId) {
     const std::string id = DesktopIdOf(objectId);
     const std::optional<std::string> text = ReadListFile(ApplicationsFolder() + "/" + id);
     if (!text) return {};

@@ -1,18 +1,26 @@
-// The desktop shell's services: program objects become desktop entries
-// (WinCreateObject, WinQueryObject), and the default program of a file type lives in
-// mimeapps.list (the association entries of the user profile).
+// The desktop's services: the program's desktop entry (a .desktop file in the
+// applications folder, with a copy on the desktop), and the default program of a file
+// type in mimeapps.list.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace desktop {
 
-inline constexpr unsigned CoFailIfExists = 0;
-inline constexpr unsigned CoReplaceIfExists = 1;
-inline constexpr unsigned CoUpdateIfExists = 2;
+// What a program's .desktop file says.
+struct DesktopEntry {
+    std::string name;                    // Name
+    std::string program;                 // Exec starts it with the file ("%f")
+    std::string workingFolder;           // Path; none when empty
+    std::vector<std::string> mimeTypes;  // MimeType
+    std::string objectId;                // X-Corvane-ObjectId: how the program finds it again
+    std::string icon;                    // Icon; none when empty
+};
+
+// What installing does with an entry file that is there already.
+enum class IfExists { Keep, Replace };
 
 // $XDG_DATA_HOME/applications, $XDG_CONFIG_HOME/mimeapps.list, the XDG desktop folder.
 std::string ApplicationsFolder();
@@ -22,24 +30,23 @@ std::string DesktopFolder();
 // The MIME type of a file-name pattern ("*.ZIP" -> "application/zip"); empty when unknown.
 std::string MimeTypeOfPattern(const std::string& pattern);
 
-// The setup string's "KEY=value" pieces, in order.
-std::vector<std::pair<std::string, std::string>> ParseSetup(const std::string& setup);
 // One argument of an Exec key, quoted as desktop entries require (before string escapes).
 std::string ExecArgument(const std::string& arg);
 // A value of a desktop entry's string key, with '\', line feeds, tabs escaped.
 std::string EntryString(const std::string& value);
 // The desktop file name of an object id: "<CORVANE>" -> "corvane.desktop".
 std::string DesktopIdOf(const std::string& objectId);
-// The text of the desktop entry for a program object.
-std::string DesktopEntryText(const std::string& title, const std::string& setup);
+// The text of the .desktop file.
+std::string DesktopEntryText(const DesktopEntry& entry);
 
-// Writes the desktop entry of the object into the applications folder; location
-// "<WP_DESKTOP>" also puts an executable copy in the desktop folder. False on failure,
-// or when the object exists and `flags` does not allow replacing it.
-bool CreateObject(const std::string& className, const std::string& title, const std::string& setup,
-                  const std::string& location, unsigned flags);
-// The object's handle, its desktop id ("corvane.desktop"), or empty when there is none.
-std::string QueryObject(const std::string& objectId);
+// Writes the entry into the applications folder and an executable copy into the desktop
+// folder, both named by its object id (by its name when it has none). An entry without an
+// icon gets the program's. False on failure, or when the file is there and `ifExists` is
+// Keep.
+bool InstallDesktopEntry(const DesktopEntry& entry, IfExists ifExists);
+// The desktop id ("corvane.desktop") of the installed entry that carries `objectId`, or
+// empty when there is none.
+std::string FindDesktopEntry(const std::string& objectId);
 
 // mimeapps.list: the value of `key` in `section`, and the text with it replaced (or
 // added), every other line, comment and section kept as it was.

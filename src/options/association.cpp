@@ -2,34 +2,55 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "desktop/desktop.h"
-#include "desktop/message_box.h"
 #include "look/error_box.h"
 #include "state/program.h"
 
 namespace options {
 
-ProfileData ReadProfileData(QWidget* owner, const std::string& application, const std::string& key,
-                            const std::string& profile) {
-    ProfileData result;
-    // The association entries of the shell are the default applications of a MIME type.
-    if (application != kAssocApplication) return result;
-    const std::string mimeType = desktop::MimeTypeOfPattern(key);
+namespace {
+
+// A type's entry as stored: none when it is missing or empty; `failed` when the list is
+// there but could not be read (the user has been told).
+struct StoredValue {
+    std::optional<std::string> value;
+    bool failed = false;
+};
+
+StoredValue ReadStoredValue(QWidget* owner, const std::string& path, const std::string& mimeType) {
+    StoredValue result;
     if (mimeType.empty()) return result;
     try {
-        const desktop::AssociationEntry entry = desktop::QueryAssociation(profile, mimeType);
+        const desktop::AssociationEntry entry = desktop::QueryAssociation(path, mimeType);
         if (entry.state == desktop::EntryState::Unreadable) {
             look::ShowError(owner, "\nQuery profile data.\n", true);
             result.failed = true;
         } else if (entry.state == desktop::EntryState::Found && !entry.value.empty()) {
-            result.data = entry.value;
+            result.value = entry.value;
         }
     } catch (const std::bad_alloc&) {
         look::ShowError(owner, "\nNot enough memory.\n", true);
         result.failed = true;
     }
     return result;
+}
+
+}  // namespace
+
+std::vector<std::string> ZipPatternTypes() {
+    std::vector<std::string> types;
+    for (const char* pattern : kZipPatterns) types.push_back(desktop::MimeTypeOfPattern(pattern));
+    return types;
+}
+
+std::vector<std::string> DistinctTypes(const std::vector<std::string>& types) {
+    std::vector<std::string> distinct;
+    for (const std::string& type : types)
+        if (!type.empty() && std::find(distinct.begin(), distinct.end(), type) == distinct.end())
+            distinct.push_back(type);
+    return distinct;
 }
 
 std::vector<std::string> HandleList(const std::string& value) {
@@ -68,16 +89,16 @@ void PutFirst(std::vector<std::string>& handles, const std::string& handle) {
     }
 }
 
-void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
-    const std::string profile = desktop::MimeAppsPath();
-    const ProfileData entry = ReadProfileData(owner, kAssocApplication, filter, profile);
+void MakeDefaultForType(QWidget* owner, const std::string& mimeType) {
+    const std::string path = desktop::MimeAppsPath();
+    const StoredValue stored = ReadStoredValue(owner, path, mimeType);
     // An entry that exists but could not be read is left as it is: writing only our
-    // handle would drop every other program associated with the pattern.
-    if (entry.failed) return;
+    // handle would drop every other program associated with the type.
+    if (stored.failed) return;
     std::vector<std::string> handles =
-        entry.data ? HandleList(*entry.data) : std::vector<std::string>{};
+        stored.value ? HandleList(*stored.value) : std::vector<std::string>{};
 
-    const std::string handle = desktop::QueryObject(kObjectId);
+    const std::string handle = desktop::FindDesktopEntry(kObjectId);
     if (handle.empty()) {
         look::ShowError(owner, state::Format("Desktop object \"%s\" not found.\n ", kObjectId),
                         true);
@@ -85,10 +106,12 @@ void MakeDefaultForFilter(QWidget* owner, const std::string& filter) {
     }
     PutFirst(handles, handle);
     // Written back in the form it had ("a;b" stays without the closing ';').
-    const bool trailing = !entry.data || entry.data->back() == ';';
-    const std::string mimeType = desktop::MimeTypeOfPattern(filter);
-    if (mimeType.empty() ||
-        desktop::WriteAssociation(profile, mimeType, HandleValue(handles, trailing)) != 0)
+    const bool trailing = !stored.value || stored.value->back() == ';';
+    const std::string value = HandleValue(handles, trailing);
+    // Already so: the file is left alone (the ZIP patterns share one type, and only the
+    // first of them needs to rewrite it).
+    if (stored.value == value) return;
+    if (mimeType.empty() || desktop::WriteAssociation(path, mimeType, value) != 0)
         look::ShowError(owner, "\nError writing zip association data.\n ", true);
 }
 

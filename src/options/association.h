@@ -1,7 +1,6 @@
-// Making the program object the default program of a file-name pattern.
+// Making the program's desktop entry the default program of the ZIP file types.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,21 +8,17 @@ class QWidget;
 
 namespace options {
 
+// How the program finds its desktop entry again.
 inline constexpr char kObjectId[] = "<CORVANE>";
-inline constexpr char kAssocApplication[] = "PMWP_ASSOC_FILTER";
-// The patterns whose default program the Editor page sets.
-inline constexpr const char* kDefaultFilters[] = {"*.ZIP", "*.*.ZIP", "*.*.*.ZIP", "*.*.*.*.ZIP",
-                                                  "*.*.*.*.*.ZIP"};
+// The file-name patterns of ZIP archives: the desktop entry opens them, and each is made
+// to open with it.
+inline constexpr const char* kZipPatterns[] = {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip",
+                                               "*.*.*.*.*.zip"};
 
-// One association entry: none when it does not exist or is empty; `failed` when it
-// exists but could not be read (the user has been told).
-struct ProfileData {
-    std::optional<std::string> data;
-    bool failed = false;
-};
-// The entry `key` of `application` in `profile` (the mimeapps.list file).
-ProfileData ReadProfileData(QWidget* owner, const std::string& application, const std::string& key,
-                            const std::string& profile);
+// The MIME type of each pattern, in the patterns' order (empty for one the MIME database
+// does not know), and the types among them, each once.
+std::vector<std::string> ZipPatternTypes();
+std::vector<std::string> DistinctTypes(const std::vector<std::string>& types);
 
 // The handles of an entry ("a.desktop;b.desktop;") and back.
 std::vector<std::string> HandleList(const std::string& value);
@@ -31,7 +26,8 @@ std::string HandleValue(const std::vector<std::string>& handles, bool trailingSe
 // `handle` first; the others keep their order.
 void PutFirst(std::vector<std::string>& handles, const std::string& handle);
 
-// Puts the program object first in the entry of `filter`, in the user's mimeapps.list.
-void MakeDefaultForFilter(QWidget* owner, const std::string& filter);
+// Puts the program's desktop entry first among the default programs of `mimeType` in the
+// user's mimeapps.list; failures are shown, owned by `owner`.
+void MakeDefaultForType(QWidget* owner, const std::string& mimeType);
 
 }  // namespace options

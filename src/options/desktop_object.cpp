@@ -1,28 +1,31 @@
 #include "options/desktop_object.h"
 
-#include "desktop/desktop.h"
 #include "desktop/message_box.h"
 #include "util/paths.h"
 
 namespace options {
 
-std::string SetupString(const std::string& exePath, const std::string& objectId,
-                        const std::vector<std::string>& filters) {
-    std::string joined;
-    for (size_t i = 0; i < filters.size(); ++i) joined += (i ? "," : "") + filters[i];
-    return "PROGTYPE=PM;EXENAME=" + exePath + ";OBJECTID=" + objectId + ";NORENAME= YES" +
-           ";ASSOCFILTER=" + joined + ";STARTUPDIR=" + util::BootDriveRoot();
+desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string& title,
+                                   const std::string& objectId,
+                                   const std::vector<std::string>& mimeTypes) {
+    desktop::DesktopEntry entry;
+    entry.name = title;
+    entry.program = exePath;
+    entry.workingFolder = util::BootDriveRoot();
+    entry.mimeTypes = mimeTypes;
+    entry.objectId = objectId;
+    return entry;
 }
 
 void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::string& title,
-                         const std::string& objectId, const std::vector<std::string>& filters) {
-    const std::string setup = SetupString(exePath, objectId, filters);
+                         const std::string& objectId, const std::vector<std::string>& mimeTypes) {
+    const desktop::DesktopEntry entry = ProgramEntry(exePath, title, objectId, mimeTypes);
     const int answer =
         desktop::MessageBox(owner, title, "Create Desktop Icon ?",
                             desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
     if (answer != desktop::MbidYes) return;
     // A failure shows nothing.
-    desktop::CreateObject("WPProgram", title, setup, "<WP_DESKTOP>", desktop::CoReplaceIfExists);
+    desktop::InstallDesktopEntry(entry, desktop::IfExists::Replace);
 }
 
 }  // namespace options

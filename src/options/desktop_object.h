@@ -1,18 +1,23 @@
-// The desktop program object of Corvane.
+// The program's desktop entry.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "desktop/desktop.h"
+
 class QWidget;
 
 namespace options {
 
-// "PROGTYPE=PM;EXENAME=...;OBJECTID=...;NORENAME= YES;ASSOCFILTER=...;STARTUPDIR=..."
-std::string SetupString(const std::string& exePath, const std::string& objectId,
-                        const std::vector<std::string>& filters);
-// Asks "Create Desktop Icon ?"; on Yes creates (or replaces) the object on the desktop.
+// The entry of the program at `exePath`, named `title`, found again by `objectId`, opening
+// files of `mimeTypes`; it starts in the root folder.
+desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string& title,
+                                   const std::string& objectId,
+                                   const std::vector<std::string>& mimeTypes);
+// Asks "Create Desktop Icon ?"; on Yes installs that entry in the applications and the
+// desktop folders, replacing one from before.
 void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::string& title,
-                         const std::string& objectId, const std::vector<std::string>& filters);
+                         const std::string& objectId, const std::vector<std::string>& mimeTypes);
 
 }  // namespace options

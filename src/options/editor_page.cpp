@@ -161,10 +161,11 @@ int ChooseEditor(QWidget* page) {
 void DesktopIconCommand(QWidget* page) {
     auto* editorPage = dynamic_cast<EditorPageWidget*>(page);
     const std::string exePath = editorPage ? editorPage->exePath : std::string();
-    CreateDesktopObject(page, exePath, state::ProgramName, kObjectId,
-                        {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip", "*.*.*.*.*.zip"});
+    const std::vector<std::string> types = ZipPatternTypes();
+    CreateDesktopObject(page, exePath, state::ProgramName, kObjectId, DistinctTypes(types));
     if (editorPage == nullptr || !editorPage->setDefault->isChecked()) return;
-    for (const char* filter : kDefaultFilters) MakeDefaultForFilter(page, filter);
+    // Each pattern is made default on its own, and its failures are shown for it.
+    for (const std::string& type : types) MakeDefaultForType(page, type);
 }
 
 }  // namespace options

@@ -68,23 +68,38 @@ TEST(MimeApps, ReplacingOneEntryKeepsEveryOtherLine) {
               "a;b;");
 }
 
-TEST(DesktopEntry, SetupStringAndEntryText) {
-    const std::vector<std::string> filters = {"*.zip", "*.*.zip", "*.*.*.zip", "*.*.*.*.zip",
-                                              "*.*.*.*.*.zip"};
-    const std::string setup = options::SetupString("/opt/apps/corvane", "<CORVANE>", filters);
-    EXPECT_EQ(setup,
-              "PROGTYPE=PM;EXENAME=/opt/apps/corvane;OBJECTID=<CORVANE>;NORENAME= YES;"
-              "ASSOCFILTER=*.zip,*.*.zip,*.*.*.zip,*.*.*.*.zip,*.*.*.*.*.zip;STARTUPDIR=/");
+TEST(DesktopEntry, TheProgramsEntryAndItsText) {
+    const std::vector<std::string> types = options::ZipPatternTypes();
+    EXPECT_EQ(types.size(), std::size(options::kZipPatterns));
+    for (const std::string& type : types) EXPECT_EQ(type, "application/zip");
+    EXPECT_EQ(options::DistinctTypes(types), std::vector<std::string>{"application/zip"});
+    EXPECT_EQ(options::DistinctTypes({"", "a/b", "c/d", "a/b", ""}),
+              (std::vector<std::string>{"a/b", "c/d"}));
     EXPECT_EQ(desktop::DesktopIdOf("<CORVANE>"), "corvane.desktop");
     EXPECT_EQ(desktop::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
 
-    const std::string text = desktop::DesktopEntryText("Corvane", setup);
-    EXPECT_NE(text.find("\nName=Corvane\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nExec=/opt/apps/corvane %f\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nPath=/\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nMimeType=application/zip;\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\n", 0), 0u);
+    desktop::DesktopEntry entry =
+        options::ProgramEntry("/opt/apps/corvane", "Corvane", "<CORVANE>", {"application/zip"});
+    EXPECT_EQ(entry.name, "Corvane");
+    EXPECT_EQ(entry.program, "/opt/apps/corvane");
+    EXPECT_EQ(entry.workingFolder, "/");
+    EXPECT_EQ(entry.mimeTypes, std::vector<std::string>{"application/zip"});
+    EXPECT_EQ(entry.objectId, "<CORVANE>");
+
+    // Byte for byte what earlier versions wrote, so their files read the same.
+    entry.icon = "corvane";
+    EXPECT_EQ(desktop::DesktopEntryText(entry),
+              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
+              "Exec=/opt/apps/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
+              "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\nIcon=corvane\n");
+    entry.program = "/opt/My Apps;1/corvane";
+    entry.mimeTypes = {"application/zip", "application/x-zip"};
+    entry.icon.clear();
+    EXPECT_EQ(desktop::DesktopEntryText(entry),
+              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
+              "Exec=env \"/opt/My Apps;1/corvane\" %f\nPath=/\nTerminal=false\n"
+              "MimeType=application/zip;application/x-zip;\n"
+              "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\n");
 }
 
 TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {

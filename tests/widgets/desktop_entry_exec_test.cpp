@@ -69,12 +69,12 @@ TEST_F(DesktopEntryExec, PathsWithBlanksAndQuotesAreParsedBack) {
     ASSERT_EQ(ts::Shell("command -v desktop-file-validate xdg-mime gio > /dev/null"), 0)
         << "desktop-file-validate, xdg-mime and gio are needed "
            "(desktop-file-utils, xdg-utils, libglib2.0-bin)";
-    const std::vector<std::string> filters(std::begin(options::kDefaultFilters),
-                                           std::end(options::kDefaultFilters));
+    const std::vector<std::string> types = options::ZipPatternTypes();
     const std::string archive = tmp / "my archive's \"copy\".zip";
     ts::WriteFile(archive, "PK\x05\x06");
     const char* folders[] = {
-        "My Apps", "it's \"here\"", "cost $HOME `x`", "back\\slash", "100% sure", "plain",
+        "My Apps",   "it's \"here\"", "cost $HOME `x`", "back\\slash",
+        "100% sure", "semi;colon",    "plain",
     };
     for (const char* folder : folders) {
         SCOPED_TRACE(folder);
@@ -84,10 +84,11 @@ TEST_F(DesktopEntryExec, PathsWithBlanksAndQuotesAreParsedBack) {
         ts::Shell("rm -f " + ts::ShellQuote(log));
         const std::string program = ts::MakeRecordingScript(dir, log);
 
-        ASSERT_TRUE(desktop::CreateObject(
-            "WPProgram", "Corvane", options::SetupString(program, options::kObjectId, filters),
-            "<WP_DESKTOP>", desktop::CoReplaceIfExists));
-        options::MakeDefaultForFilter(nullptr, "*.ZIP");
+        ASSERT_TRUE(desktop::InstallDesktopEntry(
+            options::ProgramEntry(program, "Corvane", options::kObjectId,
+                                  options::DistinctTypes(types)),
+            desktop::IfExists::Replace));
+        options::MakeDefaultForType(nullptr, types[0]);
         EXPECT_TRUE(rec.Boxes().empty());
 
         int status = 0;

@@ -1,17 +1,20 @@
 #include "desktop/desktop.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
 #include "options/association.h"
+#include "options/desktop_object.h"
 #include "options/editor_page.h"
 #include "options/options_dialog.h"
 #include "platform/files.h"
@@ -32,6 +35,27 @@ const char* const kDesktopVariables[] = {"XDG_CURRENT_DESKTOP",      "XDG_SESSIO
                                          "KDE_FULL_SESSION",         "KDE_SESSION_VERSION",
                                          "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID",
                                          "LXQT_SESSION_CONFIG",      "DBUS_SESSION_BUS_ADDRESS"};
+
+// How often `name` in `folder` is written while `action` runs: closed after writing, or
+// renamed into place.
+int WritesOf(const std::string& folder, const std::string& name,
+             const std::function<void()>& action) {
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(inotify_add_watch(fd, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+    action();
+    int writes = 0;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+        for (const char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && name == event->name) ++writes;
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(fd);
+    return writes;
+}
 
 // The desktop folders of a user whose home is in the test's temporary folder, and a
 // system tree of its own: the host's default programs and desktop entries stay out. Only
@@ -263,4 +287,77 @@ TEST_F(Desktop, AListInAReadOnlyFolderIsKeptAndTheFailureShown) {
     for (int i = 0; i < 5; ++i) want.push_back("\nError writing zip association data.\n ");
     EXPECT_EQ(Boxes(), want);
     EXPECT_EQ(ts::ReadFile(tmp / "ro/mimeapps.list"), other);
+}
+
+TEST_F(Desktop, TheListIsWrittenOncePerAssociation) {
+    CreateIcon(desktop::MbidYes, false);
+    ts::MakeDirs(tmp / "config");
+    const std::string others = "[Default Applications]\napplication/zip=ark.desktop;\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> before;
+        int writes;
+        std::string value;
+    } cases[] = {
+        {"no list yet", std::nullopt, 1, "corvane.desktop;"},
+        {"other programs first", others, 1, "corvane.desktop;ark.desktop;"},
+        {"already first", "[Default Applications]\napplication/zip=corvane.desktop;ark.desktop\n",
+         0, "corvane.desktop;ark.desktop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::Shell("rm -f " + ts::ShellQuote(MimeApps()));
+        if (c.before) ts::WriteFile(MimeApps(), *c.before);
+        rec.Clear();
+        EXPECT_EQ(WritesOf(tmp / "config", "mimeapps.list", [&] { CreateIcon(desktop::MbidNo); }),
+                  c.writes);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
+        EXPECT_EQ(desktop::MimeAppsValue(ts::ReadFile(MimeApps()), "Default Applications",
+                                         "application/zip"),
+                  c.value);
+        EXPECT_EQ(QueryDefault(), "corvane.desktop");
+    }
+}
+
+TEST_F(Desktop, AnEntryWrittenBeforeIsFoundKeptOrReplaced) {
+    // As an earlier version wrote it, for a program that has moved since.
+    const std::string before =
+        "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
+        "Exec=/old/place/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
+        "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\nIcon=/old/corvane.png\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+        std::string found;
+    } cases[] = {
+        {"an earlier version's entry", before, "corvane.desktop"},
+        {"the same with CRLF lines", "[Desktop Entry]\r\nX-Corvane-ObjectId=<CORVANE>\r\n",
+         "corvane.desktop"},
+        {"another object's id", "[Desktop Entry]\nX-Corvane-ObjectId=<OTHER>\n", ""},
+        {"an entry without an id", "[Desktop Entry]\nType=Application\nName=Corvane\n", ""},
+        {"no file", std::nullopt, ""},
+    };
+    ts::MakeDirs(tmp / "data/applications");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ts::Shell("rm -f " + ts::ShellQuote(Entry()));
+        if (c.text) ts::WriteFile(Entry(), *c.text);
+        EXPECT_EQ(desktop::FindDesktopEntry(options::kObjectId), c.found);
+    }
+
+    // The earlier entry serves as the default program as it is.
+    ts::WriteFile(Entry(), before);
+    CreateIcon(desktop::MbidNo);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
+    EXPECT_EQ(QueryDefault(), "corvane.desktop");
+    // Kept when asked to keep it; replaced by the program's own when asked.
+    const desktop::DesktopEntry entry =
+        options::ProgramEntry(paths.ExePath, "Corvane", options::kObjectId, {"application/zip"});
+    EXPECT_FALSE(desktop::InstallDesktopEntry(entry, desktop::IfExists::Keep));
+    EXPECT_EQ(ts::ReadFile(Entry()), before);
+    CreateIcon(desktop::MbidYes, false);
+    const std::string now = ts::ReadFile(Entry());
+    EXPECT_NE(now.find("\nExec=env \"" + paths.ExePath + "\" %f\n"), std::string::npos) << now;
+    EXPECT_EQ(now.find("/old/"), std::string::npos) << now;
+    EXPECT_EQ(desktop::FindDesktopEntry(options::kObjectId), "corvane.desktop");
 }

@@ -101,20 +101,19 @@ TEST_F(ProgramIcon, AnInstalledProgramNamesItsInstalledIcon) {
     }
 
     // The entry written for each: the installed icon's name, or a PNG of its own.
-    const std::vector<std::string> filters(std::begin(options::kDefaultFilters),
-                                           std::end(options::kDefaultFilters));
+    const std::vector<std::string> types = {"application/zip"};
     const std::string entry = tmp / "data/applications/corvane.desktop";
     const std::string png = tmp / "data/icons/corvane.png";
     setenv("XDG_DATA_DIRS", (tmp / "usr/share").c_str(), 1);
-    ASSERT_TRUE(desktop::CreateObject("WPProgram", "Corvane",
-                                      options::SetupString(usr, options::kObjectId, filters),
-                                      "<WP_DESKTOP>", desktop::CoReplaceIfExists));
+    ASSERT_TRUE(desktop::InstallDesktopEntry(
+        options::ProgramEntry(usr, "Corvane", options::kObjectId, types),
+        desktop::IfExists::Replace));
     EXPECT_NE(ts::ReadFile(entry).find("\nIcon=corvane\n"), std::string::npos)
         << ts::ReadFile(entry);
     EXPECT_EQ(ts::Shell("test -e " + ts::ShellQuote(png)), 1) << "no icon copy when installed";
-    ASSERT_TRUE(desktop::CreateObject(
-        "WPProgram", "Corvane", options::SetupString(CORVANE_BINARY, options::kObjectId, filters),
-        "<WP_DESKTOP>", desktop::CoReplaceIfExists));
+    ASSERT_TRUE(desktop::InstallDesktopEntry(
+        options::ProgramEntry(CORVANE_BINARY, "Corvane", options::kObjectId, types),
+        desktop::IfExists::Replace));
     EXPECT_NE(ts::ReadFile(entry).find("\nIcon=" + png + "\n"), std::string::npos)
         << ts::ReadFile(entry);
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(64, 64));

@@ -13,7 +13,7 @@ namespace {
 
 // The members in the archive's order, which is the order the records were listed in: their
 // ids follow each other from the first record listed.
-unzip::TestProgress ProgressOf(const EntryModel::Store& records) {
+unzip::TestProgress ProgressOf(const members::EntryModel::Store& records) {
     unzip::TestProgress progress;
     if (records.empty()) return progress;
     uint32_t first = records[0].id;

@@ -66,7 +66,7 @@ FindBar::FindBar(FileContainer* container, QLabel* statusLine, const state::Arch
     auto* shortcut = new QShortcut(QKeySequence::Find, container);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] { Show(); });
-    EntryModel* model = container->Model();
+    members::EntryModel* model = container->Model();
     // A new listing (another archive) drops the filter: the field goes with it.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { Dropped(); });
     // Sorting keeps the filter; rows that arrive meanwhile change the count.
@@ -90,7 +90,7 @@ void FindBar::ShowCount() {
 
 // Sets the filter for `text`, keeping the selection of the records that stay shown.
 void FindBar::Apply(const QString& text) {
-    EntryModel* model = container_->Model();
+    members::EntryModel* model = container_->Model();
     const std::vector<size_t> selected = container_->Selection()->SelectedRecords();
     util::PathMatcher matcher = MatcherFor(text);
     const util::CodePage page = model->CodePage();

@@ -1,28 +1,24 @@
 #include "mainwin/archive_password.h"
 
 #include "dialogs/password_dialog.h"
-#include "mainwin/client_window.h"
-#include "mainwin/code_page_menu.h"
 
 namespace mainwin {
 
-bool EnsurePassword(ClientWindow& window) {
-    state::ArchiveState& archive = window.Archive();
+bool EnsurePassword(QWidget* owner, state::ArchiveState& archive, util::CodePage page) {
     if (!archive.Password.For(archive.ArchivePath).empty()) return true;
-    std::optional<std::string> given = dialogs::AskPassword(
-        &window, {archive.ArchivePath, "", false, CurrentCodePage(*window.Container())});
+    std::optional<std::string> given =
+        dialogs::AskPassword(owner, {archive.ArchivePath, "", false, page});
     if (!given) return false;
     archive.Password.Keep(archive.ArchivePath, std::move(*given));
     return true;
 }
 
-std::optional<std::string> AnswerPasswordRequest(ClientWindow& window,
+std::optional<std::string> AnswerPasswordRequest(QWidget* owner, state::ArchiveState& archive,
+                                                 util::CodePage page,
                                                  const engine::PasswordRequest& request) {
-    std::optional<std::string> given = dialogs::AskPassword(
-        &window,
-        {request.archivePath, request.member, request.wrong, CurrentCodePage(*window.Container())});
+    std::optional<std::string> given =
+        dialogs::AskPassword(owner, {request.archivePath, request.member, request.wrong, page});
     // Kept only for the archive the window still shows.
-    state::ArchiveState& archive = window.Archive();
     if (given && request.archivePath == archive.ArchivePath) {
         std::string copy = *given;
         archive.Password.Keep(request.archivePath, std::move(copy));

@@ -7,16 +7,20 @@
 #include <string>
 
 #include "engine/job.h"
+#include "state/archive_state.h"
+#include "util/code_pages.h"
+
+class QWidget;
 
 namespace mainwin {
 
-class ClientWindow;
-
 // An encrypted archive about to be viewed or extracted: true when a password is kept for
-// the shown archive or the user gives one now, false after Cancel.
-bool EnsurePassword(ClientWindow& window);
-// A job's question: asks the user over the window and keeps the answer for the archive.
-std::optional<std::string> AnswerPasswordRequest(ClientWindow& window,
+// the shown archive or the user gives one now, false after Cancel. The dialog, owned by
+// `owner`, shows the names in `page`.
+bool EnsurePassword(QWidget* owner, state::ArchiveState& archive, util::CodePage page);
+// A job's question: asks the user over `owner` and keeps the answer for the archive.
+std::optional<std::string> AnswerPasswordRequest(QWidget* owner, state::ArchiveState& archive,
+                                                 util::CodePage page,
                                                  const engine::PasswordRequest& request);
 
 }  // namespace mainwin

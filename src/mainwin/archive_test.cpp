@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/test_job.h"
-#include "mainwin/client_window.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 // The members in the archive's order, which is the order the records were listed in: their
 // ids follow each other from the first record listed.
-unzip::TestProgress ProgressOf(const EntryModel::Store& records) {
+unzip::TestProgress ProgressOf(const members::EntryModel::Store& records) {
     unzip::TestProgress progress;
     if (records.empty()) return progress;
     uint32_t first = records[0].id;
@@ -27,14 +26,15 @@ unzip::TestProgress ProgressOf(const EntryModel::Store& records) {
 
 }  // namespace
 
-bool StartArchiveTest(ClientWindow& window) {
-    const std::string& archive = window.Archive().ArchivePath;
-    if (archive.empty() || window.Jobs().Running()) return false;
+bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
+                      const FileContainer& container) {
+    const std::string& path = archive.ArchivePath;
+    if (path.empty() || jobs.Running()) return false;
     engine::TestInput in;
-    in.archivePath = archive;
-    in.password = window.Archive().Password.For(archive);
-    if (in.password.empty()) in.progress = ProgressOf(window.Container()->Model()->Records());
-    return window.Jobs().StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
+    in.archivePath = path;
+    in.password = archive.Password.For(path);
+    if (in.password.empty()) in.progress = ProgressOf(container.Model()->Records());
+    return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 
 }  // namespace mainwin

@@ -2,11 +2,16 @@
 // (Escape stops it), the status line counts, and its one box reports the end.
 #pragma once
 
+#include "state/archive_state.h"
+
 namespace mainwin {
 
-class ClientWindow;
+class FileContainer;
+class WindowJobs;
 
-// False when no archive is open or another job runs.
-bool StartArchiveTest(ClientWindow& window);
+// Tests the archive of `archive`, counting over the records of `container`. False when no
+// archive is open or another job runs.
+bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
+                      const FileContainer& container);
 
 }  // namespace mainwin

@@ -29,6 +29,7 @@
 #include "mainwin/open_archive.h"
 #include "mainwin/recall.h"
 #include "mainwin/window_jobs.h"
+#include "mainwin/window_parts.h"
 #include "mainwin/work_folder.h"
 #include "members/comparators.h"
 #include "options/options_dialog.h"
@@ -107,16 +108,18 @@ ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::Sta
     container_->onDrop = [this](const QMimeData* d) { Drop(d); };
     container_->onEnter = [this] { Enter(); };
     container_->onContextMenu = [this](const QPoint& p) { ShowPopup(p); };
-    find_ = new FindBar(*this);
-    drags_ = new mainwin::DragOut(*this);
+    find_ = new FindBar(container_, status_, archive_);
     BuildMenu();
     SetupColumns(container_);
-    jobs_ = std::make_unique<WindowJobs>(*this);
+    const WindowParts parts{this, container_, status_};
+    jobs_ = std::make_unique<WindowJobs>(parts, archive_, settings_, paths_, *recall_, *find_,
+                                         [this](bool busy) { SetBusy(busy); });
+    drags_ = new mainwin::DragOut(parts, archive_, paths_, *jobs_);
 }
 
 ClientWindow::~ClientWindow() {
     jobs_.reset();
-    // Before the container's children go: they read the container and this window.
+    // Before the container's children go: they read the container and this window's state.
     delete drags_;
     delete find_;
 }
@@ -228,7 +231,7 @@ void ClientWindow::Command(mainwin::Command command) {
             find_->Show();
             break;
         case Command::Test:
-            StartArchiveTest(*this);
+            StartArchiveTest(*jobs_, archive_, *container_);
             break;
         case Command::SortName:
         case Command::SortLength:
@@ -236,7 +239,7 @@ void ClientWindow::Command(mainwin::Command command) {
             Sort(command);
             break;
         default:
-            if (CodePageCommand(*this, command)) {
+            if (CodePageCommand(*container_, archive_.ArchivePath, settings_.CodePages, command)) {
                 find_->PageChosen();
                 break;
             }
@@ -302,7 +305,7 @@ void ClientWindow::PrepareMenu() {
     if (QAction* extract = MenuItem(Command::Extract))
         extract->setEnabled(archive_.EntryCount != 0);
     if (QAction* view = MenuItem(Command::View)) view->setEnabled(CountSelected(container_) > 0);
-    PrepareCodePageMenu(popup_, *this);
+    PrepareCodePageMenu(popup_, archive_.ArchivePath, *container_);
     if (QAction* find = MenuItem(Command::Find)) find->setEnabled(archive_.EntryCount != 0);
     if (QAction* test = MenuItem(Command::Test)) test->setEnabled(!archive_.ArchivePath.empty());
 }
@@ -354,6 +357,15 @@ std::unique_ptr<QWidget> CreateMainWindow(state::Settings& settings, state::Star
 
 ClientWindow* ClientOf(QWidget* frame) {
     return frame ? frame->findChild<ClientWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void OpenArchive(ClientWindow* client, const std::string& path) {
+    OpenArchive(path, client, client->Jobs(), client->Paths(), client->Settings(),
+                client->Archive());
+}
+
+bool EnsurePassword(ClientWindow& client) {
+    return EnsurePassword(&client, client.Archive(), CurrentCodePage(*client.Container()));
 }
 
 std::vector<std::string> DraggedPaths(const QMimeData* data, bool* ok) {

@@ -109,6 +109,10 @@ class ClientWindow : public QWidget {
 std::unique_ptr<QWidget> CreateMainWindow(state::Settings& settings, state::StartPaths& paths);
 // The client inside a frame made by CreateMainWindow.
 ClientWindow* ClientOf(QWidget* frame);
+// The open sequence of `client`'s archive, jobs and settings.
+void OpenArchive(ClientWindow* client, const std::string& path);
+// The password check of `client`'s archive before a view or an extraction.
+bool EnsurePassword(ClientWindow& client);
 // The paths of the local files a drag carries; `ok` is false when any item is not a
 // local file path or does not fit the path limit.
 std::vector<std::string> DraggedPaths(const QMimeData* data, bool* ok);

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "mainwin/client_window.h"
 #include "mainwin/file_container.h"
 
 namespace mainwin {
@@ -19,8 +18,7 @@ QMenu* Submenu(QMenu* popup) {
     return nullptr;
 }
 
-bool OnRecall(const state::Settings& settings, const std::string& path) {
-    const auto& recall = settings.RecallList;
+bool OnRecall(const std::vector<std::string>& recall, const std::string& path) {
     return std::find(recall.begin(), recall.end(), path) != recall.end();
 }
 
@@ -41,23 +39,23 @@ void AddCodePageMenu(QMenu* popup) {
     }
 }
 
-void PrepareCodePageMenu(QMenu* popup, const ClientWindow& window) {
+void PrepareCodePageMenu(QMenu* popup, const std::string& archivePath,
+                         const FileContainer& container) {
     QMenu* menu = Submenu(popup);
     if (menu == nullptr) return;
-    menu->menuAction()->setEnabled(!window.Archive().ArchivePath.empty());
+    menu->menuAction()->setEnabled(!archivePath.empty());
     const int checked =
-        static_cast<int>(CodePageItem(static_cast<int>(CurrentCodePage(*window.Container()))));
+        static_cast<int>(CodePageItem(static_cast<int>(CurrentCodePage(container))));
     for (QAction* item : menu->actions()) item->setChecked(item->data().toInt() == checked);
 }
 
-bool CodePageCommand(ClientWindow& window, Command command) {
+bool CodePageCommand(FileContainer& container, const std::string& archive,
+                     state::CodePageChoices& choices, Command command) {
     const int index = CodePageIndex(command);
     if (index < 0 || index >= static_cast<int>(std::size(util::kCodePages))) return false;
     const util::CodePage page = util::kCodePages[index];
-    window.Container()->Model()->SetCodePage(page);
-    const std::string& archive = window.Archive().ArchivePath;
+    container.Model()->SetCodePage(page);
     if (!archive.empty()) {
-        state::CodePageChoices& choices = window.Settings().CodePages;
         if (page == util::kDefaultCodePage)
             choices.erase(archive);
         else
@@ -70,14 +68,13 @@ util::CodePage CurrentCodePage(const FileContainer& container) {
     return container.Model()->CodePage();
 }
 
-void UseRememberedCodePage(ClientWindow& window, const std::string& path) {
+void UseRememberedCodePage(FileContainer& container, state::CodePageChoices& choices,
+                           const std::vector<std::string>& recall, const std::string& path) {
     // A choice lasts while its archive is on the recall list.
-    state::CodePageChoices& choices = window.Settings().CodePages;
     for (auto it = choices.begin(); it != choices.end();)
-        it = OnRecall(window.Settings(), it->first) ? std::next(it) : choices.erase(it);
+        it = OnRecall(recall, it->first) ? std::next(it) : choices.erase(it);
     const auto it = choices.find(path);
-    window.Container()->Model()->SetCodePage(it == choices.end() ? util::kDefaultCodePage
-                                                                 : it->second);
+    container.Model()->SetCodePage(it == choices.end() ? util::kDefaultCodePage : it->second);
 }
 
 }  // namespace mainwin

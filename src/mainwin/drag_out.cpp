@@ -9,7 +9,6 @@
 #include <QUrl>
 
 #include "engine/drag_out_job.h"
-#include "mainwin/client_window.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -31,8 +30,10 @@ QUrl FileUrl(const std::string& path) {
 
 }  // namespace
 
-DragOut::DragOut(ClientWindow& window) : QObject(window.Container()), window_(window) {
-    FileContainer* container = window.Container();
+DragOut::DragOut(const WindowParts& parts, const state::ArchiveState& archive,
+                 state::StartPaths& paths, WindowJobs& jobs)
+    : QObject(parts.container), parts_(parts), archive_(archive), paths_(paths), jobs_(jobs) {
+    FileContainer* container = parts.container;
     for (QTableView* v : {container->NameView(), container->DetailView()}) v->setDragEnabled(true);
     // The view has found a drag gesture on selected rows; the drag itself comes after the
     // extraction, once the view has let go of the mouse.
@@ -43,64 +44,64 @@ DragOut::DragOut(ClientWindow& window) : QObject(window.Container()), window_(wi
 }
 
 DragOut::~DragOut() {
-    window_.Container()->Model()->onDragStart = nullptr;
+    parts_.container->Model()->onDragStart = nullptr;
 }
 
 std::string DragOut::Folder() const {
-    return window_.Paths().WorkDir + engine::kDragOutFolderName;
+    return paths_.WorkDir + engine::kDragOutFolderName;
 }
 
 void DragOut::HandOver(const std::vector<std::string>& members) {
     std::unique_ptr<QMimeData> data =
-        DragOutMimeData(Folder(), members, CurrentCodePage(*window_.Container()));
+        DragOutMimeData(Folder(), members, CurrentCodePage(*parts_.container));
     if (runner_) {
         runner_(std::move(data));
         return;
     }
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         // The button went up while the members were extracted: the next drag takes them.
-        ready_ = {window_.Archive().ArchivePath, members, true};
+        ready_ = {archive_.ArchivePath, members, true};
         SetStatusText(
-            window_.StatusLine(),
+            parts_.statusLine,
             "  " + util::FormatCount(static_cast<uint32_t>(data->urls().size())) +
                 (data->urls().size() == 1 ? " item ready to drag" : " items ready to drag"));
         return;
     }
-    auto* drag = new QDrag(window_.Container()->NameView()->viewport());
+    auto* drag = new QDrag(parts_.container->NameView()->viewport());
     drag->setMimeData(data.release());
     drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 bool DragOut::Start() {
-    const state::ArchiveState& archive = window_.Archive();
-    if (window_.Jobs().Running() || archive.ArchivePath.empty()) return false;
+    if (jobs_.Running() || archive_.ArchivePath.empty()) return false;
     // Copies of the paths: they outlive the listing while a finished drag waits.
-    const unzip::MemberList selected = MemberPaths(window_.Container(), true);
+    const unzip::MemberList selected = MemberPaths(parts_.container, true);
     std::vector<std::string> members(selected.paths.begin(), selected.paths.end());
     if (members.empty()) return false;
-    if (ready_.valid && ready_.archive == archive.ArchivePath && ready_.members == members) {
+    if (ready_.valid && ready_.archive == archive_.ArchivePath && ready_.members == members) {
         ready_.valid = false;
         HandOver(members);
         return true;
     }
     ready_ = {};
-    if (!EnsureWorkDir(&window_, window_.Paths())) return false;
+    if (!EnsureWorkDir(parts_.owner, paths_)) return false;
     engine::DragOutInput in;
-    in.archivePath = archive.ArchivePath;
+    in.archivePath = archive_.ArchivePath;
     in.folder = Folder();
     in.members = members;
-    in.all = static_cast<int64_t>(members.size()) == archive.EntryCount;
-    in.viewCopy = archive.ViewCopyPath;
-    in.codePage = CurrentCodePage(*window_.Container());
-    in.password = archive.Password.For(archive.ArchivePath);
-    return window_.Jobs().StartJob(
-        std::make_unique<engine::DragOutJob>(std::move(in)),
-        [this, members = std::move(members)](const engine::JobResult& r) {
-            if (!r.ok) return;
-            // Out of the job's report, so the drag's own loop runs from the main loop.
-            QMetaObject::invokeMethod(
-                this, [this, members] { HandOver(members); }, Qt::QueuedConnection);
-        });
+    in.all = static_cast<int64_t>(members.size()) == archive_.EntryCount;
+    in.viewCopy = archive_.ViewCopyPath;
+    in.codePage = CurrentCodePage(*parts_.container);
+    in.password = archive_.Password.For(archive_.ArchivePath);
+    return jobs_.StartJob(std::make_unique<engine::DragOutJob>(std::move(in)),
+                          [this, members = std::move(members)](const engine::JobResult& r) {
+                              if (!r.ok) return;
+                              // Out of the job's report, so the drag's own loop runs from the main
+                              // loop.
+                              QMetaObject::invokeMethod(
+                                  this, [this, members] { HandOver(members); },
+                                  Qt::QueuedConnection);
+                          });
 }
 
 std::unique_ptr<QMimeData> DragOutMimeData(const std::string& folder,

@@ -16,19 +16,24 @@
 #include <string>
 #include <vector>
 
+#include "mainwin/window_parts.h"
+#include "state/archive_state.h"
+#include "state/start_paths.h"
 #include "util/code_pages.h"
 
 namespace mainwin {
 
-class ClientWindow;
+class WindowJobs;
 
 // The drags of one window: a child of its container, made when the window is.
 class DragOut : public QObject {
   public:
     using Runner = std::function<void(std::unique_ptr<QMimeData>)>;
 
-    // Lets the window's member list start drags of its selected rows.
-    explicit DragOut(ClientWindow& window);
+    // Lets the member list of `parts` start drags of its selected rows of `archive`,
+    // extracted as one of `jobs` into the working directory of `paths`.
+    DragOut(const WindowParts& parts, const state::ArchiveState& archive, state::StartPaths& paths,
+            WindowJobs& jobs);
     ~DragOut() override;
 
     // A drag of the shown, selected members: false when none is selected or a job runs (a
@@ -49,7 +54,10 @@ class DragOut : public QObject {
         bool valid = false;
     };
 
-    ClientWindow& window_;
+    WindowParts parts_;
+    const state::ArchiveState& archive_;
+    state::StartPaths& paths_;
+    WindowJobs& jobs_;
     Runner runner_;
     Ready ready_;
 };

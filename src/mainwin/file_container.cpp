@@ -15,15 +15,13 @@
 #include <algorithm>
 
 #include "members/column_titles.h"
-#include "members/comparators.h"
-#include "util/display_text.h"
 
 namespace mainwin {
 
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
     setAccessibleName("Archive members");
-    model_ = new EntryModel(this);
-    selection_ = new RecordSelection(model_, this);
+    model_ = new members::EntryModel(this);
+    selection_ = new members::RecordSelection(model_, this);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
     nameView_ = new QTableView(splitter_);
@@ -124,7 +122,7 @@ void FileContainer::SelectRows(const std::vector<int>& rows) {
     selection_->SelectRows(rows);
 }
 
-void FileContainer::Sort(SortOrder order) {
+void FileContainer::Sort(members::SortOrder order) {
     // The selection's marks move with the records; what is still being extended becomes
     // marks first.
     selection_->Commit();

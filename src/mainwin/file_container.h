@@ -8,11 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "members/comparators.h"
 #include "members/entry_model.h"
 #include "members/record_selection.h"
 #include "unzip/entry_record.h"
-#include "util/code_pages.h"
 
 class QTableView;
 class QSplitter;
@@ -20,9 +18,6 @@ class QMimeData;
 
 namespace mainwin {
 
-using members::EntryModel;
-using members::RecordSelection;
-using members::SortOrder;
 using unzip::Column;
 using unzip::EntryRecord;
 using unzip::kColumnCount;
@@ -34,9 +29,9 @@ class FileContainer : public QWidget {
   public:
     explicit FileContainer(QWidget* parent = nullptr);
 
-    EntryModel* Model() const { return model_; }
+    members::EntryModel* Model() const { return model_; }
     // The views' selection model; its own functions answer for the whole selection.
-    RecordSelection* Selection() const { return selection_; }
+    members::RecordSelection* Selection() const { return selection_; }
     QTableView* NameView() const { return nameView_; }
     QTableView* DetailView() const { return detailView_; }
 
@@ -49,7 +44,7 @@ class FileContainer : public QWidget {
     void SelectRow(int row, bool select);
     // Selects exactly these rows (ascending).
     void SelectRows(const std::vector<int>& rows);
-    void Sort(SortOrder order);
+    void Sort(members::SortOrder order);
 
     // The notifications that the client answers.
     std::function<DragAnswer(const QMimeData*)> onDragOver;
@@ -68,8 +63,8 @@ class FileContainer : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    EntryModel* model_;
-    RecordSelection* selection_;
+    members::EntryModel* model_;
+    members::RecordSelection* selection_;
     QSplitter* splitter_;
     QTableView* nameView_;
     QTableView* detailView_;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "util/numbers.h"
@@ -42,8 +41,8 @@ bool Ascii(std::string_view bytes) {
 
 }  // namespace
 
-FindBar::FindBar(ClientWindow& window) : QObject(window.Container()), window_(window) {
-    FileContainer* container = window.Container();
+FindBar::FindBar(FileContainer* container, QLabel* statusLine, const state::ArchiveState& archive)
+    : QObject(container), container_(container), statusLine_(statusLine), archive_(archive) {
     auto* bar = new QWidget(container);
     bar->setObjectName("FindBar");
     auto* row = new QHBoxLayout(bar);
@@ -67,7 +66,7 @@ FindBar::FindBar(ClientWindow& window) : QObject(window.Container()), window_(wi
     auto* shortcut = new QShortcut(QKeySequence::Find, container);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] { Show(); });
-    EntryModel* model = container->Model();
+    members::EntryModel* model = container->Model();
     // A new listing (another archive) drops the filter: the field goes with it.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { Dropped(); });
     // Sorting keeps the filter; rows that arrive meanwhile change the count.
@@ -77,23 +76,22 @@ FindBar::FindBar(ClientWindow& window) : QObject(window.Container()), window_(wi
 }
 
 void FindBar::PageChosen() {
-    if (!matcher_.Empty() && field_ && window_.Container()->Model()->CodePage() != page_)
+    if (!matcher_.Empty() && field_ && container_->Model()->CodePage() != page_)
         Apply(field_->text());
 }
 
 void FindBar::ShowCount() {
     if (!field_) return;
-    const int shown = window_.Container()->Model()->rowCount();
-    const std::string text = ShownCountText(shown, window_.Archive().EntryCount);
-    SetStatusText(window_.StatusLine(), text);
+    const int shown = container_->Model()->rowCount();
+    const std::string text = ShownCountText(shown, archive_.EntryCount);
+    SetStatusText(statusLine_, text);
     field_->setAccessibleDescription(QString::fromStdString(text).trimmed());
 }
 
 // Sets the filter for `text`, keeping the selection of the records that stay shown.
 void FindBar::Apply(const QString& text) {
-    FileContainer* container = window_.Container();
-    EntryModel* model = container->Model();
-    const std::vector<size_t> selected = container->Selection()->SelectedRecords();
+    members::EntryModel* model = container_->Model();
+    const std::vector<size_t> selected = container_->Selection()->SelectedRecords();
     util::PathMatcher matcher = MatcherFor(text);
     const util::CodePage page = model->CodePage();
     const bool narrowing = !matcher_.Empty() && page == page_ && matcher.Narrows(matcher_);
@@ -120,9 +118,9 @@ void FindBar::Apply(const QString& text) {
     applying_ = false;
     matcher_ = std::move(matcher);
     page_ = page;
-    if (!selected.empty()) container->Selection()->SelectRecords(selected);
+    if (!selected.empty()) container_->Selection()->SelectRecords(selected);
     if (matcher_.Empty()) {
-        SetStatusText(window_.StatusLine(), window_.Archive().TotalsText);
+        SetStatusText(statusLine_, archive_.TotalsText);
         if (field_) field_->setAccessibleDescription({});
     } else {
         ShowCount();
@@ -132,12 +130,12 @@ void FindBar::Apply(const QString& text) {
 void FindBar::End() {
     if (field_ && !field_->text().isEmpty()) field_->clear();  // clearing applies it
     if (bar_) bar_->hide();
-    FocusMemberList(window_.Container());
+    FocusMemberList(container_);
 }
 
 void FindBar::Dropped() {
     if (applying_ || matcher_.Empty()) return;
-    if (window_.Container()->Model()->HasRowFilter()) return;
+    if (container_->Model()->HasRowFilter()) return;
     matcher_ = {};
     if (field_) {
         const QSignalBlocker quiet(field_);
@@ -155,7 +153,7 @@ void FindBar::Show() {
 }
 
 bool FindBar::Active() const {
-    return !matcher_.Empty() && window_.Container()->Model()->HasRowFilter();
+    return !matcher_.Empty() && container_->Model()->HasRowFilter();
 }
 
 std::string ShownCountText(int shown, int total) {

@@ -10,20 +10,23 @@
 #include <optional>
 #include <string>
 
+#include "state/archive_state.h"
 #include "unzip/entry_record.h"
 #include "util/code_pages.h"
 #include "util/path_match.h"
 
+class QLabel;
+
 namespace mainwin {
 
-class ClientWindow;
 class FileContainer;
 
 // The find of one window: a child of its container, made when the window is.
 class FindBar : public QObject {
   public:
-    // Puts the (hidden) field above the window's member list and Ctrl+F on it.
-    explicit FindBar(ClientWindow& window);
+    // Puts the (hidden) field above the member list of `container` and Ctrl+F on it; the
+    // counts go to `statusLine`, out of the listing of `archive`.
+    FindBar(FileContainer* container, QLabel* statusLine, const state::ArchiveState& archive);
 
     // Shows the field and gives it the keyboard focus.
     void Show();
@@ -40,7 +43,9 @@ class FindBar : public QObject {
     void End();
     void Dropped();
 
-    ClientWindow& window_;
+    FileContainer* container_;
+    QLabel* statusLine_;
+    const state::ArchiveState& archive_;
     QPointer<QWidget> bar_;
     QPointer<QLineEdit> field_;
     util::PathMatcher matcher_;                     // of the filter set now; empty: none

@@ -2,7 +2,6 @@
 
 #include "filetype/identify.h"
 #include "look/error_box.h"
-#include "mainwin/client_window.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "state/program.h"
@@ -25,25 +24,27 @@ bool IsListableArchive(const std::string& path) {
     return Listable(filetype::IdentifyArchive(path));
 }
 
-void OpenArchive(ClientWindow* client, const std::string& path) {
+void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
+                 state::StartPaths& paths, state::Settings& settings,
+                 const state::ArchiveState& archive) {
     // One job at a time: the container is disabled and drops are refused meanwhile.
-    if (client->Jobs().Running()) return;
+    if (jobs.Running()) return;
     const int type = filetype::IdentifyArchive(path);
     if (!Listable(type)) {
         const char* name = filetype::ArchiveTypeName(type);
-        look::ShowError(client,
+        look::ShowError(owner,
                         Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
                                name ? name : kUnreadableType),
                         true);
         return;
     }
-    if (!EnsureWorkDir(client, client->Paths())) return;
+    if (!EnsureWorkDir(owner, paths)) return;
     // The folder moves even when UnZip then refuses the archive.
-    std::string& lastFolder = client->Settings().LastFolder;
+    std::string& lastFolder = settings.LastFolder;
     lastFolder = util::PathFolder(path);
     util::StripTrailingSeparators(lastFolder);
-    if (!client->Jobs().StartOpenJob(path, client->Archive().CommentOnOpen != 0)) {
-        look::ShowError(client, "\nError starting ListZip thread.", true);
+    if (!jobs.StartOpenJob(path, archive.CommentOnOpen != 0)) {
+        look::ShowError(owner, "\nError starting ListZip thread.", true);
     }
 }
 

@@ -4,11 +4,21 @@
 
 #include <string>
 
+#include "state/archive_state.h"
+#include "state/settings.h"
+#include "state/start_paths.h"
+
+class QWidget;
+
 namespace mainwin {
 
-class ClientWindow;
+class WindowJobs;
 
-void OpenArchive(ClientWindow* client, const std::string& path);
+// Lists `path` as one of `jobs`, its boxes owned by `owner`; the settings' LastFolder moves
+// to the archive's folder, and the comment shows when `archive` asks for it on an open.
+void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
+                 state::StartPaths& paths, state::Settings& settings,
+                 const state::ArchiveState& archive);
 // A ZIP archive that OpenArchive would accept (also the drag-over test).
 bool IsListableArchive(const std::string& path);
 

@@ -8,7 +8,6 @@
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
 #include "look/error_box.h"
-#include "mainwin/client_window.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/find_bar.h"
@@ -20,12 +19,21 @@
 
 namespace mainwin {
 
-WindowJobs::WindowJobs(ClientWindow& window)
-    : window_(window), runs_(new engine::RunOwner(&window)) {
+WindowJobs::WindowJobs(const WindowParts& parts, state::ArchiveState& archive,
+                       state::Settings& settings, state::StartPaths& paths, RecallMenu& recall,
+                       const FindBar& find, std::function<void(bool busy)> busyChanged)
+    : parts_(parts),
+      archive_(archive),
+      settings_(settings),
+      paths_(paths),
+      recall_(recall),
+      find_(find),
+      busyChanged_(std::move(busyChanged)),
+      runs_(new engine::RunOwner(parts.owner)) {
     // The busy mark and the disabled container are the window's view of "a job runs".
     runs_->onBusyChanged = [this](bool busy) {
-        window_.SetBusy(busy);
-        EnableContainer(window_.Container(), !busy);
+        if (busyChanged_) busyChanged_(busy);
+        EnableContainer(parts_.container, !busy);
     };
 }
 
@@ -40,7 +48,8 @@ bool WindowJobs::Running() const {
 
 bool WindowJobs::Start(std::unique_ptr<engine::Job> job,
                        std::function<void(const engine::JobResult&)> done) {
-    return runs_->Start(std::move(job), std::make_unique<WindowSink>(window_, std::move(done)));
+    return runs_->Start(std::move(job),
+                        std::make_unique<WindowSink>(parts_, archive_, settings_, std::move(done)));
 }
 
 bool WindowJobs::StartJob(std::unique_ptr<engine::Job> job,
@@ -52,40 +61,40 @@ bool WindowJobs::StartJob(std::unique_ptr<engine::Job> job,
 }
 
 void WindowJobs::AfterJob() {
-    FocusMemberList(window_.Container());
+    FocusMemberList(parts_.container);
     if (relistPending_ && !Running()) {
         relistPending_ = false;
-        const std::string shown = window_.Archive().ArchivePath;
+        const std::string shown = archive_.ArchivePath;
         if (!shown.empty()) StartOpenJob(shown, false);
     }
 }
 
 bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
-    state::ArchiveState& archive = window_.Archive();
-    const std::string& workDir = window_.Paths().WorkDir;
+    const std::string& workDir = paths_.WorkDir;
     engine::OpenInput in;
     in.archivePath = path;
-    in.listingMode = window_.Settings().ListingMode;
+    in.listingMode = settings_.ListingMode;
     in.readComment = readComment;
-    archive.CommentFile = workDir + "Archive_Comment";
-    in.commentFile = archive.CommentFile;
+    archive_.CommentFile = workDir + "Archive_Comment";
+    in.commentFile = archive_.CommentFile;
     in.totalsFile = workDir + "header.lst";
-    UseRememberedCodePage(window_, path);
+    UseRememberedCodePage(*parts_.container, settings_.CodePages, settings_.RecallList, path);
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
                  [this, path](const engine::JobResult& r) {
                      // A refused archive leaves the one shown before, in its own page.
-                     if (!r.ok) UseRememberedCodePage(window_, window_.Archive().ArchivePath);
+                     if (!r.ok)
+                         UseRememberedCodePage(*parts_.container, settings_.CodePages,
+                                               settings_.RecallList, archive_.ArchivePath);
                      if (r.ok) {
                          // Another archive: the last one's password goes.
-                         if (path != window_.Archive().ArchivePath)
-                             window_.Archive().Password.Forget();
-                         window_.Archive().ArchivePath = path;
-                         window_.Archive().EntryCount = r.entries;
-                         if (!r.totals.empty()) window_.Archive().TotalsText = r.totals;
-                         InvalidateDetails(window_.Container());
-                         ClearFirstSelection(window_.Container());
-                         SetArchiveTitle(window_.Frame(), path);
-                         window_.Recall().Add(path);
+                         if (path != archive_.ArchivePath) archive_.Password.Forget();
+                         archive_.ArchivePath = path;
+                         archive_.EntryCount = r.entries;
+                         if (!r.totals.empty()) archive_.TotalsText = r.totals;
+                         InvalidateDetails(parts_.container);
+                         ClearFirstSelection(parts_.container);
+                         SetArchiveTitle(parts_.owner->window(), path);
+                         recall_.Add(path);
                      }
                      AfterJob();
                  });
@@ -94,66 +103,63 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
 void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) {
     // The container's current order decides, hidden folder records included; while a find
     // hides members, the first of those shown and selected.
-    FileContainer* fc = window_.Container();
+    FileContainer* fc = parts_.container;
     const std::optional<EntryRecord> first =
-        window_.Find().Active() ? FirstShownRecord(fc) : FirstRecord(fc);
-    if (!first || !EnsureWorkDir(&window_, window_.Paths())) {
+        find_.Active() ? FirstShownRecord(fc) : FirstRecord(fc);
+    if (!first || !EnsureWorkDir(parts_.owner, paths_)) {
         then(false);
         return;
     }
-    state::ArchiveState& archive = window_.Archive();
-    archive.PasswordListFile = window_.Paths().WorkDir + "passwd.lst";
-    engine::EncryptionInput in{archive.ArchivePath, first->MemberPath(), archive.PasswordListFile};
+    archive_.PasswordListFile = paths_.WorkDir + "passwd.lst";
+    engine::EncryptionInput in{archive_.ArchivePath, first->MemberPath(),
+                               archive_.PasswordListFile};
     if (!Start(std::make_unique<engine::EncryptionJob>(std::move(in)),
                [this, then](const engine::JobResult& r) {
                    if (!r.stopped) then(r.encrypted);
-                   FocusMemberList(window_.Container());
+                   FocusMemberList(parts_.container);
                }))
         then(false);
 }
 
 void WindowJobs::StartView() {
-    const std::vector<EntryRecord> selected = SelectedRecords(window_.Container());
-    if (selected.empty() || !EnsureWorkDir(&window_, window_.Paths())) return;
-    const state::ArchiveState& archive = window_.Archive();
-    engine::ViewInput in{archive.ArchivePath, selected.front().MemberPath(),
-                         window_.Paths().WorkDir + "view/", CurrentCodePage(*window_.Container()),
-                         archive.Password.For(archive.ArchivePath)};
+    const std::vector<EntryRecord> selected = SelectedRecords(parts_.container);
+    if (selected.empty() || !EnsureWorkDir(parts_.owner, paths_)) return;
+    engine::ViewInput in{archive_.ArchivePath, selected.front().MemberPath(),
+                         paths_.WorkDir + "view/", CurrentCodePage(*parts_.container),
+                         archive_.Password.For(archive_.ArchivePath)};
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [this](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
-            window_.Archive().ViewCopyPath = r.viewCopy;
-            unzip::StartEditor(window_.Settings().EditorPath, r.viewCopy);
+            archive_.ViewCopyPath = r.viewCopy;
+            unzip::StartEditor(settings_.EditorPath, r.viewCopy);
         }
         AfterJob();
     });
 }
 
 bool WindowJobs::StartExtraction(bool selectedOnly) {
-    const state::ArchiveState& archive = window_.Archive();
-    const state::Settings& settings = window_.Settings();
     engine::ExtractInput in;
-    in.archivePath = archive.ArchivePath;
-    in.destination = archive.ExtractTarget;
-    in.overwrite = settings.ExtractOptions[state::kOverwrite] != 0;
-    in.folderNames = settings.ExtractOptions[state::kFolderNames] != 0;
+    in.archivePath = archive_.ArchivePath;
+    in.destination = archive_.ExtractTarget;
+    in.overwrite = settings_.ExtractOptions[state::kOverwrite] != 0;
+    in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
-    in.members = MemberPaths(window_.Container(), selectedOnly);
-    in.viewCopy = archive.ViewCopyPath;
-    in.codePage = CurrentCodePage(*window_.Container());
-    in.password = archive.Password.For(archive.ArchivePath);
+    in.members = MemberPaths(parts_.container, selectedOnly);
+    in.viewCopy = archive_.ViewCopyPath;
+    in.codePage = CurrentCodePage(*parts_.container);
+    in.password = archive_.Password.For(archive_.ArchivePath);
     return Start(std::make_unique<engine::ExtractJob>(std::move(in)),
                  [this](const engine::JobResult&) { AfterJob(); });
 }
 
 void WindowJobs::StartChosenExtraction(const dialogs::ExtractChoice& choice) {
     if (!choice.accepted) return;
-    window_.Archive().ExtractTarget = choice.target;
+    archive_.ExtractTarget = choice.target;
     // Check-out strips ExtractTarget of its trailing separator; the status line then names
     // the folder as the file manager shows it.
-    if (choice.checkOut) dialogs::CheckOutFolder(&window_, window_.Archive().ExtractTarget);
+    if (choice.checkOut) dialogs::CheckOutFolder(parts_.owner, archive_.ExtractTarget);
     if (!StartExtraction(choice.selectedOnly)) {
-        look::ShowError(&window_, choice.selectedOnly ? "\nExtract selected thread!\n "
-                                                      : "\nExtract all thread!");
+        look::ShowError(parts_.owner, choice.selectedOnly ? "\nExtract selected thread!\n "
+                                                          : "\nExtract all thread!");
     }
 }
 
@@ -168,9 +174,8 @@ void WindowJobs::RelistInNewMode() {
         if (runs_->ListingRuns()) runs_->Stop();
         return;
     }
-    const state::ArchiveState& archive = window_.Archive();
-    if (archive.EntryCount != 0 && !archive.ArchivePath.empty())
-        StartOpenJob(archive.ArchivePath, false);
+    if (archive_.EntryCount != 0 && !archive_.ArchivePath.empty())
+        StartOpenJob(archive_.ArchivePath, false);
 }
 
 }  // namespace mainwin

@@ -8,6 +8,10 @@
 
 #include "dialogs/extract_dialog.h"
 #include "engine/job.h"
+#include "mainwin/window_parts.h"
+#include "state/archive_state.h"
+#include "state/settings.h"
+#include "state/start_paths.h"
 
 namespace engine {
 class RunOwner;
@@ -15,11 +19,17 @@ class RunOwner;
 
 namespace mainwin {
 
-class ClientWindow;
+class FindBar;
+class RecallMenu;
 
 class WindowJobs {
   public:
-    explicit WindowJobs(ClientWindow& window);
+    // The jobs of the window of `parts`: they read and change the archive it shows and the
+    // settings and paths it was lent, put a listed archive on `recall`, and look at `find`
+    // for the records shown. `busyChanged` hears when a job starts and when the last ends.
+    WindowJobs(const WindowParts& parts, state::ArchiveState& archive, state::Settings& settings,
+               state::StartPaths& paths, RecallMenu& recall, const FindBar& find,
+               std::function<void(bool busy)> busyChanged);
     ~WindowJobs();
     WindowJobs(const WindowJobs&) = delete;
     WindowJobs& operator=(const WindowJobs&) = delete;
@@ -54,7 +64,13 @@ class WindowJobs {
                std::function<void(const engine::JobResult&)> done);
     void AfterJob();
 
-    ClientWindow& window_;
+    WindowParts parts_;
+    state::ArchiveState& archive_;
+    state::Settings& settings_;
+    state::StartPaths& paths_;
+    RecallMenu& recall_;
+    const FindBar& find_;
+    std::function<void(bool busy)> busyChanged_;
     engine::RunOwner* runs_;  // a child of the window
     // A mode change that arrived while a job ran: the archive is listed again afterwards.
     bool relistPending_ = false;

@@ -6,7 +6,7 @@
 #include "desktop/box_style.h"
 #include "desktop/message_box.h"
 #include "mainwin/archive_password.h"
-#include "mainwin/client_window.h"
+#include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "unzip/editor.h"
 
@@ -41,8 +41,8 @@ void ShowMessage(QWidget* owner, const engine::Message& m) {
 
 void WindowSink::Cleared() {
     records_ = {};
-    RemoveAllRecords(window_.Container());
-    window_.Archive().EntryCount = 0;
+    RemoveAllRecords(parts_.container);
+    archive_.EntryCount = 0;
 }
 
 void WindowSink::Records(unzip::RecordBatch batch) {
@@ -70,9 +70,9 @@ void WindowSink::FlushRecords() {
     anyRecords_ = true;
     int shown = 0;
     for (const auto& r : records_.records) shown += r.Hidden() ? 0 : 1;
-    InsertRecords(window_.Container(), std::move(records_));
+    InsertRecords(parts_.container, std::move(records_));
     records_ = {};
-    window_.Archive().EntryCount += shown;
+    archive_.EntryCount += shown;
 }
 
 void WindowSink::Status(const std::string& text) {
@@ -85,23 +85,24 @@ void WindowSink::Status(const std::string& text) {
 void WindowSink::FlushStatus() {
     if (!statusPending_) return;
     statusPending_ = false;
-    SetStatusText(window_.StatusLine(), status_);
+    SetStatusText(parts_.statusLine, status_);
 }
 
 void WindowSink::Show(const engine::Message& message) {
     FlushRecords();
     FlushStatus();
-    ShowMessage(&window_, message);
+    ShowMessage(parts_.owner, message);
 }
 
 void WindowSink::OpenInEditor(const std::string& path) {
-    unzip::StartEditor(window_.Settings().EditorPath, path);
+    unzip::StartEditor(settings_.EditorPath, path);
 }
 
 std::optional<std::string> WindowSink::AskPassword(const engine::PasswordRequest& request) {
     FlushRecords();
     FlushStatus();
-    return AnswerPasswordRequest(window_, request);
+    return AnswerPasswordRequest(parts_.owner, archive_, CurrentCodePage(*parts_.container),
+                                 request);
 }
 
 void WindowSink::Done(const engine::JobResult& result) {

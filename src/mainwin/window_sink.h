@@ -8,15 +8,20 @@
 class QWidget;
 
 #include "engine/job.h"
+#include "mainwin/window_parts.h"
+#include "state/archive_state.h"
+#include "state/settings.h"
 
 namespace mainwin {
 
-class ClientWindow;
-
 class WindowSink : public QObject, public engine::JobSink {
   public:
-    WindowSink(ClientWindow& window, std::function<void(const engine::JobResult&)> onDone)
-        : window_(window), onDone_(std::move(onDone)) {}
+    // Records go into the container of `parts` and are counted in `archive`; the editor is
+    // the one `settings` name when the job asks for it.
+    WindowSink(const WindowParts& parts, state::ArchiveState& archive,
+               const state::Settings& settings,
+               std::function<void(const engine::JobResult&)> onDone)
+        : parts_(parts), archive_(archive), settings_(settings), onDone_(std::move(onDone)) {}
 
     void Cleared() override;
     void Records(unzip::RecordBatch batch) override;
@@ -32,7 +37,9 @@ class WindowSink : public QObject, public engine::JobSink {
     // Records go into the container at most every so often: each insertion lays out and
     // repaints the member list, which costs more than the records themselves.
     void FlushRecords();
-    ClientWindow& window_;
+    WindowParts parts_;
+    state::ArchiveState& archive_;
+    const state::Settings& settings_;
     std::function<void(const engine::JobResult&)> onDone_;
     std::string status_;
     bool statusPending_ = false;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "state/settings.h"
+#include "state/settings_file.h"
 #include "state/start_paths.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "state/profile_blocks.h"
-#include "state/settings.h"
+#include "state/settings_file.h"
 
 class QWidget;
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "state/code_page_profile.h"
-#include "state/profile_blocks.h"
 
 namespace state {
 
@@ -43,19 +42,5 @@ void PutOnRecall(std::vector<std::string>& list, const std::string& path);
 
 // $XDG_CONFIG_HOME/corvane/corvane.ini (default ~/.config/corvane/corvane.ini).
 std::string ProfilePathForUser();
-
-// What reading the profile found besides the settings: the frame's place record, which the
-// window lays over the frame it has.
-struct ProfileRead {
-    // False when a profile exists but cannot be read (a missing one is a first run).
-    bool readable = true;
-    std::optional<std::string> place;  // the "Swp" block
-    bool frameWords = false;           // "Corvswp" was read into SavedFrameWords
-};
-ProfileRead LoadSettings(const std::string& profilePath, Settings& settings);
-// Writes the settings, and the frame's place when there is a frame. A profile that exists
-// but cannot be read is left alone.
-void SaveSettings(const std::string& profilePath, const Settings& settings,
-                  const std::optional<SavedPlace>& place);
 
 }  // namespace state

@@ -12,7 +12,7 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
-#include "state/settings.h"
+#include "state/settings_file.h"
 #include "support/test_support.h"
 #include "support/zip_writer.h"
 #include "util/code_pages.h"

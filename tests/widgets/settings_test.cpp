@@ -1,4 +1,4 @@
-#include "state/settings.h"
+#include "state/settings_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

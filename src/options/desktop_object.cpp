@@ -17,10 +17,9 @@ std::string SetupString(const std::string& exePath, const std::string& objectId,
 void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::string& title,
                          const std::string& objectId, const std::vector<std::string>& filters) {
     const std::string setup = SetupString(exePath, objectId, filters);
-    const int answer =
-        desktop::MessageBox(owner, title, "Create Desktop Icon ?",
-                            desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
-    if (answer != desktop::MbidYes) return;
+    const desktop::Answer answer =
+        desktop::MessageBox(owner, title, "Create Desktop Icon ?", desktop::kYesNoQuestion);
+    if (answer != desktop::Answer::Yes) return;
     // A failure shows nothing.
     desktop::CreateObject("WPProgram", title, setup, "<WP_DESKTOP>", desktop::CoReplaceIfExists);
 }

@@ -167,7 +167,6 @@ void AppTest::SetUp() {
         << "unzip and zip must be installed (scripts/deps installs them)";
     settings = state::DefaultSettings();
     paths = {};
-    platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");
     MakeDirs(tmp / "config");
     MakeDirs(tmp / "data");
@@ -178,10 +177,6 @@ void AppTest::SetUp() {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     ASSERT_TRUE(mainwin::MakeWorkDir(paths));
     rec.Clear();
-}
-
-void AppTest::TearDown() {
-    platform::InstallRecorder(nullptr);
 }
 
 std::vector<std::string> AppTest::BoxTexts() const {

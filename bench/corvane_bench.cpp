@@ -834,7 +834,7 @@ int main(int argc, char** argv) {
     program.settings = state::DefaultSettings();
     g_program = &program;
     platform::Recorder recorder;  // boxes are recorded and answered, never shown
-    platform::InstallRecorder(&recorder);
+    const platform::RecorderScope recording(&recorder);
     if (!mainwin::MakeWorkDir(program.paths)) return 1;
     const std::string editor = tmp / "editor";
     ts::WriteFile(editor, "#!/bin/sh\nexit 0\n");
@@ -848,7 +848,6 @@ int main(int argc, char** argv) {
         std::vector<std::string> files = Client()->TemporaryFiles();
         CloseWindow();
         state::RemoveTemporaryFiles(program.paths.WorkDir, files);
-        platform::InstallRecorder(nullptr);
         return rc;
     }
     const long emptyPeak = PeakKiB();
@@ -973,6 +972,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> files = Client()->TemporaryFiles();
     CloseWindow();
     state::RemoveTemporaryFiles(program.paths.WorkDir, files);
-    platform::InstallRecorder(nullptr);
     return 0;
 }

@@ -120,9 +120,8 @@ int RunCorvane(int argc, char** argv) {
 int StartCorvane(Session& session, int argc, char** argv) {
     if (!mainwin::MakeWorkDir(session.paths)) return 1;
     if (!unzip::FindUnzip()) {
-        desktop::MessageBox(
-            nullptr, state::BigOoopsCaption, "\nCannot locate unzip !",
-            desktop::MbOk | desktop::MbError | desktop::MbSystemModal | desktop::MbMoveable);
+        desktop::MessageBox(nullptr, state::BigOoopsCaption, "\nCannot locate unzip !",
+                            desktop::kAppModalErrorBox);
         return 1;
     }
 

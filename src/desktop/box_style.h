@@ -1,27 +1,26 @@
-// Message-box style bits and answers as the program composes them (0x4040, 0x4000, ...).
+// The message boxes the program shows, by what the user sees in them.
 #pragma once
+
+#include "platform/box_style.h"
 
 namespace desktop {
 
-enum MbStyle : unsigned {
-    MbOk = 0x0000,
-    MbOkCancel = 0x0001,
-    MbYesNo = 0x0004,
-    MbIconQuestion = 0x0010,
-    MbIconExclamation = 0x0020,
-    MbIconAsterisk = 0x0030,
-    MbIconHand = 0x0040,
-    MbSystemModal = 0x1000,
-    MbMoveable = 0x4000,
-};
-inline constexpr unsigned MbError = MbIconHand;
-inline constexpr unsigned MbQuery = MbIconQuestion;
-// The error box most failures show.
-inline constexpr unsigned MbErrorBox = MbOk | MbError | MbMoveable;
+using platform::Answer;
+using platform::BoxButtons;
+using platform::BoxIcon;
+using platform::BoxModality;
+using platform::BoxStyle;
+using platform::DefaultButton;
 
-inline constexpr int MbidOk = 1;
-inline constexpr int MbidCancel = 2;
-inline constexpr int MbidYes = 6;
-inline constexpr int MbidNo = 7;
+// The box most failures show: the error icon and OK.
+inline constexpr BoxStyle kErrorBox{BoxIcon::Error, BoxButtons::Ok};
+// The error box of a failed start, before any window: it holds up the whole program.
+inline constexpr BoxStyle kAppModalErrorBox{BoxIcon::Error, BoxButtons::Ok, DefaultButton::First,
+                                            BoxModality::Application};
+// A report without an icon and with OK, such as UnZip's exit-code messages.
+inline constexpr BoxStyle kNoticeBox{BoxIcon::None, BoxButtons::Ok};
+// A question with the question icon, Yes and No; Yes is the default.
+inline constexpr BoxStyle kYesNoQuestion{BoxIcon::Question, BoxButtons::YesNo,
+                                         DefaultButton::First};
 
 }  // namespace desktop

@@ -11,64 +11,86 @@ namespace desktop {
 
 namespace {
 
-QMessageBox::Icon IconFor(unsigned style) {
-    switch (style & 0x00F0) {
-        case MbIconQuestion:
+QMessageBox::Icon IconFor(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Question:
             return QMessageBox::Question;
-        case MbIconExclamation:
+        case BoxIcon::Warning:
             return QMessageBox::Warning;
-        case MbIconAsterisk:
+        case BoxIcon::Information:
             return QMessageBox::Information;
-        case MbIconHand:
+        case BoxIcon::Error:
             return QMessageBox::Critical;
+        case BoxIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ButtonOf(Answer answer) {
+    switch (answer) {
+        case Answer::Cancel:
+            return QMessageBox::Cancel;
+        case Answer::Yes:
+            return QMessageBox::Yes;
+        case Answer::No:
+            return QMessageBox::No;
+        case Answer::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons ButtonsOf(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case BoxButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer AnswerOf(int pressed) {
+    switch (pressed) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
         default:
-            return QMessageBox::NoIcon;
+            return Answer::Ok;
     }
 }
 
-int ShowBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
-            const std::string& details) {
+Answer ShowBox(Window* owner, const std::string& caption, const std::string& text,
+               const BoxStyle& style, const std::string& details) {
     // Plain text before any text: the box shows names and UnZip's output, never markup.
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
-    box.setIcon(IconFor(style));
+    box.setIcon(IconFor(style.icon));
     box.setWindowTitle(util::DisplayText(caption));
     box.setText(util::DisplayLines(text));
     box.setAccessibleName(util::DisplayText(caption));
     // The detailed text is a plain-text editor, scrollable, never markup.
     if (!details.empty()) box.setDetailedText(util::DisplayLines(details));
-    if (style & MbSystemModal) box.setWindowModality(Qt::ApplicationModal);
-    switch (style & 0x000F) {
-        case MbYesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            break;
-        case MbOkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-    }
-    switch (box.exec()) {
-        case QMessageBox::Yes:
-            return MbidYes;
-        case QMessageBox::No:
-            return MbidNo;
-        case QMessageBox::Cancel:
-            return MbidCancel;
-        default:
-            return MbidOk;
-    }
+    // A box without an owner window has nothing of its own to block: it blocks them all.
+    const bool ownerOnly = style.modality == BoxModality::Owner && owner != nullptr;
+    box.setWindowModality(ownerOnly ? Qt::WindowModal : Qt::ApplicationModal);
+    box.setStandardButtons(ButtonsOf(style.buttons));
+    box.setDefaultButton(ButtonOf(platform::DefaultAnswer(style)));
+    return AnswerOf(box.exec());
 }
 
 }  // namespace
 
-int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
-               const std::string& details) {
+Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
+                  const BoxStyle& style, const std::string& details) {
     if (auto* rec = platform::ActiveRecorder())
-        return rec->RecordBox(caption, text, style, (style & 0x000F) == MbYesNo ? MbidYes : MbidOk,
-                              details);
+        return rec->RecordBox(caption, text, style, details);
     return ShowBox(owner, caption, text, style, details);
 }
 

@@ -1,5 +1,5 @@
 // The one door for message boxes and tones, on the GUI thread: the screen shows them, or an
-// installed Recorder takes them. Jobs reach them through their sink.
+// active Recorder takes them. Jobs reach them through their sink.
 #pragma once
 
 #include <string>
@@ -12,11 +12,12 @@ namespace desktop {
 
 using Window = QWidget;
 
-// Shows `text` exactly as formatted, captioned `caption`; returns the button pressed.
-// `owner` may be null (the desktop). Non-empty `details` (a long list) go into a scrollable
-// part of the box behind its "Show Details..." button.
-int MessageBox(Window* owner, const std::string& caption, const std::string& text, unsigned style,
-               const std::string& details = {});
+// Shows `text` exactly as formatted, captioned `caption`, with the icon, buttons, default
+// button and modality of `style`; returns the button pressed (Escape presses Cancel or No,
+// or the one OK). `owner` may be null (the desktop). Non-empty `details` (a long list) go
+// into a scrollable part of the box behind its "Show Details..." button.
+Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
+                  const BoxStyle& style, const std::string& details = {});
 
 // The short alarm tone before many boxes: 1750 Hz for 100 ms, recorded as "1750,100"; on
 // the screen it is the desktop's bell.

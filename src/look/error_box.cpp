@@ -7,7 +7,7 @@ namespace look {
 
 void ShowError(QWidget* owner, const std::string& text, bool tone) {
     if (tone) desktop::AlertTone();
-    desktop::MessageBox(owner, state::ProgramName, text, desktop::MbErrorBox);
+    desktop::MessageBox(owner, state::ProgramName, text, desktop::kErrorBox);
 }
 
 }  // namespace look

@@ -282,9 +282,8 @@ bool ClientWindow::CloseRequested() {
     if (!busy_) return true;
     const std::string text =
         Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
-    int answer = desktop::MessageBox(this, ProgramName, text,
-                                     desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
-    return answer == desktop::MbidYes;
+    return desktop::MessageBox(this, ProgramName, text, desktop::kYesNoQuestion) ==
+           desktop::Answer::Yes;
 }
 
 void ClientWindow::PostOpenRequest() {

@@ -19,14 +19,14 @@ constexpr int kRecordsDelayMs = 100;
 constexpr size_t kRecordsAtOnce = 10000;
 }  // namespace
 
-unsigned BoxStyleOf(engine::Severity severity) {
+desktop::BoxStyle BoxStyleOf(engine::Severity severity) {
     switch (severity) {
         case engine::Severity::Notice:
-            return desktop::MbMoveable | desktop::MbOk;
+            return desktop::kNoticeBox;
         case engine::Severity::Error:
             break;
     }
-    return desktop::MbErrorBox;
+    return desktop::kErrorBox;
 }
 
 void ShowMessage(QWidget* owner, const engine::Message& m) {

@@ -7,6 +7,7 @@
 
 class QWidget;
 
+#include "desktop/box_style.h"
 #include "engine/job.h"
 #include "mainwin/window_parts.h"
 #include "state/archive_state.h"
@@ -49,7 +50,7 @@ class WindowSink : public QObject, public engine::JobSink {
 };
 
 // The box style of a message of this severity.
-unsigned BoxStyleOf(engine::Severity severity);
+desktop::BoxStyle BoxStyleOf(engine::Severity severity);
 // Shows a job's message as the user sees it: tones, a copy on standard error, the box
 // owned by `owner`.
 void ShowMessage(QWidget* owner, const engine::Message& message);

@@ -11,7 +11,7 @@ bool MakeWorkDir(state::StartPaths& paths) {
     desktop::MessageBox(
         nullptr, state::BigOoopsCaption,
         state::Format("Error creating temp working directory.\n\"%s\"\n ", paths.WorkDir.c_str()),
-        desktop::MbOk | desktop::MbError | desktop::MbSystemModal | desktop::MbMoveable);
+        desktop::kAppModalErrorBox);
     return false;
 }
 
@@ -21,7 +21,7 @@ bool EnsureWorkDir(QWidget* owner, state::StartPaths& paths) {
     desktop::AlertTone();
     desktop::MessageBox(owner, state::ProgramName,
                         state::Format("Error accessing: \n\"%s\"\n ", paths.WorkDir.c_str()),
-                        desktop::MbErrorBox);
+                        desktop::kErrorBox);
     return false;
 }
 

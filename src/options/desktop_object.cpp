@@ -20,10 +20,9 @@ desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string
 void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::string& title,
                          const std::string& objectId, const std::vector<std::string>& mimeTypes) {
     const desktop::DesktopEntry entry = ProgramEntry(exePath, title, objectId, mimeTypes);
-    const int answer =
-        desktop::MessageBox(owner, title, "Create Desktop Icon ?",
-                            desktop::MbYesNo | desktop::MbQuery | desktop::MbMoveable);
-    if (answer != desktop::MbidYes) return;
+    const desktop::Answer answer =
+        desktop::MessageBox(owner, title, "Create Desktop Icon ?", desktop::kYesNoQuestion);
+    if (answer != desktop::Answer::Yes) return;
     // A failure shows nothing.
     desktop::InstallDesktopEntry(entry, desktop::IfExists::Replace);
 }

@@ -8,14 +8,17 @@ namespace {
 std::atomic<Recorder*> g_recorder{nullptr};
 }
 
-void InstallRecorder(Recorder* recorder) {
-    g_recorder.store(recorder);
+RecorderScope::RecorderScope(Recorder* recorder) : previous_(g_recorder.exchange(recorder)) {}
+
+RecorderScope::~RecorderScope() {
+    g_recorder.store(previous_);
 }
+
 Recorder* ActiveRecorder() {
     return g_recorder.load();
 }
 
-void Recorder::QueueAnswer(int answer) {
+void Recorder::QueueAnswer(Answer answer) {
     std::lock_guard lock(mutex_);
     answers_.push_back(answer);
 }
@@ -43,15 +46,13 @@ void Recorder::Clear() {
     answers_.clear();
 }
 
-int Recorder::RecordBox(const std::string& caption, const std::string& text, unsigned style,
-                        int defaultAnswer, const std::string& details) {
+Answer Recorder::RecordBox(const std::string& caption, const std::string& text,
+                           const BoxStyle& style, const std::string& details) {
     std::lock_guard lock(mutex_);
-    int answer;
+    Answer answer = DefaultAnswer(style);
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
-    } else {
-        answer = defaultAnswer;
     }
     Event e{EventKind::Box, caption, text, style, {}, answer, details};
     events_.push_back(e);

@@ -1,11 +1,14 @@
 // What a person would see or get from the program: message boxes, tones, editor starts
-// and folder openings. Tests install a Recorder to read them and to answer the boxes.
+// and folder openings. A test puts a Recorder in the screen's place, for the life of a
+// RecorderScope, to read them and to answer the boxes.
 #pragma once
 
 #include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/box_style.h"
 
 namespace platform {
 
@@ -15,17 +18,17 @@ struct Event {
     EventKind kind;
     std::string caption;            // Box: caption
     std::string text;               // Box: text; Editor: program; Folder: path
-    unsigned style = 0;             // Box: style bits
+    BoxStyle style;                 // Box: what it shows
     std::vector<std::string> args;  // Editor: arguments
-    int answer = 0;                 // Box: the answer given
+    Answer answer = Answer::Ok;     // Box: the answer given
     std::string details;            // Box: the scrollable details, if any
 };
 
 class Recorder {
   public:
     // Answers handed to the next boxes, in order; when none is queued a box gets the
-    // answer of its first button (OK, or Yes for a Yes/No box).
-    void QueueAnswer(int answer);
+    // answer of its default button.
+    void QueueAnswer(Answer answer);
 
     std::vector<Event> Events() const;
     std::vector<Event> Boxes() const;
@@ -33,19 +36,32 @@ class Recorder {
     void Clear();
 
     // Called by the platform layer.
-    // Records a box; the answer is the next one a test queued, else `defaultAnswer`.
-    int RecordBox(const std::string& caption, const std::string& text, unsigned style,
-                  int defaultAnswer, const std::string& details = {});
+    // Records a box; the answer is the next one a test queued, else the default button's.
+    Answer RecordBox(const std::string& caption, const std::string& text, const BoxStyle& style,
+                     const std::string& details = {});
     void Record(Event event);
 
   private:
     mutable std::mutex mutex_;
     std::vector<Event> events_;
-    std::deque<int> answers_;
+    std::deque<Answer> answers_;
 };
 
-// Installs (or with nullptr removes) the recorder that takes the place of the screen.
-void InstallRecorder(Recorder* recorder);
+// Puts `recorder` in the screen's place while the scope lives, and then puts back what was
+// there before, so scopes nest. A scope of nullptr gives the screen back for a while: a
+// test that shows one real box.
+class RecorderScope {
+  public:
+    explicit RecorderScope(Recorder* recorder);
+    ~RecorderScope();
+    RecorderScope(const RecorderScope&) = delete;
+    RecorderScope& operator=(const RecorderScope&) = delete;
+
+  private:
+    Recorder* previous_;
+};
+
+// The recorder in the screen's place, or null: the screen itself.
 Recorder* ActiveRecorder();
 
 }  // namespace platform

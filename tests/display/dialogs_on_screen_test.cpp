@@ -162,14 +162,10 @@ TEST_F(OnScreen, SelectEditorDialog) {
 
 TEST_F(OnScreen, MessageBox) {
     // The real box, not the recorder's answer.
-    platform::InstallRecorder(nullptr);
+    const platform::RecorderScope screen(nullptr);
     OpenRepeatedly(
-        [this] {
-            desktop::MessageBox(Client(), "Corvane", "\nA box.\n ",
-                                desktop::MbOk | desktop::MbError | desktop::MbMoveable);
-        },
+        [this] { desktop::MessageBox(Client(), "Corvane", "\nA box.\n ", desktop::kErrorBox); },
         [] { return Visible<QMessageBox>(); });
-    platform::InstallRecorder(&rec);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "control_ids/control_ids.h"
+#include "desktop/box_style.h"
 #include "engine/encryption_job.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
@@ -122,7 +123,7 @@ TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
     EXPECT_FALSE(Check());
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"\nDosOpen TFP: rc = 40\n ",
                                                     "Error: Opening \"" + ListFile() + "\""}));
-    for (const auto& b : rec.Boxes()) EXPECT_EQ(b.style, 0x4040u);
+    for (const auto& b : rec.Boxes()) EXPECT_EQ(b.style, desktop::kErrorBox);
     EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());
     EXPECT_FALSE(platform::IsSymlink(ListFile()));
     EXPECT_EQ(ts::ReadFile(target), encryptedLine);

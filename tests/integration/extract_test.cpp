@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "desktop/box_style.h"
 #include "engine/extract_job.h"
 #include "engine/run_owner.h"
 #include "mainwin/container.h"
@@ -33,8 +34,6 @@
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
-
-constexpr unsigned kErrorBox = 0x4040;  // error icon, movable
 
 // Every regular file and link below `dir`, relative, with its content (a link: "-> target").
 std::map<std::string, std::string> Tree(const std::string& dir) {
@@ -378,7 +377,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
             if (selectedOnly) {
                 // The link is there before the run: the check refuses the member.
                 EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"link/evil.txt"}));
-                EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
+                EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
             } else {
                 // Both in one run: UnZip itself refuses to write below the link it made, and
                 // the member is named instead of the run's exit explanation.
@@ -386,7 +385,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                           std::vector<std::string>{
                               "\nUnZip refused to extract:\n \"link/evil.txt\"\n UnZip: "
                               "link exists but is not directory\n "});
-                EXPECT_EQ(rec.Boxes()[0].style, kErrorBox);
+                EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
             }
             EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
                                                                       {"safe.txt", "safe"}}));

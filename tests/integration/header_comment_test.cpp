@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "desktop/box_style.h"
 #include "mainwin/container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
@@ -90,7 +91,7 @@ TEST_F(HeaderComment, ALinkPlantedAtTheHeaderListIsNeitherWrittenNorRead) {
               (std::vector<std::string>{"\nDosOpen 3: rc = 40\n ", "\nOpening list file.\n "}));
     for (const auto& b : rec.Boxes()) {
         EXPECT_EQ(b.caption, "Corvane");
-        EXPECT_EQ(b.style, 0x4040u);
+        EXPECT_EQ(b.style, desktop::kErrorBox);
     }
     EXPECT_TRUE(rec.OfKind(EventKind::Beep).empty());
 }

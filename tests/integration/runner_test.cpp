@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include "desktop/box_style.h"
 #include "engine/open_job.h"
 #include "mainwin/window_sink.h"
 #include "platform/files.h"
@@ -132,7 +133,7 @@ TEST_F(Runner, ProbeOfANonZipGivesTheFallbackWithToneAndAlarm) {
     ASSERT_EQ(log.messages.size(), 1u);
     EXPECT_TRUE(log.messages[0].alarm);
     EXPECT_EQ(log.messages[0].caption, "Corvane");
-    EXPECT_EQ(mainwin::BoxStyleOf(log.messages[0].severity), 0x4000u);
+    EXPECT_EQ(mainwin::BoxStyleOf(log.messages[0].severity), desktop::kNoticeBox);
     EXPECT_EQ(log.messages[0].text,
               "UnZip Error: \nUnknown error: Error code = 9\n\nZip File:\n\"" + archive + "\"\n\n");
 }

@@ -171,7 +171,6 @@ void AppTest::SetUp() {
     setenv("HOME", (tmp / "home").c_str(), 1);
     settings = state::DefaultSettings();
     paths = {};
-    platform::InstallRecorder(&rec);
     MakeDirs(tmp / "tmpbase");
     MakeDirs(tmp / "config");
     MakeDirs(tmp / "data");
@@ -181,10 +180,6 @@ void AppTest::SetUp() {
     setenv("XDG_DATA_HOME", (tmp / "data").c_str(), 1);
     ASSERT_TRUE(mainwin::MakeWorkDir(paths));
     rec.Clear();
-}
-
-void AppTest::TearDown() {
-    platform::InstallRecorder(nullptr);
 }
 
 std::vector<std::string> AppTest::BoxTexts() const {

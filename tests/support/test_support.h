@@ -74,15 +74,16 @@ std::string MakeRecordingScript(const std::string& dir, const std::string& logFi
 int ExtractedCount(const std::string& status);
 
 // Every test of the program starts here: first-run settings, TMP and XDG folders in a
-// temporary folder, the working directory made, the recorder installed.
+// temporary folder, the working directory made, the recorder in the screen's place for
+// the fixture's life.
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    void TearDown() override;
     std::vector<std::string> BoxTexts() const;
 
     TempDir tmp;
     platform::Recorder rec;
+    platform::RecorderScope recording{&rec};
     state::StartPaths paths;
     state::Settings settings;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/box_style.h"
 #include "engine/messages.h"
 #include "mainwin/window_sink.h"
 #include "support/test_support.h"
@@ -69,6 +70,6 @@ TEST_F(ExitMessageBox, ToneAlarmThenAnOkBoxWithoutIcon) {
     EXPECT_EQ(events[1].kind, platform::EventKind::Alarm);
     EXPECT_EQ(events[2].kind, platform::EventKind::Box);
     EXPECT_EQ(events[2].caption, "Corvane");
-    EXPECT_EQ(events[2].style, 0x4000u);
+    EXPECT_EQ(events[2].style, desktop::kNoticeBox);
     EXPECT_EQ(events[2].text, Known("No matching files were found."));
 }

@@ -56,7 +56,7 @@ TEST_F(ArchiveTest, ASoundArchiveHasNoErrorsAndNothingIsWritten) {
     RunTest();
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, "\nNo errors detected in 3 files\n ");
-    EXPECT_EQ(rec.Boxes()[0].style, desktop::MbMoveable | desktop::MbOk);
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kNoticeBox);
     EXPECT_EQ(StatusText(), "  3 files tested");
     EXPECT_EQ(Files(tmp.path()), before);
     EXPECT_TRUE(Container()->isEnabled());
@@ -82,7 +82,7 @@ TEST_F(ArchiveTest, ACorruptedMemberIsNamedWithUnZipsReason) {
         "simple work-arounds.\n\nZip File:\n\"" +
         archive + "\"\n\n";
     EXPECT_EQ(rec.Boxes()[0].text, expected);
-    EXPECT_EQ(rec.Boxes()[0].style, desktop::MbErrorBox);
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
     EXPECT_EQ(StatusText(), "  3 files tested");
 }
 

@@ -26,7 +26,6 @@ using platform::EventKind;
 
 namespace {
 
-constexpr unsigned kErrorBox = 0x4040;
 const char kNotFound[] = "Desktop object \"<CORVANE>\" not found.\n ";
 
 // What tells xdg-mime which desktop it runs on; unset, so it reads the files of the tree.
@@ -108,7 +107,7 @@ class Desktop : public ts::WindowTest {
         return dialog_->findChild<QWidget*>(QStringLiteral("id%1").arg(id::EditorPage));
     }
     // The button of the Editor page, with the check box as given.
-    void CreateIcon(int answer, bool setDefault = true) {
+    void CreateIcon(desktop::Answer answer, bool setDefault = true) {
         QWidget* page = EditorPage();
         page->findChild<QCheckBox*>(QStringLiteral("id%1").arg(id::SetDefaultCheck))
             ->setChecked(setDefault);
@@ -138,12 +137,12 @@ class Desktop : public ts::WindowTest {
 TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     ASSERT_EQ(ts::Shell("command -v desktop-file-validate xdg-mime > /dev/null"), 0)
         << "desktop-file-validate and xdg-mime are needed (desktop-file-utils, xdg-utils)";
-    CreateIcon(desktop::MbidYes);
+    CreateIcon(desktop::Answer::Yes);
     const auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Corvane");
     EXPECT_EQ(boxes[0].text, "Create Desktop Icon ?");
-    EXPECT_EQ(boxes[0].style, 0x4014u);
+    EXPECT_EQ(boxes[0].style, desktop::kYesNoQuestion);
     EXPECT_TRUE(rec.OfKind(EventKind::Beep).empty());
 
     const std::string entry = ts::ReadFile(Entry());
@@ -165,7 +164,7 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
 
     // Twice: the handle is already first, nothing changes.
     const std::string before = ts::ReadFile(MimeApps());
-    CreateIcon(desktop::MbidYes);
+    CreateIcon(desktop::Answer::Yes);
     EXPECT_EQ(ts::ReadFile(MimeApps()), before);
     EXPECT_EQ(ts::ReadFile(Entry()), entry);
 }
@@ -179,7 +178,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
          "corvane.desktop;ark.desktop;xarchiver.desktop"},
         {"corvane.desktop;ark.desktop;", "corvane.desktop;ark.desktop;"},
     };
-    CreateIcon(desktop::MbidYes, false);  // the object, no default yet
+    CreateIcon(desktop::Answer::Yes, false);  // the object, no default yet
     EXPECT_EQ(ts::Shell("test -e " + ts::ShellQuote(MimeApps())), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -190,7 +189,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
             c.value + "\nimage/png=eog.desktop;";
         ts::WriteFile(MimeApps(), before);
         rec.Clear();
-        CreateIcon(desktop::MbidNo);  // No: the object from before is still there
+        CreateIcon(desktop::Answer::No);  // No: the object from before is still there
         EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
         const std::string after = ts::ReadFile(MimeApps());
         std::string want = before;
@@ -203,7 +202,7 @@ TEST_F(Desktop, PutFirstKeepsOtherProgramsLinesAndSections) {
 
 TEST_F(Desktop, WithoutTheObjectEveryPatternIsReportedAndNothingWritten) {
     ts::WriteFile(MimeApps(), "[Default Applications]\napplication/zip=ark.desktop;\n");
-    CreateIcon(desktop::MbidNo);
+    CreateIcon(desktop::Answer::No);
     std::vector<std::string> want = {"Create Desktop Icon ?"};
     for (int i = 0; i < 5; ++i) want.push_back(kNotFound);
     EXPECT_EQ(Boxes(), want);
@@ -213,7 +212,7 @@ TEST_F(Desktop, WithoutTheObjectEveryPatternIsReportedAndNothingWritten) {
     for (size_t i = 1; i < events.size(); ++i)
         if (events[i].kind == EventKind::Box && events[i].text == kNotFound) {
             EXPECT_EQ(events[i - 1].kind, EventKind::Beep);
-            EXPECT_EQ(events[i].style, kErrorBox);
+            EXPECT_EQ(events[i].style, desktop::kErrorBox);
             ++beeps;
         }
     EXPECT_EQ(beeps, 5u);
@@ -222,7 +221,7 @@ TEST_F(Desktop, WithoutTheObjectEveryPatternIsReportedAndNothingWritten) {
 }
 
 TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
-    CreateIcon(desktop::MbidYes, false);
+    CreateIcon(desktop::Answer::Yes, false);
     const std::string other = "[Default Applications]\napplication/zip=ark.desktop;\n";
     const struct {
         const char* what;
@@ -261,7 +260,7 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
         setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
         c.plant();
         rec.Clear();
-        CreateIcon(desktop::MbidNo);
+        CreateIcon(desktop::Answer::No);
         std::vector<std::string> want = {"Create Desktop Icon ?"};
         for (int i = 0; i < 5; ++i) want.push_back(c.text);
         EXPECT_EQ(Boxes(), want);
@@ -273,14 +272,14 @@ TEST_F(Desktop, AssociationsThatCannotBeReadOrWrittenAreNeverLost) {
 
 TEST_F(Desktop, AListInAReadOnlyFolderIsKeptAndTheFailureShown) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-    CreateIcon(desktop::MbidYes, false);
+    CreateIcon(desktop::Answer::Yes, false);
     const std::string other = "[Default Applications]\napplication/zip=ark.desktop;\n";
     ts::MakeDirs(tmp / "ro");
     ts::WriteFile(tmp / "ro/mimeapps.list", other);
     setenv("XDG_CONFIG_HOME", (tmp / "ro").c_str(), 1);
     chmod((tmp / "ro").c_str(), 0500);
     rec.Clear();
-    CreateIcon(desktop::MbidNo);
+    CreateIcon(desktop::Answer::No);
     chmod((tmp / "ro").c_str(), 0700);
     setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
     std::vector<std::string> want = {"Create Desktop Icon ?"};
@@ -290,7 +289,7 @@ TEST_F(Desktop, AListInAReadOnlyFolderIsKeptAndTheFailureShown) {
 }
 
 TEST_F(Desktop, TheListIsWrittenOncePerAssociation) {
-    CreateIcon(desktop::MbidYes, false);
+    CreateIcon(desktop::Answer::Yes, false);
     ts::MakeDirs(tmp / "config");
     const std::string others = "[Default Applications]\napplication/zip=ark.desktop;\n";
     const struct {
@@ -309,7 +308,7 @@ TEST_F(Desktop, TheListIsWrittenOncePerAssociation) {
         ts::Shell("rm -f " + ts::ShellQuote(MimeApps()));
         if (c.before) ts::WriteFile(MimeApps(), *c.before);
         rec.Clear();
-        EXPECT_EQ(WritesOf(tmp / "config", "mimeapps.list", [&] { CreateIcon(desktop::MbidNo); }),
+        EXPECT_EQ(WritesOf(tmp / "config", "mimeapps.list", [&] { CreateIcon(desktop::Answer::No); }),
                   c.writes);
         EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
         EXPECT_EQ(desktop::MimeAppsValue(ts::ReadFile(MimeApps()), "Default Applications",
@@ -347,7 +346,7 @@ TEST_F(Desktop, AnEntryWrittenBeforeIsFoundKeptOrReplaced) {
 
     // The earlier entry serves as the default program as it is.
     ts::WriteFile(Entry(), before);
-    CreateIcon(desktop::MbidNo);
+    CreateIcon(desktop::Answer::No);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
     EXPECT_EQ(QueryDefault(), "corvane.desktop");
     // Kept when asked to keep it; replaced by the program's own when asked.
@@ -355,7 +354,7 @@ TEST_F(Desktop, AnEntryWrittenBeforeIsFoundKeptOrReplaced) {
         options::ProgramEntry(paths.ExePath, "Corvane", options::kObjectId, {"application/zip"});
     EXPECT_FALSE(desktop::InstallDesktopEntry(entry, desktop::IfExists::Keep));
     EXPECT_EQ(ts::ReadFile(Entry()), before);
-    CreateIcon(desktop::MbidYes, false);
+    CreateIcon(desktop::Answer::Yes, false);
     const std::string now = ts::ReadFile(Entry());
     EXPECT_NE(now.find("\nExec=env \"" + paths.ExePath + "\" %f\n"), std::string::npos) << now;
     EXPECT_EQ(now.find("/old/"), std::string::npos) << now;

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "control_ids/control_ids.h"
+#include "desktop/box_style.h"
 #include "dialogs/new_folder_dialog.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -138,7 +139,7 @@ TEST_F(ExtractDialogTest, AFolderThatDoesNotExistIsRefusedAndNothingIsKept) {
     dialog->SetFieldText(missing);
     Control<QPushButton>(dialog.get(), id::ExtractButton)->click();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error accessing: \n\"" + missing + "\".\n "});
-    EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
     EXPECT_EQ(rec.OfKind(platform::EventKind::Beep).size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
     dialogs::KeepExtractChoice(dialog->Choice(), settings);
@@ -155,7 +156,7 @@ TEST_F(ExtractDialogTest, SelectedFilesWithoutASelectionIsRefusedAfterTheChoices
     Control<QCheckBox>(dialog.get(), id::OverwriteCheck)->setChecked(true);
     Control<QPushButton>(dialog.get(), id::ExtractButton)->click();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nNo files selected."});
-    EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
     EXPECT_EQ(rec.OfKind(platform::EventKind::Beep).size(), 1u);
     EXPECT_TRUE(dialog->isVisible());
     dialogs::KeepExtractChoice(dialog->Choice(), settings);

@@ -116,7 +116,7 @@ TEST_F(MainWindow, OtherArchiveTypesAreRefusedByName) {
         EXPECT_EQ(events[0].kind, platform::EventKind::Beep);
         EXPECT_EQ(events[0].text, "1750,100");
         EXPECT_EQ(events[1].text, "File:\n\"" + path + "\"\n is arc type: \"" + c.type + "\"\n ");
-        EXPECT_EQ(events[1].style, 0x4040u);
+        EXPECT_EQ(events[1].style, desktop::kErrorBox);
         EXPECT_EQ(events[1].caption, "Corvane");
         EXPECT_TRUE(Archive().ArchivePath.empty());
     }
@@ -135,7 +135,7 @@ TEST_F(MainWindow, AFileThatUnzipRejectsLeavesTheListingButMovesTheLastFolder) {
     EXPECT_EQ(settings.LastFolder, tmp / "elsewhere");
     auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].style, 0x4000u);  // UnZip's exit code, with the alarm
+    EXPECT_EQ(boxes[0].style, desktop::kNoticeBox);  // UnZip's exit code, with the alarm
     EXPECT_NE(boxes[0].text.find("Zip File:\n\"" + bad + "\""), std::string::npos);
     EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + good);
 }
@@ -253,15 +253,15 @@ TEST_F(MainWindow, TheCloseQuestionWhileAListingRuns) {
     ASSERT_TRUE(ts::WaitUntil([&] { return Client()->Busy(); }));
     Frame()->show();
 
-    rec.QueueAnswer(desktop::MbidNo);
+    rec.QueueAnswer(desktop::Answer::No);
     EXPECT_FALSE(Frame()->close());
     EXPECT_TRUE(Frame()->isVisible());
     auto boxes = rec.Boxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Corvane is still busy. Exit Corvane?\n");
-    EXPECT_EQ(boxes[0].style, 0x4014u);
+    EXPECT_EQ(boxes[0].style, desktop::kYesNoQuestion);
 
-    rec.QueueAnswer(desktop::MbidYes);
+    rec.QueueAnswer(desktop::Answer::Yes);
     EXPECT_TRUE(Frame()->close());
     EXPECT_FALSE(Frame()->isVisible());
     ASSERT_TRUE(WaitIdle());  // the listing goes on to its end all the same

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "control_ids/control_ids.h"
+#include "desktop/box_style.h"
 #include "platform/files.h"
 #include "state/program.h"
 #include "support/test_support.h"
@@ -71,7 +72,7 @@ TEST_F(NewFolder, RefusalsKeepTheDialogOpen) {
         dialog.Command(id::DidOk);
         ASSERT_EQ(rec.Boxes().size(), 1u);
         EXPECT_EQ(rec.Boxes()[0].text, c.text);
-        EXPECT_EQ(rec.Boxes()[0].style, 0x4040u);
+        EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
         EXPECT_EQ(rec.OfKind(platform::EventKind::Beep).size(), 1u);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), 0);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "desktop/box_style.h"
 #include "desktop/screen.h"
 #include "look/centering.h"
 #include "look/dialog_look.h"
@@ -24,8 +25,6 @@
 #include "support/test_support.h"
 
 namespace {
-
-constexpr unsigned kErrorBox = 0x4040;
 
 QLineEdit* NameField(QFileDialog* d) {
     return d->findChild<QLineEdit*>("fileNameEdit");
@@ -244,7 +243,7 @@ TEST_F(OpenDialog, ChosenMissingFileIsRefusedWithToneAndMessage) {
     EXPECT_EQ(events[1].kind, platform::EventKind::Box);
     EXPECT_EQ(events[1].caption, "Corvane");
     EXPECT_EQ(events[1].text, "Error accessing: \n\"" + missing + "\".\n ");
-    EXPECT_EQ(events[1].style, kErrorBox);
+    EXPECT_EQ(events[1].style, desktop::kErrorBox);
 }
 
 TEST_F(OpenDialog, CancelChangesNothing) {

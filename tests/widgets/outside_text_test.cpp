@@ -116,7 +116,7 @@ class OutsideText : public ts::WindowTest {
     // text and what a screen reader reads of it, and closes it.
     std::pair<std::string, std::string> RealBox(const std::function<void()>& trigger) {
         std::pair<std::string, std::string> shown{"(no box)", ""};
-        platform::InstallRecorder(nullptr);
+        const platform::RecorderScope screen(nullptr);
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -133,7 +133,6 @@ class OutsideText : public ts::WindowTest {
         });
         trigger();
         poll.stop();
-        platform::InstallRecorder(&rec);
         return shown;
     }
 

@@ -2,6 +2,7 @@
 // gets: the tone and its type by name, and it is neither listed nor accepted for a drop.
 #include <gtest/gtest.h>
 
+#include "desktop/box_style.h"
 #include "mainwin/open_archive.h"
 #include "platform/recorder.h"
 #include "state/program.h"
@@ -27,7 +28,7 @@ TEST_F(SelfExtracting, ALinuxStubWithAZipIsRefusedByName) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, platform::EventKind::Beep);
     EXPECT_EQ(events[1].text, "File:\n\"" + sfx + "\"\n is arc type: \"SFXZIP 2.x\"\n ");
-    EXPECT_EQ(events[1].style, 0x4040u);
+    EXPECT_EQ(events[1].style, desktop::kErrorBox);
     EXPECT_TRUE(Archive().ArchivePath.empty());
     EXPECT_EQ(Archive().EntryCount, 0);
 }

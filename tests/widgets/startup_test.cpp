@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr unsigned kBigOoops = 0x5040;
-
 class StartUp : public ts::AppTest {
   protected:
     void SetUp() override {
@@ -42,7 +40,7 @@ class StartUp : public ts::AppTest {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
         EXPECT_EQ(boxes[0].text, "Error creating temp working directory.\n\"" + dir + "\"\n ");
-        EXPECT_EQ(boxes[0].style, kBigOoops);
+        EXPECT_EQ(boxes[0].style, desktop::kAppModalErrorBox);
     }
     // Runs the whole start-up in this process; the window is closed once the loop has run
     // for `ms`. Returns the exit status.
@@ -72,7 +70,7 @@ TEST_F(StartUp, WithoutUnzipOnPathTheProgramDoesNotStart) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Corvane Big Oooops");
     EXPECT_EQ(boxes[0].text, "\nCannot locate unzip !");
-    EXPECT_EQ(boxes[0].style, kBigOoops);
+    EXPECT_EQ(boxes[0].style, desktop::kAppModalErrorBox);
     EXPECT_EQ(session.frame.get(), nullptr);
 }
 
@@ -180,7 +178,7 @@ TEST_F(StartUp, CommandLineArguments) {
         EXPECT_EQ(BoxTexts(), c.boxes);
         for (const auto& b : rec.Boxes()) {
             EXPECT_EQ(b.caption, "Corvane");
-            EXPECT_EQ(b.style, 0x4040u);
+            EXPECT_EQ(b.style, desktop::kErrorBox);
         }
         setenv("TMP", (tmp / "tmpbase").c_str(), 1);
     }

@@ -1,0 +1,136 @@
+#include "desktop/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "desktop/box_style.h"
+#include "platform/recorder.h"
+
+using desktop::Answer;
+using desktop::BoxButtons;
+using desktop::BoxIcon;
+using desktop::BoxModality;
+using desktop::BoxStyle;
+using desktop::DefaultButton;
+
+namespace {
+
+// What the real box showed, read while it was open.
+struct Seen {
+    bool shown = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::WindowModality modality = Qt::NonModal;
+    QString text;
+};
+
+// Shows the box on the (offscreen) screen, reads it and then presses `key`, or clicks
+// `click` when one is given.
+std::pair<Seen, Answer> ShowAndPress(QWidget* owner, const BoxStyle& style, Qt::Key key,
+                                     QMessageBox::StandardButton click) {
+    const platform::RecorderScope screen(nullptr);
+    Seen seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        seen.shown = true;
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->standardButton(box->defaultButton());
+        seen.modality = box->windowModality();
+        seen.text = box->text();
+        if (click != QMessageBox::NoButton) {
+            box->button(click)->click();
+        } else {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        }
+    });
+    poll.start(10);
+    const Answer answer = desktop::MessageBox(owner, "Corvane", "\nA box.\n ", style);
+    return {seen, answer};
+}
+
+}  // namespace
+
+// The screen's box has the icon, the buttons, the default button and the modality the style
+// names, and returns the button pressed.
+TEST(MessageBoxOnScreen, ShowsWhatTheStyleSaysAndReturnsThePressedButton) {
+    QWidget owner;
+    owner.show();
+    const BoxStyle warningCancel{BoxIcon::Warning, BoxButtons::OkCancel, DefaultButton::Second};
+    const BoxStyle infoNo{BoxIcon::Information, BoxButtons::YesNo, DefaultButton::Second,
+                          BoxModality::Application};
+    using B = QMessageBox;
+    const struct {
+        const char* what;
+        BoxStyle style;
+        bool owned;
+        Qt::Key key;
+        B::StandardButton click;
+        B::Icon icon;
+        B::StandardButtons buttons;
+        B::StandardButton defaultButton;
+        Qt::WindowModality modality;
+        Answer answer;
+    } cases[] = {
+        {"error box", desktop::kErrorBox, true, Qt::Key_Return, B::NoButton, B::Critical, B::Ok,
+         B::Ok, Qt::WindowModal, Answer::Ok},
+        // Without an owner window there is nothing of its own to block.
+        {"unowned error box", desktop::kErrorBox, false, Qt::Key_Return, B::NoButton, B::Critical,
+         B::Ok, B::Ok, Qt::ApplicationModal, Answer::Ok},
+        {"start failure", desktop::kAppModalErrorBox, true, Qt::Key_Return, B::NoButton,
+         B::Critical, B::Ok, B::Ok, Qt::ApplicationModal, Answer::Ok},
+        {"notice", desktop::kNoticeBox, true, Qt::Key_Escape, B::NoButton, B::NoIcon, B::Ok, B::Ok,
+         Qt::WindowModal, Answer::Ok},
+        {"question, Enter", desktop::kYesNoQuestion, true, Qt::Key_Return, B::NoButton, B::Question,
+         B::Yes | B::No, B::Yes, Qt::WindowModal, Answer::Yes},
+        {"question, No clicked", desktop::kYesNoQuestion, true, Qt::Key_unknown, B::No, B::Question,
+         B::Yes | B::No, B::Yes, Qt::WindowModal, Answer::No},
+        {"question, Escape", desktop::kYesNoQuestion, true, Qt::Key_Escape, B::NoButton,
+         B::Question, B::Yes | B::No, B::Yes, Qt::WindowModal, Answer::No},
+        {"OK and Cancel, Cancel default", warningCancel, true, Qt::Key_Return, B::NoButton,
+         B::Warning, B::Ok | B::Cancel, B::Cancel, Qt::WindowModal, Answer::Cancel},
+        {"OK and Cancel, OK clicked", warningCancel, true, Qt::Key_unknown, B::Ok, B::Warning,
+         B::Ok | B::Cancel, B::Cancel, Qt::WindowModal, Answer::Ok},
+        {"Yes and No, No default", infoNo, true, Qt::Key_Return, B::NoButton, B::Information,
+         B::Yes | B::No, B::No, Qt::ApplicationModal, Answer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [seen, answer] =
+            ShowAndPress(c.owned ? &owner : nullptr, c.style, c.key, c.click);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.text, "\nA box.\n ");
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.buttons, c.buttons);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(seen.modality, c.modality);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// Under a recorder nothing is shown (the call would wait for a click): the box is recorded
+// and gets its default button.
+TEST(MessageBoxOnScreen, ARecorderTakesTheBoxInsteadOfTheScreen) {
+    platform::Recorder rec;
+    const platform::RecorderScope recording(&rec);
+    const BoxStyle infoNo{BoxIcon::Information, BoxButtons::YesNo, DefaultButton::Second};
+    EXPECT_EQ(desktop::MessageBox(nullptr, "Corvane", "Sure?", infoNo, "the list"), Answer::No);
+    const auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Corvane");
+    EXPECT_EQ(boxes[0].text, "Sure?");
+    EXPECT_EQ(boxes[0].style, infoNo);
+    EXPECT_EQ(boxes[0].answer, Answer::No);
+    EXPECT_EQ(boxes[0].details, "the list");
+}

@@ -81,20 +81,26 @@ QMenu* EditMenu() {
     owner->menu = std::make_unique<QMenu>();
     QMenu* menu = owner->menu.get();
     menu->setObjectName(QStringLiteral("EditMenu"));
-    menu->setAccessibleName(QStringLiteral("Edit"));
+    menu->setAccessibleName(QCoreApplication::translate("look::EditMenu", "Edit"));
     menu->setFont(SmallFont());
+    // Cut, Copy and Paste read as in every text field's own menu, whose words Qt's
+    // translations carry; Delete and Select All have letters of their own here, which
+    // that menu does not give them.
     const struct {
         EditCommand command;
+        const char* context;
         const char* text;
     } items[] = {
-        {EditCommand::Cut, "Cu&t"},
-        {EditCommand::Copy, "&Copy"},
-        {EditCommand::Paste, "&Paste"},
-        {EditCommand::Delete, "&Delete"},
-        {EditCommand::SelectAll, "Select &All"},
+        {EditCommand::Cut, "QLineEdit", "Cu&t"},
+        {EditCommand::Copy, "QLineEdit", "&Copy"},
+        {EditCommand::Paste, "QLineEdit", "&Paste"},
+        {EditCommand::Delete, "look::EditMenu", QT_TRANSLATE_NOOP("look::EditMenu", "&Delete")},
+        {EditCommand::SelectAll, "look::EditMenu",
+         QT_TRANSLATE_NOOP("look::EditMenu", "Select &All")},
     };
     for (const auto& item : items)
-        menu->addAction(QString::fromUtf8(item.text))->setData(static_cast<int>(item.command));
+        menu->addAction(QCoreApplication::translate(item.context, item.text))
+            ->setData(static_cast<int>(item.command));
     // Light grey background, also behind disabled items, whose text is red.
     menu->setStyleSheet(
         QStringLiteral("QMenu { background-color: #CCCCCC; }"

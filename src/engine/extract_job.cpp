@@ -115,7 +115,9 @@ JobResult ExtractJob::Run(JobContext& ctx) {
     std::vector<std::string> needPassword;
     auto extractRun = [&](const std::vector<std::string>& run, bool terminal) {
         if (int rc = staged.BeginRun(); rc != 0) {
-            ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
+            // UnZip writes into a new folder made inside the destination.
+            ctx.Show(ErrorMessage(unzip::FailedText(
+                util::Format("Cannot write into \"%s\"", destination.c_str()), "2", rc)));
             failed = true;
             return false;
         }

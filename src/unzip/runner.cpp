@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/error_text.h"
 #include "platform/files.h"
 #include "util/text.h"
 
@@ -32,12 +33,18 @@ platform::StartOptions ForUnzip(platform::StartOptions options) {
 }
 }  // namespace
 
-std::string CallFailedText(const char* call, const char* tag, int rc) {
-    return util::Format("\n%s %s: rc = %u\n ", call, tag, static_cast<unsigned>(rc));
+std::string FailedText(const std::string& what, const char* tag, int rc) {
+    return util::Format("\n%s %s: %s (rc = %u)\n ", what.c_str(), tag,
+                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
+}
+
+std::string StartFailedText(const char* tag, int rc) {
+    return FailedText("Cannot start unzip", tag, rc);
 }
 
 std::string WaitFailedText(int rc) {
-    return util::Format("\nDosWaitChild error: return code = %u\n ", static_cast<unsigned>(rc));
+    return util::Format("\nCannot wait for unzip: %s (return code = %u)\n ",
+                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
 }
 
 Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
@@ -47,7 +54,8 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     int fd = -1;
     if (!listFile.empty()) {
         if (int rc = platform::OpenListFileForWrite(listFile, fd); rc != 0) {
-            report(CallFailedText("DosOpen", tags.file, rc));
+            report(
+                FailedText(util::Format("Cannot create \"%s\"", listFile.c_str()), tags.file, rc));
             return started;
         }
         options.stdoutFd = fd;
@@ -59,9 +67,10 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(options));
     if (fd >= 0)
         if (int rc = platform::CloseHandle(fd); rc != 0)
-            report(CallFailedText("DosClose", tags.file, rc));
+            report(
+                FailedText(util::Format("Cannot close \"%s\"", listFile.c_str()), tags.file, rc));
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
         return started;
     }
     started.started = true;
@@ -95,7 +104,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const std::function<void(pid_t)>& startedFn) {
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {
-        report(CallFailedText("DosExecPgm", tags.start, pipe.error));
+        report(StartFailedText(tags.start, pipe.error));
         return {};
     }
     platform::StartOptions withPipe = options;
@@ -105,7 +114,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
     platform::CloseHandle(pipe.writeFd);
     Started started;
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
     } else {
         started = {true, start.pid};
         if (startedFn) startedFn(start.pid);
@@ -120,7 +129,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
             size_t got = 0;
             if (int rc = platform::ReadHandle(pipe.readFd, buffer.data(), buffer.size(), got);
                 rc != 0) {
-                report(CallFailedText("DosRead", tags.file, rc));
+                report(FailedText("Cannot read the output of unzip", tags.file, rc));
                 break;
             }
             if (got == 0) break;
@@ -147,14 +156,14 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
-        report(CallFailedText("DosOpen", tags.file, rc));
+        report(FailedText("Cannot open a terminal for unzip", tags.file, rc));
         return out;
     }
     platform::StartOptions withTerminal = options;
     withTerminal.terminal = terminal.SlavePath();
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(withTerminal));
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
         return out;
     }
     out.result.started = true;

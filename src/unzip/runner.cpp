@@ -1,8 +1,5 @@
 #include "unzip/runner.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -121,11 +118,9 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
         LineSplitter splitter(line);
         std::string buffer(kBlock, '\0');
         for (;;) {
-            pollfd p{pipe.readFd, POLLIN, 0};
-            const int ready = poll(&p, 1, kIdleMs);
+            const int ready = platform::WaitReadable(pipe.readFd, kIdleMs);
             if (idle) idle();
             if (ready == 0) continue;
-            if (ready < 0 && errno == EINTR) continue;
             size_t got = 0;
             if (int rc = platform::ReadHandle(pipe.readFd, buffer.data(), buffer.size(), got);
                 rc != 0) {
@@ -212,12 +207,11 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     platform::WaitResult end;
     bool ended = false;
     for (;;) {
-        pollfd p{terminal.Master(), POLLIN, 0};
-        const int ready = poll(&p, 1, kIdleMs);
-        if (ready > 0) {
-            const ssize_t got = read(terminal.Master(), buffer.data(), buffer.size());
-            if (got > 0) {
-                if (!killed) take(buffer.data(), static_cast<size_t>(got));
+        if (platform::WaitReadable(terminal.Master(), kIdleMs) > 0) {
+            size_t got = 0;
+            if (platform::ReadHandle(terminal.Master(), buffer.data(), buffer.size(), got) == 0 &&
+                got > 0) {
+                if (!killed) take(buffer.data(), got);
                 if (idle) idle();
                 continue;
             }

@@ -1,7 +1,5 @@
 #include "desktop/desktop.h"
 
-#include <sys/stat.h>
-
 #include <QMimeDatabase>
 #include <cctype>
 #include <cerrno>
@@ -42,11 +40,8 @@ void MakeFolders(const std::string& folder) {
 // A link (a dotfile kept elsewhere) is followed, so the file it names is rewritten.
 std::string Resolved(const std::string& path) {
     if (!platform::IsSymlink(path)) return path;
-    char* real = realpath(path.c_str(), nullptr);
-    if (real == nullptr) return path;
-    std::string out = real;
-    std::free(real);
-    return out;
+    const std::string real = platform::CanonicalPath(path);
+    return real.empty() ? path : real;
 }
 
 std::vector<std::string> SplitLines(const std::string& content, bool* trailingNewline) {
@@ -230,7 +225,7 @@ bool InstallDesktopEntry(const DesktopEntry& entry, IfExists ifExists) {
     MakeFolders(desktop);
     const std::string copy = desktop + "/" + id;
     if (platform::WriteFileAtomically(copy, text) != 0) return false;
-    chmod(copy.c_str(), 0755);  // desktops start only entries marked executable
+    platform::SetFileMode(copy, 0755);  // desktops start only entries marked executable
     return true;
 }
 

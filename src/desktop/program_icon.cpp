@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <QString>
-#include <cstdlib>
 
 #include "platform/files.h"
 #include "util/display_text.h"
@@ -20,15 +19,6 @@ constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QString ResourceOf(int size) {
     return QStringLiteral(":/icons/hicolor/%1x%1/apps/corvane.png").arg(size);
-}
-
-// The canonical form of an existing path, or empty.
-std::string Canonical(const std::string& path) {
-    char* real = realpath(path.c_str(), nullptr);
-    if (real == nullptr) return {};
-    std::string out = real;
-    std::free(real);
-    return out;
 }
 
 }  // namespace
@@ -49,7 +39,7 @@ std::string InstalledIcon(const std::string& exePath) {
     const size_t slash = exePath.rfind('/');
     if (slash == std::string::npos) return {};
     const std::string dataDir =
-        Canonical(exePath.substr(0, slash + 1) + CORVANE_DATADIR_FROM_BINDIR);
+        platform::CanonicalPath(exePath.substr(0, slash + 1) + CORVANE_DATADIR_FROM_BINDIR);
     if (dataDir.empty()) return {};
     const std::string svg = dataDir + "/icons/hicolor/scalable/apps/corvane.svg";
     if (!platform::IsRegularFile(svg)) return {};
@@ -60,7 +50,7 @@ std::string InstalledIcon(const std::string& exePath) {
         size_t end = dirs.find(':', pos);
         if (end == std::string::npos) end = dirs.size();
         const std::string dir = dirs.substr(pos, end - pos);
-        if (!dir.empty() && Canonical(dir) == dataDir) return "corvane";
+        if (!dir.empty() && platform::CanonicalPath(dir) == dataDir) return "corvane";
         pos = end + 1;
     }
     return svg;

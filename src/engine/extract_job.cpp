@@ -59,156 +59,223 @@ std::string EndlessPasswordText(const std::string& member) {
                         member.c_str());
 }
 
-JobResult ExtractJob::Run(JobContext& ctx) {
-    JobResult result;
-    if (!in_.viewCopy.empty()) platform::DeleteFile(in_.viewCopy);
-    std::string destination = in_.destination;
-    util::StripTrailingSeparators(destination);
-    const std::string& target = in_.destination;
-    int count = 0;
+namespace {
 
+// One extraction: the guard over every member, the staging folder, the runs of UnZip, the
+// moves out of staging and the count in the status line.
+class Extraction {
+  public:
+    Extraction(ExtractInput& in, JobContext& ctx);
     // The member list can be long: it goes on this thread, not on the one that joins it.
-    struct Release {
-        unzip::MemberList& list;
-        ~Release() { list = {}; }
-    } release{in_.members};
+    ~Extraction() { in_.members = {}; }
+    JobResult Run();
 
-    // The guard first, member by member: refusals are shown one by one, in order.
-    std::vector<std::string_view> accepted;
-    accepted.reserve(in_.members.size());
-    bool anyRefused = false;
-    std::string member;
-    for (const std::string_view path : in_.members.paths) {
-        if (ctx.Stopping()) break;
-        member.assign(path);
-        if (unzip::MemberLeavesDestination(member, destination, in_.folderNames)) {
-            anyRefused = true;
-            ctx.Show(ErrorMessage(unzip::ExtractRefusalText(member, destination)));
-            ctx.Status(ExtractedCountText(count, target));
-            continue;
-        }
-        accepted.push_back(path);
-    }
-
-    platform::StagedDestination staged;
-    if (int rc = staged.Open(destination); rc != 0) {
-        ctx.Show(ErrorMessage(util::Format("Error accessing: \n\"%s\"\n ", destination.c_str())));
-        return result;
-    }
-    std::vector<std::vector<std::string>> runs;
-    if (in_.all && !anyRefused)
-        runs.push_back({});  // one run, no member names: every member passed the guard
-    else
-        runs = SplitIntoRuns({accepted.begin(), accepted.end()}, in_.argBudget);
-
-    const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
-    PasswordAnswers answers(ctx, in_.archivePath, in_.password);
-    bool failed = false;  // a run that could not start, could not stage or that UnZip failed
-    // Names reach the destination in UTF-8, read in the archive's code page.
-    const platform::Renaming rename = [page = in_.codePage](const std::string& staged) {
-        const util::DiskName name = util::DiskNameOf(staged, page);
-        return platform::TargetName{name.name, name.refused};
-    };
-    // Runs go without a terminal, like every run that needs no password. A member UnZip
-    // skips there for want of a password is extracted again in a run with a terminal of its
-    // own, where UnZip asks; an archive whose password is known starts with the terminal.
-    std::vector<std::string> needPassword;
-    auto extractRun = [&](const std::vector<std::string>& run, bool terminal) {
-        if (int rc = staged.BeginRun(); rc != 0) {
-            ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "2", rc)));
-            failed = true;
-            return false;
-        }
-        // UnZip extracts into its working folder, the staging folder; option -o because
-        // nothing there is the user's: overwriting is decided when the files move.
-        unzip::Args args = {in_.folderNames ? "-o" : "-oj", archiveArg};
-        for (const std::string& m : run) args.push_back(unzip::EscapeMember(m));
+  private:
+    // What one run met: the member UnZip is writing, and what must not reach the destination.
+    struct RunState {
+        bool terminal = false;
         std::string current;  // the member UnZip is writing
         bool currentCounted = false;
         // Members UnZip wrote but whose data were damaged: they never reach the destination.
         std::set<std::string> skip;
-        int named = 0;  // members whose failure this run's boxes explain
-        unzip::FailureReader failures;
-        auto fail = [&](unzip::MemberFailure failure) {
-            answers.Explain(failure);
-            ++named;
-            ctx.Show(ErrorMessage(unzip::FailureText(failure)));
-            ctx.Status(ExtractedCountText(count, target));
-        };
-        auto damaged = [&](const std::string& written, unzip::FailureKind kind) {
-            skip.insert(written);
-            if (currentCounted && written == current) {
-                --count;
-                currentCounted = false;
-            }
-            fail({written, kind, {}});
-        };
+        int named = 0;     // members whose failure this run's boxes explain
         int deferred = 0;  // members left for a run with a terminal
-        answers.NewRun();
-        platform::StartOptions options;
-        options.workDirFd = staged.StagingFd();
-        const auto onLine = [&](std::string_view line) {
-            if (const auto member = unzip::ParseExtractLine(line)) {
-                current = member->name;
-                currentCounted = !member->folder;
-                ctx.Status(ExtractingText(member->name));
-                if (member->folder) return;
-                ++count;
-                ctx.Status(ExtractedCountText(count, target));
-                if (member->badCrc) damaged(member->name, unzip::FailureKind::BadCrc);
-                return;
-            }
-            if (auto failure = failures.Line(line, current)) {
-                if (failure->kind == unzip::FailureKind::BadData) {
-                    damaged(failure->member, failure->kind);
-                } else if (failure->kind == unzip::FailureKind::NeedsPassword && !terminal) {
-                    needPassword.push_back(std::move(failure->member));
-                    ++deferred;
-                } else {
-                    fail(std::move(*failure));
-                }
-            }
-        };
-        const unzip::TerminalRun t = unzip::RunMemberLines(
-            ctx.Children(), args, archiveArg, {"2", "2"},
-            [&](const std::string& text) { ctx.Show(ErrorMessage(text)); }, onLine,
-            terminal ? unzip::PasswordFn([&](const unzip::PasswordPrompt& prompt) {
-                return answers.Answer(prompt);
-            })
-                     : unzip::PasswordFn(),
-            options);
-        const unzip::RunResult& r = t.result;
-        const bool stopped = ctx.Stopping();
-        if (!t.endlessMember.empty() && !stopped) {
-            ++named;
-            ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
-        }
-        // UnZip's explanation of its exit only when no member's box explains it (a member
-        // left for the terminal's run is explained by that run).
-        if (r.waited && r.exitCode != 0 && !stopped && named == 0 && deferred == 0)
-            ctx.Show(ExitMessage(in_.archivePath, r.exitCode));
-        if (!stopped && !r.Clean() && deferred == 0) failed = true;
-        // A stopped run's last member may be half written: it never reaches the destination.
-        if (stopped && !current.empty()) skip.insert(current);
-        for (const platform::Refusal& refusal : staged.EndRun(in_.overwrite, skip, rename))
-            ctx.Show(ErrorMessage(refusal.badName
-                                      ? util::DiskNameRefusalText(refusal.path, in_.codePage)
-                                      : unzip::ExtractRefusalText(refusal.path, destination)));
-        if (stopped && currentCounted) --count;
-        return true;
+        unzip::FailureReader failures;
     };
+
+    // The guard first, member by member: refusals are shown one by one, in order. False when
+    // any member was refused.
+    bool CheckGuard();
+    // The runs' member lists.
+    std::vector<std::vector<std::string>> PlanRuns(bool anyRefused) const;
+    // Runs without a terminal first, like every run that needs no password; the members UnZip
+    // skipped there for want of a password then go again in runs with a terminal of their
+    // own, where UnZip asks. An archive whose password is known starts with the terminal.
+    void ExtractAll(const std::vector<std::vector<std::string>>& runs);
+    // One UnZip run into a fresh staging folder; false when none could be made.
+    bool ExtractRun(const std::vector<std::string>& run, bool terminal);
+    void TakeLine(RunState& state, std::string_view line);
+    void Fail(RunState& state, unzip::MemberFailure failure);
+    void Damaged(RunState& state, const std::string& written, unzip::FailureKind kind);
+    // How the run ended: the box that explains it, and whether the extraction failed.
+    void ExplainEnd(RunState& state, const unzip::TerminalRun& t, bool stopped);
+    // Moves what the run wrote into the destination; what stays behind is shown.
+    void MoveOutOfStaging(const std::set<std::string>& skip);
+    std::string CountText() const { return ExtractedCountText(count_, in_.destination); }
+
+    ExtractInput& in_;
+    JobContext& ctx_;
+    std::string destination_;  // without its trailing separators
+    std::string archiveArg_;   // made once the destination is open
+    int count_ = 0;
+    std::vector<std::string_view> accepted_;
+    platform::StagedDestination staged_;
+    PasswordAnswers answers_;
+    bool failed_ = false;  // a run that could not start, could not stage or that UnZip failed
+    std::vector<std::string> needPassword_;
+    // Names reach the destination in UTF-8, read in the archive's code page.
+    const platform::Renaming rename_;
+};
+
+Extraction::Extraction(ExtractInput& in, JobContext& ctx)
+    : in_(in),
+      ctx_(ctx),
+      destination_(in.destination),
+      answers_(ctx, in.archivePath, in.password),
+      rename_([page = in.codePage](const std::string& staged) {
+          const util::DiskName name = util::DiskNameOf(staged, page);
+          return platform::TargetName{name.name, name.refused};
+      }) {
+    util::StripTrailingSeparators(destination_);
+}
+
+JobResult Extraction::Run() {
+    JobResult result;
+    const bool anyRefused = !CheckGuard();
+    if (int rc = staged_.Open(destination_); rc != 0) {
+        ctx_.Show(ErrorMessage(util::Format("Error accessing: \n\"%s\"\n ", destination_.c_str())));
+        return result;
+    }
+    archiveArg_ = unzip::ArchiveArgument(in_.archivePath);
+    ExtractAll(PlanRuns(anyRefused));
+    result.extracted = count_;
+    result.stopped = ctx_.Stopping();
+    result.ok = !result.stopped && !failed_;
+    ctx_.Status(result.stopped ? StoppedText(CountText()) : CountText());
+    return result;
+}
+
+bool Extraction::CheckGuard() {
+    accepted_.reserve(in_.members.size());
+    bool anyRefused = false;
+    std::string member;
+    for (const std::string_view path : in_.members.paths) {
+        if (ctx_.Stopping()) break;
+        member.assign(path);
+        if (unzip::MemberLeavesDestination(member, destination_, in_.folderNames)) {
+            anyRefused = true;
+            ctx_.Show(ErrorMessage(unzip::ExtractRefusalText(member, destination_)));
+            ctx_.Status(CountText());
+            continue;
+        }
+        accepted_.push_back(path);
+    }
+    return !anyRefused;
+}
+
+std::vector<std::vector<std::string>> Extraction::PlanRuns(bool anyRefused) const {
+    // One run without member names when every member of the archive passed the guard.
+    if (in_.all && !anyRefused) return {{}};
+    return SplitIntoRuns({accepted_.begin(), accepted_.end()}, in_.argBudget);
+}
+
+void Extraction::ExtractAll(const std::vector<std::vector<std::string>>& runs) {
     const bool known = !in_.password.empty();
     for (const std::vector<std::string>& run : runs)
-        if (ctx.Stopping() || !extractRun(run, known)) break;
-    if (!needPassword.empty())
-        for (const std::vector<std::string>& run : SplitIntoRuns(needPassword, in_.argBudget))
-            if (ctx.Stopping() || !extractRun(run, true)) break;
-    result.extracted = count;
-    result.stopped = ctx.Stopping();
-    result.ok = !result.stopped && !failed;
-    ctx.Status(result.stopped ? StoppedText(ExtractedCountText(count, target))
-                              : ExtractedCountText(count, target));
-    return result;
+        if (ctx_.Stopping() || !ExtractRun(run, known)) break;
+    if (!needPassword_.empty())
+        for (const std::vector<std::string>& run : SplitIntoRuns(needPassword_, in_.argBudget))
+            if (ctx_.Stopping() || !ExtractRun(run, true)) break;
+}
+
+bool Extraction::ExtractRun(const std::vector<std::string>& run, bool terminal) {
+    if (int rc = staged_.BeginRun(); rc != 0) {
+        // UnZip writes into a new folder made inside the destination.
+        ctx_.Show(ErrorMessage(unzip::FailedText(
+            util::Format("Cannot write into \"%s\"", destination_.c_str()), "2", rc)));
+        failed_ = true;
+        return false;
+    }
+    // UnZip extracts into its working folder, the staging folder; option -o because
+    // nothing there is the user's: overwriting is decided when the files move.
+    unzip::Args args = {in_.folderNames ? "-o" : "-oj", archiveArg_};
+    for (const std::string& m : run) args.push_back(unzip::EscapeMember(m));
+    RunState state;
+    state.terminal = terminal;
+    answers_.NewRun();
+    platform::StartOptions options;
+    options.workDirFd = staged_.StagingFd();
+    const unzip::TerminalRun t = unzip::RunMemberLines(
+        ctx_.Children(), args, archiveArg_, {"2", "2"},
+        [&](const std::string& text) { ctx_.Show(ErrorMessage(text)); },
+        [&](std::string_view line) { TakeLine(state, line); },
+        terminal ? unzip::PasswordFn(
+                       [&](const unzip::PasswordPrompt& prompt) { return answers_.Answer(prompt); })
+                 : unzip::PasswordFn(),
+        options);
+    const bool stopped = ctx_.Stopping();
+    ExplainEnd(state, t, stopped);
+    // A stopped run's last member may be half written: it never reaches the destination.
+    if (stopped && !state.current.empty()) state.skip.insert(state.current);
+    MoveOutOfStaging(state.skip);
+    if (stopped && state.currentCounted) --count_;
+    return true;
+}
+
+void Extraction::TakeLine(RunState& state, std::string_view line) {
+    if (const auto member = unzip::ParseExtractLine(line)) {
+        state.current = member->name;
+        state.currentCounted = !member->folder;
+        ctx_.Status(ExtractingText(member->name));
+        if (member->folder) return;
+        ++count_;
+        ctx_.Status(CountText());
+        if (member->badCrc) Damaged(state, member->name, unzip::FailureKind::BadCrc);
+        return;
+    }
+    if (auto failure = state.failures.Line(line, state.current)) {
+        if (failure->kind == unzip::FailureKind::BadData) {
+            Damaged(state, failure->member, failure->kind);
+        } else if (failure->kind == unzip::FailureKind::NeedsPassword && !state.terminal) {
+            needPassword_.push_back(std::move(failure->member));
+            ++state.deferred;
+        } else {
+            Fail(state, std::move(*failure));
+        }
+    }
+}
+
+void Extraction::Fail(RunState& state, unzip::MemberFailure failure) {
+    answers_.Explain(failure);
+    ++state.named;
+    ctx_.Show(ErrorMessage(unzip::FailureText(failure)));
+    ctx_.Status(CountText());
+}
+
+void Extraction::Damaged(RunState& state, const std::string& written, unzip::FailureKind kind) {
+    state.skip.insert(written);
+    if (state.currentCounted && written == state.current) {
+        --count_;
+        state.currentCounted = false;
+    }
+    Fail(state, {written, kind, {}});
+}
+
+void Extraction::ExplainEnd(RunState& state, const unzip::TerminalRun& t, bool stopped) {
+    const unzip::RunResult& r = t.result;
+    if (!t.endlessMember.empty() && !stopped) {
+        ++state.named;
+        ctx_.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
+    }
+    // UnZip's explanation of its exit only when no member's box explains it (a member
+    // left for the terminal's run is explained by that run).
+    if (r.waited && r.exitCode != 0 && !stopped && state.named == 0 && state.deferred == 0)
+        ctx_.Show(ExitMessage(in_.archivePath, r.exitCode));
+    if (!stopped && !r.Clean() && state.deferred == 0) failed_ = true;
+}
+
+void Extraction::MoveOutOfStaging(const std::set<std::string>& skip) {
+    for (const platform::Refusal& refusal : staged_.EndRun(in_.overwrite, skip, rename_))
+        ctx_.Show(ErrorMessage(refusal.badName
+                                   ? util::DiskNameRefusalText(refusal.path, in_.codePage)
+                                   : unzip::ExtractRefusalText(refusal.path, destination_)));
+}
+
+}  // namespace
+
+JobResult ExtractJob::Run(JobContext& ctx) {
+    if (!in_.viewCopy.empty()) platform::DeleteFile(in_.viewCopy);
+    return Extraction(in_, ctx).Run();
 }
 
 }  // namespace engine

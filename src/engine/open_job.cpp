@@ -37,167 +37,241 @@ std::string ListingStoppedText(int entries) {
     return util::Format("  Stopped: %s files listed", CountText(entries).c_str());
 }
 
-JobResult OpenJob::Run(JobContext& ctx) {
-    JobResult result;
-    platform::ChildSet& children = ctx.Children();
-    bool accepted = false;
-    // Messages of the other runs wait until the archive is accepted; the listing's own
-    // (its start and its wait) are the refusal's.
-    std::vector<std::string> held, listingTexts;
-    auto report = [&](const std::string& text) {
-        if (accepted)
-            ctx.Show(ErrorMessage(text));
-        else
-            held.push_back(text);
-    };
-    auto listingReport = [&](const std::string& text) {
-        if (accepted)
-            ctx.Show(ErrorMessage(text));
-        else
-            listingTexts.push_back(text);
-    };
+namespace {
 
-    unzip::Started comment;
-    if (in_.readComment)
-        comment = unzip::StartToFile(children, unzip::CommentArgs(in_.archivePath), in_.commentFile,
-                                     {"1", "1"}, report);
-    const unzip::Started totals = unzip::StartToFile(children, unzip::HeaderArgs(in_.archivePath),
-                                                     in_.totalsFile, {"6", "3"}, report);
-    std::optional<platform::WaitResult> totalsEnd;
+// One open of an archive, from the start of its three runs to the totals in the status line.
+class OpenRun {
+  public:
+    OpenRun(const OpenInput& in, JobContext& ctx)
+        : in_(in),
+          ctx_(ctx),
+          children_(ctx.Children()),
+          bytes_(std::make_shared<unzip::RecordBytes>()) {}
+    JobResult Run();
 
+  private:
+    // The comment and totals runs read the same directory as the listing: they start first.
+    void StartSideRuns();
+    // The listing's lines become records as UnZip writes them.
+    unzip::RunResult ReadListing();
+    void TakeLine(std::string_view line);
+    // Between reads: a clean end of the totals run accepts the archive early, the comment's
+    // end opens the editor, and records that waited too long go out.
+    void WhileListing();
+    // The archive is readable: the held messages and the records may now be shown.
+    void Accept();
+    // Hands the waiting records over; before the archive is accepted they are only kept.
+    void Flush();
+    // Records also go out when UnZip pauses, so a slow listing shows what it has.
+    void FlushIfDue();
+    void Send(std::vector<unzip::EntryRecord>&& records);
+    // Messages of the other runs wait until the archive is accepted.
+    void Report(const std::string& text);
+    // The listing's own (its start and its wait) are the refusal's.
+    void ReportListing(const std::string& text);
+    // UnZip could not list the archive, or the open was stopped before it could.
+    JobResult Refuse(const unzip::RunResult& listing);
+    // The comment run's end, waited for once the listing has ended.
+    void FinishComment();
+    // A stop after the archive was accepted keeps the records listed so far.
+    JobResult StopAccepted();
+    // The last line of the totals run decides what the status line shows.
+    void ShowTotals();
+
+    const OpenInput& in_;
+    JobContext& ctx_;
+    platform::ChildSet& children_;
+    JobResult result_;
+    bool accepted_ = false;
+    std::vector<std::string> held_, listingTexts_;
+    unzip::Started comment_;
+    unzip::Started totals_;
+    std::optional<platform::WaitResult> totalsEnd_;
+    bool commentDone_ = true;
     // The records' paths, kept once for the whole listing; every batch shares them.
-    const auto bytes = std::make_shared<unzip::RecordBytes>();
+    const std::shared_ptr<unzip::RecordBytes> bytes_;
     // Records held back until the archive is accepted wait in batches of the usual size:
     // one vector of them all would grow by doubling, holding up to three times their size.
-    std::vector<std::vector<unzip::EntryRecord>> heldBatches;
-    std::vector<unzip::EntryRecord> pending;
-    int count = 0;
-    bool commentDone = !comment.started;
-    auto send = [&](std::vector<unzip::EntryRecord>&& records) {
-        ctx.Records({std::move(records), bytes});
-    };
-    auto flush = [&] {
-        if (!accepted) {
-            if (pending.size() >= in_.batchSize) {
-                heldBatches.push_back(std::move(pending));
-                pending = {};
-                pending.reserve(in_.batchSize);
-            }
-            return;
-        }
-        if (heldBatches.empty() && pending.empty()) return;
-        for (std::vector<unzip::EntryRecord>& batch : heldBatches) send(std::move(batch));
-        heldBatches.clear();
-        if (!pending.empty()) {
-            send(std::move(pending));
-            pending = {};
-            pending.reserve(in_.batchSize);
-        }
-        if (count > kQuietCount)
-            ctx.Status(util::Format("  Sorting  %s files", CountText(count).c_str()));
-    };
-    auto accept = [&] {
-        accepted = true;
-        ctx.Status(util::Format("  Accessing - \"%s\"", in_.archivePath.c_str()));
-        ctx.Cleared();
-        for (const std::string& text : held) ctx.Show(ErrorMessage(text));
-        held.clear();
-    };
-    // Records also go out when UnZip pauses, so a slow listing shows what it has.
-    auto lastFlush = std::chrono::steady_clock::now();
-    auto flushIfDue = [&] {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastFlush < std::chrono::milliseconds(kFlushAfterMs)) return;
-        lastFlush = now;
-        flush();
-    };
-    auto whileListing = [&] {
-        platform::WaitResult w;
-        if (!totalsEnd && totals.started && children.Poll(totals.pid, w)) {
-            totalsEnd = w;
-            // A clean end of the totals run lets the records show before the listing ends;
-            // anything else waits for the listing's own verdict.
-            if (!accepted && Clean(w)) accept();
-        }
-        if (accepted && !commentDone && children.Poll(comment.pid, w)) {
-            commentDone = true;
-            // An archive without a comment leaves an empty file: no editor then.
-            if (platform::FileSize(in_.commentFile) > 0) ctx.OpenInEditor(in_.commentFile);
-        }
-        flushIfDue();
-    };
+    std::vector<std::vector<unzip::EntryRecord>> heldBatches_;
+    std::vector<unzip::EntryRecord> pending_;
+    int count_ = 0;
+    std::chrono::steady_clock::time_point lastFlush_;
+};
 
-    const bool mode1 = in_.listingMode != 0;
-    pending.reserve(in_.batchSize);
-    unzip::RecordBytes& into = *bytes;
-    const unzip::RunResult listing = unzip::RunLines(
-        children, unzip::ListingArgs(in_.listingMode, in_.archivePath), {"1", "2"}, listingReport,
-        [&](std::string_view line) {
-            pending.push_back(mode1 ? unzip::ParseMode1Line(line, into)
-                                    : unzip::ParseMode2Line(line, into));
-            if (!pending.back().Hidden()) ++count;
-            if (pending.size() >= in_.batchSize) flush();
-        },
-        whileListing);
+JobResult OpenRun::Run() {
+    StartSideRuns();
+    const unzip::RunResult listing = ReadListing();
     const bool listed = listing.waited && listing.termCode == 0 && listing.exitCode == 0;
-    if (!accepted && listed && !ctx.Stopping()) accept();
-
-    if (!accepted) {
-        result.stopped = ctx.Stopping();
-        // Nothing of this open is shown but why UnZip could not list the archive.
-        children.Stop();
-        if (comment.started && !commentDone) children.Wait(comment.pid);
-        if (totals.started && !totalsEnd) children.Wait(totals.pid);
-        platform::DeleteFile(in_.totalsFile);
-        if (result.stopped) {
-            ctx.Status(ListingStoppedText(0));
-            return result;
-        }
-        for (const std::string& text : listingTexts) ctx.Show(ErrorMessage(text));
-        if (listing.waited && listing.exitCode != 0)
-            ctx.Show(ExitMessage(in_.archivePath, listing.exitCode));
-        return result;
-    }
-    result.ok = true;
-    flush();
-    result.entries = count;
-    if (!commentDone) {
-        children.Wait(comment.pid);
-        commentDone = true;
-        if (!ctx.Stopping() && platform::FileSize(in_.commentFile) > 0)
-            ctx.OpenInEditor(in_.commentFile);
-    }
-    if (ctx.Stopping()) {
-        if (totals.started && !totalsEnd) children.Wait(totals.pid);
-        platform::DeleteFile(in_.totalsFile);
-        result.stopped = true;
-        ctx.Status(ListingStoppedText(count));
-        return result;
-    }
+    if (!accepted_ && listed && !ctx_.Stopping()) Accept();
+    if (!accepted_) return Refuse(listing);
+    result_.ok = true;
+    Flush();
+    result_.entries = count_;
+    FinishComment();
+    if (ctx_.Stopping()) return StopAccepted();
     if (listing.waited && listing.exitCode != 0)
-        ctx.Show(ExitMessage(in_.archivePath, listing.exitCode));
+        ctx_.Show(ExitMessage(in_.archivePath, listing.exitCode));
+    ShowTotals();
+    return result_;
+}
 
-    if (totals.started && !totalsEnd) {
-        const platform::WaitResult w = children.Wait(totals.pid);
-        if (w.error != 0) report(unzip::WaitFailedText(w.error));
+void OpenRun::Report(const std::string& text) {
+    if (accepted_)
+        ctx_.Show(ErrorMessage(text));
+    else
+        held_.push_back(text);
+}
+
+void OpenRun::ReportListing(const std::string& text) {
+    if (accepted_)
+        ctx_.Show(ErrorMessage(text));
+    else
+        listingTexts_.push_back(text);
+}
+
+void OpenRun::StartSideRuns() {
+    const unzip::Report report = [this](const std::string& text) { Report(text); };
+    if (in_.readComment)
+        comment_ = unzip::StartToFile(children_, unzip::CommentArgs(in_.archivePath),
+                                      in_.commentFile, {"1", "1"}, report);
+    totals_ = unzip::StartToFile(children_, unzip::HeaderArgs(in_.archivePath), in_.totalsFile,
+                                 {"6", "3"}, report);
+    commentDone_ = !comment_.started;
+}
+
+unzip::RunResult OpenRun::ReadListing() {
+    lastFlush_ = std::chrono::steady_clock::now();
+    pending_.reserve(in_.batchSize);
+    return unzip::RunLines(
+        children_, unzip::ListingArgs(in_.listingMode, in_.archivePath), {"1", "2"},
+        [this](const std::string& text) { ReportListing(text); },
+        [this](std::string_view line) { TakeLine(line); }, [this] { WhileListing(); });
+}
+
+void OpenRun::TakeLine(std::string_view line) {
+    unzip::RecordBytes& into = *bytes_;
+    pending_.push_back(in_.listingMode != 0 ? unzip::ParseMode1Line(line, into)
+                                            : unzip::ParseMode2Line(line, into));
+    if (!pending_.back().Hidden()) ++count_;
+    if (pending_.size() >= in_.batchSize) Flush();
+}
+
+void OpenRun::WhileListing() {
+    platform::WaitResult w;
+    if (!totalsEnd_ && totals_.started && children_.Poll(totals_.pid, w)) {
+        totalsEnd_ = w;
+        // A clean end of the totals run lets the records show before the listing ends;
+        // anything else waits for the listing's own verdict.
+        if (!accepted_ && Clean(w)) Accept();
+    }
+    if (accepted_ && !commentDone_ && children_.Poll(comment_.pid, w)) {
+        commentDone_ = true;
+        // An archive without a comment leaves an empty file: no editor then.
+        if (platform::FileSize(in_.commentFile) > 0) ctx_.OpenInEditor(in_.commentFile);
+    }
+    FlushIfDue();
+}
+
+void OpenRun::Accept() {
+    accepted_ = true;
+    ctx_.Status(util::Format("  Accessing - \"%s\"", in_.archivePath.c_str()));
+    ctx_.Cleared();
+    for (const std::string& text : held_) ctx_.Show(ErrorMessage(text));
+    held_.clear();
+}
+
+void OpenRun::Send(std::vector<unzip::EntryRecord>&& records) {
+    ctx_.Records({std::move(records), bytes_});
+}
+
+void OpenRun::Flush() {
+    if (!accepted_) {
+        if (pending_.size() >= in_.batchSize) {
+            heldBatches_.push_back(std::move(pending_));
+            pending_ = {};
+            pending_.reserve(in_.batchSize);
+        }
+        return;
+    }
+    if (heldBatches_.empty() && pending_.empty()) return;
+    for (std::vector<unzip::EntryRecord>& batch : heldBatches_) Send(std::move(batch));
+    heldBatches_.clear();
+    if (!pending_.empty()) {
+        Send(std::move(pending_));
+        pending_ = {};
+        pending_.reserve(in_.batchSize);
+    }
+    if (count_ > kQuietCount)
+        ctx_.Status(util::Format("  Sorting  %s files", CountText(count_).c_str()));
+}
+
+void OpenRun::FlushIfDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastFlush_ < std::chrono::milliseconds(kFlushAfterMs)) return;
+    lastFlush_ = now;
+    Flush();
+}
+
+JobResult OpenRun::Refuse(const unzip::RunResult& listing) {
+    result_.stopped = ctx_.Stopping();
+    // Nothing of this open is shown but why UnZip could not list the archive.
+    children_.Stop();
+    if (comment_.started && !commentDone_) children_.Wait(comment_.pid);
+    if (totals_.started && !totalsEnd_) children_.Wait(totals_.pid);
+    platform::DeleteFile(in_.totalsFile);
+    if (result_.stopped) {
+        ctx_.Status(ListingStoppedText(0));
+        return result_;
+    }
+    for (const std::string& text : listingTexts_) ctx_.Show(ErrorMessage(text));
+    if (listing.waited && listing.exitCode != 0)
+        ctx_.Show(ExitMessage(in_.archivePath, listing.exitCode));
+    return result_;
+}
+
+void OpenRun::FinishComment() {
+    if (commentDone_) return;
+    children_.Wait(comment_.pid);
+    commentDone_ = true;
+    if (!ctx_.Stopping() && platform::FileSize(in_.commentFile) > 0)
+        ctx_.OpenInEditor(in_.commentFile);
+}
+
+JobResult OpenRun::StopAccepted() {
+    if (totals_.started && !totalsEnd_) children_.Wait(totals_.pid);
+    platform::DeleteFile(in_.totalsFile);
+    result_.stopped = true;
+    ctx_.Status(ListingStoppedText(count_));
+    return result_;
+}
+
+void OpenRun::ShowTotals() {
+    if (totals_.started && !totalsEnd_) {
+        const platform::WaitResult w = children_.Wait(totals_.pid);
+        if (w.error != 0) Report(unzip::WaitFailedText(w.error));
     }
     // Every line is taken for a totals line: the last one decides what is shown.
     std::string text;
     bool any = false;
     if (!unzip::ReadListLines(in_.totalsFile, [&](const std::string& line) {
-            text = unzip::TotalsStatusText(line, count);
+            text = unzip::TotalsStatusText(line, count_);
             any = true;
             return true;
         })) {
-        ctx.Show(ErrorMessage("\nOpening list file.\n "));
+        ctx_.Show(ErrorMessage("\nOpening list file.\n "));
     } else {
         platform::DeleteFile(in_.totalsFile);
     }
     if (any) {
-        result.totals = text;
-        ctx.Status(text);
+        result_.totals = text;
+        ctx_.Status(text);
     }
-    return result;
+}
+
+}  // namespace
+
+JobResult OpenJob::Run(JobContext& ctx) {
+    return OpenRun(in_, ctx).Run();
 }
 
 }  // namespace engine

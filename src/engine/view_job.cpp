@@ -9,6 +9,7 @@
 #include "unzip/member_failures.h"
 #include "unzip/runner.h"
 #include "util/paths.h"
+#include "util/text.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ JobResult ViewJob::Run(JobContext& ctx) {
     std::string dir = in_.viewFolder;
     util::StripTrailingSeparators(dir);
     if (int rc = platform::MakeDirectory(dir, 0700); rc != 0) {
-        ctx.Show(ErrorMessage(unzip::CallFailedText("DosCreateDir", "4", rc)));
+        ctx.Show(ErrorMessage(unzip::FailedText(
+            util::Format("Cannot create the folder \"%s\"", dir.c_str()), "4", rc)));
         return result;
     }
     // UnZip prints nothing here (-qq) but its questions and what it refuses.

@@ -20,15 +20,18 @@ const char* ArchiveTypeName(ArchiveType type) {
 
 namespace {
 
-// The five tables, in the order the detector walks them.
-Archive PlainSignatures[] = {
+// The tables, in the order the detector walks them.
+constexpr Signature kPlainSignatures[] = {
     {13, 0, 0, "PK\x03\x04"},  {9, 0, 0, "\x60\xEA"}, {4, 0, 0, "ZOO"},   {5, 0, 0, "HPAK"},
     {6, 0, 0, "Rar!\x1A\x07"}, {7, 0, 0, "UC2\x1A"},  {8, 0, 0, "HLSQZ"},
 };
 
-LhaArchive LhaSignatures[] = {{0, "-lz-"}, {0, "-lh-"}};
+constexpr LhaSignature kLhaSignatures[] = {{0, "-lz-"}, {0, "-lh-"}};
 
-Archive SfxSignatures[] = {
+// After the plain and LHA tables, the last test of a file that is no program.
+constexpr PakSignature kPakSignature = {0};
+
+constexpr Signature kSfxSignatures[] = {
     {13, 21, 12784, "PK\x03\x04\x0A"}, {14, 22, 12784, "PK\x03\x04\x14"},
     {14, 22, 15563, "PK\x03\x04"},     {14, 22, 15770, "PK\x03\x04"},
     {13, 21, 28374, "PK\x03\x04\x0A"}, {13, 21, 22785, "PK\x03\x04\x0A"},
@@ -39,11 +42,11 @@ Archive SfxSignatures[] = {
     {9, 18, 1268, "\x60\xEA"},
 };
 
-LhaArchive SfxLhaSignatures[] = {
+constexpr LhaSignature kSfxLhaSignatures[] = {
     {1619, "-lh-"}, {1945, "-lh-"}, {1637, "-lh-"}, {1636, "-lh-"}, {22961, "-lh-"},
 };
 
-PakArchive SfxPakSignatures[] = {PakArchive(9758), PakArchive(6867)};
+constexpr PakSignature kSfxPakSignatures[] = {{9758}, {6867}};
 
 size_t ReadProbe(FILE* f, HeaderProbe& probe) {
     std::memset(probe.bytes, 0, sizeof probe.bytes);
@@ -51,12 +54,14 @@ size_t ReadProbe(FILE* f, HeaderProbe& probe) {
     return probe.length;
 }
 
-ArchiveType ProbeEntry(FILE* f, long fileSize, HeaderProbe& probe, Archive& entry) {
+// The self-extractor's type when `entry` is found at its offset, else 0.
+template <typename Entry>
+ArchiveType ProbeEntry(FILE* f, long fileSize, HeaderProbe& probe, const Entry& entry) {
     if (entry.offset > fileSize) return 0;
     std::memset(probe.bytes, 0, sizeof probe.bytes);
     if (std::fseek(f, entry.offset, SEEK_SET) != 0) return 0;
     if (ReadProbe(f, probe) == 0) return 0;
-    if (entry.match(probe) > 0) return entry.sfxType;
+    if (const SignatureMatch m = entry.Match(probe); m.type > 0) return m.sfxType;
     return 0;
 }
 
@@ -142,8 +147,8 @@ ArchiveType IdentifyArchive(const std::string& path) {
         long size = -1;
         if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
         result = kExe;
-        auto walk = [&](auto& table) {
-            for (auto& entry : table) {
+        auto walk = [&](const auto& table) {
+            for (const auto& entry : table) {
                 if (ArchiveType t = ProbeEntry(f, size, probe, entry); t != 0) {
                     result = t;
                     return true;
@@ -151,7 +156,7 @@ ArchiveType IdentifyArchive(const std::string& path) {
             }
             return false;
         };
-        if (!walk(SfxSignatures) && !walk(SfxLhaSignatures) && !walk(SfxPakSignatures))
+        if (!walk(kSfxSignatures) && !walk(kSfxLhaSignatures) && !walk(kSfxPakSignatures))
             result = kExe;
         std::fclose(f);
         return result;
@@ -161,12 +166,12 @@ ArchiveType IdentifyArchive(const std::string& path) {
         std::fclose(f);
         return result;  // no archive signature starts with an ELF header
     }
-    for (auto& entry : PlainSignatures)
-        if ((result = entry.match(probe)) != 0) break;
+    for (const Signature& entry : kPlainSignatures)
+        if ((result = entry.Match(probe).type) != 0) break;
     if (result == 0)
-        for (auto& entry : LhaSignatures)
-            if ((result = entry.match(probe)) != 0) break;
-    if (result == 0) result = PakArchive(0).match(probe);
+        for (const LhaSignature& entry : kLhaSignatures)
+            if ((result = entry.Match(probe).type) != 0) break;
+    if (result == 0) result = kPakSignature.Match(probe).type;
     std::fclose(f);
     return result;
 }

@@ -24,31 +24,33 @@ struct HeaderProbe {
     size_t length = 0;                    // bytes read from the file
 };
 
-class Archive {
-  public:
-    Archive(ArchiveType type, ArchiveType sfxType, int32_t offset, const char* signature)
-        : type(type), sfxType(sfxType), offset(offset), signature(signature) {}
-    virtual ~Archive() = default;
+// What an entry recognised: the header's type, and the type of the same archive behind a
+// self-extracting program. A type of 0 when it recognises nothing.
+struct SignatureMatch {
+    ArchiveType type = 0;
+    ArchiveType sfxType = 0;
+};
 
-    // > 0 when the entry recognises the header, else 0.
-    virtual ArchiveType match(const HeaderProbe& header);
-
+// Bytes at the start of the header, the same signature at `offset` of a self-extractor.
+struct Signature {
     ArchiveType type;
     ArchiveType sfxType;
     int32_t offset;
-    const char* signature;
+    const char* bytes;
+    SignatureMatch Match(const HeaderProbe& header) const;
 };
 
-class LhaArchive : public Archive {
-  public:
-    LhaArchive(int32_t offset, const char* signature) : Archive(0, 0, offset, signature) {}
-    ArchiveType match(const HeaderProbe& header) override;
+// An LHA header: its checksum, then the method's name; the level byte tells LHarc from LHA.
+struct LhaSignature {
+    int32_t offset;
+    const char* bytes;  // "-lz-", "-lh-": the method's letter is not compared
+    SignatureMatch Match(const HeaderProbe& header) const;
 };
 
-class PakArchive : public Archive {
-  public:
-    explicit PakArchive(int32_t offset) : Archive(0, 0, offset, "") {}
-    ArchiveType match(const HeaderProbe& header) override;
+// A PAK or ARC header: 0x1A, then the method byte tells ARC, ARC6 and PAK apart.
+struct PakSignature {
+    int32_t offset;
+    SignatureMatch Match(const HeaderProbe& header) const;
 };
 
 }  // namespace filetype

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,18 @@ std::optional<std::string> ReadSymlink(const std::string& path) {
     return target;
 }
 
+std::string CanonicalPath(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr) return {};
+    std::string out = real;
+    std::free(real);
+    return out;
+}
+
+int SetFileMode(const std::string& path, unsigned mode) {
+    return chmod(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+}
+
 int RenamePath(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
@@ -98,6 +111,13 @@ PipeEnds CreatePipe() {
 int OpenListFileForWrite(const std::string& path, int& fd) {
     fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     return fd >= 0 ? 0 : errno;
+}
+
+int WaitReadable(int fd, int timeoutMs) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, timeoutMs);
+    if (ready < 0) return errno == EINTR ? 0 : -1;
+    return ready > 0 ? 1 : 0;
 }
 
 int ReadHandle(int fd, char* buffer, size_t size, size_t& got) {

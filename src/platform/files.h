@@ -22,6 +22,11 @@ int DeleteFile(const std::string& path);
 int MakeSymlink(const std::string& target, const std::string& linkPath);
 // Where the symbolic link `path` points, or nothing when it is not one.
 std::optional<std::string> ReadSymlink(const std::string& path);
+// The absolute path of an existing file with every link and "." or ".." resolved
+// (realpath), or empty when it cannot be resolved.
+std::string CanonicalPath(const std::string& path);
+// Sets the permission bits of `path` (chmod). Returns errno or 0.
+int SetFileMode(const std::string& path, unsigned mode);
 // Moves `from` to `to` in one step, replacing `to` (rename). Returns errno or 0.
 int RenamePath(const std::string& from, const std::string& to);
 
@@ -42,6 +47,9 @@ struct PipeEnds {
 PipeEnds CreatePipe();
 // Creates or truncates a list file, write-only, never through a symlink.
 int OpenListFileForWrite(const std::string& path, int& fd);
+// Waits up to `timeoutMs` for `fd` to have bytes to read or its end: 1 when it has, 0 when
+// the time passed or a signal came first, -1 when the wait itself failed.
+int WaitReadable(int fd, int timeoutMs);
 // Reads up to `size` bytes; `got` receives the count (0 at the end).
 int ReadHandle(int fd, char* buffer, size_t size, size_t& got);
 int WriteHandle(int fd, const char* data, size_t size);

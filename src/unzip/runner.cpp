@@ -1,11 +1,9 @@
 #include "unzip/runner.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
+#include "platform/error_text.h"
 #include "platform/files.h"
 #include "util/text.h"
 
@@ -32,12 +30,18 @@ platform::StartOptions ForUnzip(platform::StartOptions options) {
 }
 }  // namespace
 
-std::string CallFailedText(const char* call, const char* tag, int rc) {
-    return util::Format("\n%s %s: rc = %u\n ", call, tag, static_cast<unsigned>(rc));
+std::string FailedText(const std::string& what, const char* tag, int rc) {
+    return util::Format("\n%s %s: %s (rc = %u)\n ", what.c_str(), tag,
+                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
+}
+
+std::string StartFailedText(const char* tag, int rc) {
+    return FailedText("Cannot start unzip", tag, rc);
 }
 
 std::string WaitFailedText(int rc) {
-    return util::Format("\nDosWaitChild error: return code = %u\n ", static_cast<unsigned>(rc));
+    return util::Format("\nCannot wait for unzip: %s (return code = %u)\n ",
+                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
 }
 
 Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
@@ -47,7 +51,8 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     int fd = -1;
     if (!listFile.empty()) {
         if (int rc = platform::OpenListFileForWrite(listFile, fd); rc != 0) {
-            report(CallFailedText("DosOpen", tags.file, rc));
+            report(
+                FailedText(util::Format("Cannot create \"%s\"", listFile.c_str()), tags.file, rc));
             return started;
         }
         options.stdoutFd = fd;
@@ -59,9 +64,10 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(options));
     if (fd >= 0)
         if (int rc = platform::CloseHandle(fd); rc != 0)
-            report(CallFailedText("DosClose", tags.file, rc));
+            report(
+                FailedText(util::Format("Cannot close \"%s\"", listFile.c_str()), tags.file, rc));
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
         return started;
     }
     started.started = true;
@@ -95,7 +101,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const std::function<void(pid_t)>& startedFn) {
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {
-        report(CallFailedText("DosExecPgm", tags.start, pipe.error));
+        report(StartFailedText(tags.start, pipe.error));
         return {};
     }
     platform::StartOptions withPipe = options;
@@ -105,22 +111,20 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
     platform::CloseHandle(pipe.writeFd);
     Started started;
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
     } else {
         started = {true, start.pid};
         if (startedFn) startedFn(start.pid);
         LineSplitter splitter(line);
         std::string buffer(kBlock, '\0');
         for (;;) {
-            pollfd p{pipe.readFd, POLLIN, 0};
-            const int ready = poll(&p, 1, kIdleMs);
+            const int ready = platform::WaitReadable(pipe.readFd, kIdleMs);
             if (idle) idle();
             if (ready == 0) continue;
-            if (ready < 0 && errno == EINTR) continue;
             size_t got = 0;
             if (int rc = platform::ReadHandle(pipe.readFd, buffer.data(), buffer.size(), got);
                 rc != 0) {
-                report(CallFailedText("DosRead", tags.file, rc));
+                report(FailedText("Cannot read the output of unzip", tags.file, rc));
                 break;
             }
             if (got == 0) break;
@@ -147,14 +151,14 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
-        report(CallFailedText("DosOpen", tags.file, rc));
+        report(FailedText("Cannot open a terminal for unzip", tags.file, rc));
         return out;
     }
     platform::StartOptions withTerminal = options;
     withTerminal.terminal = terminal.SlavePath();
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(withTerminal));
     if (start.error != 0) {
-        if (!children.Stopping()) report(CallFailedText("DosExecPgm", tags.start, start.error));
+        if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
         return out;
     }
     out.result.started = true;
@@ -203,12 +207,11 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     platform::WaitResult end;
     bool ended = false;
     for (;;) {
-        pollfd p{terminal.Master(), POLLIN, 0};
-        const int ready = poll(&p, 1, kIdleMs);
-        if (ready > 0) {
-            const ssize_t got = read(terminal.Master(), buffer.data(), buffer.size());
-            if (got > 0) {
-                if (!killed) take(buffer.data(), static_cast<size_t>(got));
+        if (platform::WaitReadable(terminal.Master(), kIdleMs) > 0) {
+            size_t got = 0;
+            if (platform::ReadHandle(terminal.Master(), buffer.data(), buffer.size(), got) == 0 &&
+                got > 0) {
+                if (!killed) take(buffer.data(), got);
                 if (idle) idle();
                 continue;
             }

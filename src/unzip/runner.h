@@ -1,6 +1,6 @@
 // The one way UnZip is run: argv lists, the child's standard output into a list file, into
-// a line callback, or left as ours, and the texts for failing platform calls with the call
-// site's tags ("\n<call> <tag>: rc = N\n ", errno values).
+// a line callback, or left as ours, and the texts for failing steps of a run with the call
+// site's tags ("\n<what failed> <tag>: <reason> (rc = N)\n ", errno values).
 #pragma once
 
 #include <functional>
@@ -36,8 +36,12 @@ using Report = std::function<void(const std::string& text)>;
 // True when an executable `unzip` is on PATH.
 bool FindUnzip();
 
-std::string CallFailedText(const char* call, const char* tag, int rc);
-// The text of a wait for a child that failed with errno `rc`.
+// "\n<what> <tag>: <the system's reason> (rc = N)\n ": a step of the call site `tag` that
+// failed with errno `rc`, `what` saying what could not be done ("Cannot start unzip").
+std::string FailedText(const std::string& what, const char* tag, int rc);
+// UnZip could not be started.
+std::string StartFailedText(const char* tag, int rc);
+// The wait for a child failed with errno `rc`.
 std::string WaitFailedText(int rc);
 
 struct Started {

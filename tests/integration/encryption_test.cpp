@@ -121,7 +121,9 @@ TEST_F(Encryption, AListFileThatCannotBeMadeIsReportedAndCountsAsNotEncrypted) {
     ASSERT_EQ(platform::MakeSymlink(target, ListFile()), 0);
     rec.Clear();
     EXPECT_FALSE(Check());
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"\nDosOpen TFP: rc = 40\n ",
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"\nCannot create \"" + ListFile() +
+                                                        "\" TFP: Too many levels of symbolic "
+                                                        "links (rc = 40)\n ",
                                                     "Error: Opening \"" + ListFile() + "\""}));
     for (const auto& b : rec.Boxes()) EXPECT_EQ(b.style, desktop::kErrorBox);
     EXPECT_TRUE(rec.OfKind(platform::EventKind::Beep).empty());

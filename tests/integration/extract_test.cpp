@@ -278,6 +278,26 @@ TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
     }
 }
 
+TEST_F(Extraction, ADestinationThatTakesNoNewFolderIsNamedWithTheSystemsReason) {
+    // No folder can be made in /proc, whoever asks; the reason is the one the system gives.
+    const int rc = platform::MakeDirectory("/proc/.corvane-probe", 0700);
+    if (rc == 0) {
+        platform::RemoveDirectory("/proc/.corvane-probe");
+        GTEST_SKIP() << "/proc takes new folders on this host";
+    }
+    List(Zip("one.zip", {{"a.txt", "a"}}));
+    engine::ExtractJob job(Input("/proc", {"a.txt"}));
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.extracted, 0);
+    EXPECT_EQ(log.MessageTexts(),
+              std::vector<std::string>{state::Format(
+                  "\nCannot write into \"/proc\" 2: %s (rc = %d)\n ", strerror(rc), rc)});
+    ASSERT_FALSE(log.statuses.empty());
+    EXPECT_EQ(log.statuses.back(), "  0 file extracted to => \"/proc/\"");
+}
+
 TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
     const Files files = {{"p[1].txt", "brackets"}, {"p1.txt", "plain p1"},       {"*.txt", "star"},
                          {"-d", "dash d"},         {"10:30 notes.txt", "colon"}, {"x.txt", "x"}};

@@ -88,7 +88,9 @@ TEST_F(HeaderComment, ALinkPlantedAtTheHeaderListIsNeitherWrittenNorRead) {
     EXPECT_EQ(ts::ReadFile(tmp / "elsewhere"),
               "9 files, 9 bytes uncompressed, 9 bytes compressed:  0.0%\n");
     EXPECT_EQ(BoxTexts(),
-              (std::vector<std::string>{"\nDosOpen 3: rc = 40\n ", "\nOpening list file.\n "}));
+              (std::vector<std::string>{"\nCannot create \"" + HeaderFile() +
+                                            "\" 3: Too many levels of symbolic links (rc = 40)\n ",
+                                        "\nOpening list file.\n "}));
     for (const auto& b : rec.Boxes()) {
         EXPECT_EQ(b.caption, "Corvane");
         EXPECT_EQ(b.style, desktop::kErrorBox);

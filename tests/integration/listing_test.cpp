@@ -281,8 +281,9 @@ TEST_F(Listing, WithoutUnzipOnlyTheStartOfTheListingIsReported) {
     setenv("PATH", path.c_str(), 1);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(log.records.empty());
-    EXPECT_EQ(log.MessageTexts(),
-              std::vector<std::string>{util::Format("\nDosExecPgm 1: rc = %u\n ", ENOENT)});
+    EXPECT_EQ(
+        log.MessageTexts(),
+        std::vector<std::string>{"\nCannot start unzip 1: No such file or directory (rc = 2)\n "});
 }
 
 TEST_F(Listing, TheListingsVerdictDecidesWhenTheTotalsRunWarns) {

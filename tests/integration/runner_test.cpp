@@ -114,8 +114,8 @@ TEST_F(Runner, UnzipThatCannotStartIsReportedAndLeavesAnEmptyListFile) {
     }
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.waited);
-    EXPECT_EQ(reports,
-              std::vector<std::string>{state::Format("\nDosExecPgm 5: rc = %u\n ", ENOENT)});
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "\nCannot start unzip 5: No such file or directory (rc = 2)\n "});
     EXPECT_TRUE(platform::IsRegularFile(ListFile()));
     EXPECT_EQ(ts::ReadFile(ListFile()), "");
 }
@@ -159,7 +159,9 @@ TEST_F(Runner, ListFileIsNeverWrittenThroughASymlink) {
     Run({"-p", archive, "a.txt"}, ListFile(), {"2", "2"});
     EXPECT_EQ(ts::ReadFile(victim), "precious");
     EXPECT_TRUE(platform::IsSymlink(ListFile()));
-    EXPECT_EQ(reports, std::vector<std::string>{state::Format("\nDosOpen 2: rc = %u\n ", ELOOP)});
+    EXPECT_EQ(reports, std::vector<std::string>{"\nCannot create \"" + ListFile() +
+                                                "\" 2: Too many levels of symbolic links "
+                                                "(rc = 40)\n "});
 }
 
 TEST_F(Runner, DialectRewritesWholeLinesCutByReadsAndALastLineWithoutLineFeed) {

@@ -153,6 +153,25 @@ TEST_F(View, AnUnzipErrorIsShownAndTheEditorStillStarts) {
     ExpectIdle();
 }
 
+TEST_F(View, AViewFolderThatCannotBeMadeIsNamedWithTheSystemsReason) {
+    // The folder's parent is a file.
+    ts::WriteFile(tmp / "a file", "x");
+    engine::ViewInput in;
+    in.archivePath = Archive().ArchivePath;
+    in.memberPath = "a.txt";
+    in.viewFolder = tmp / "a file" + "/view/";
+    engine::ViewJob job(in);
+    ts::SinkLog log;
+    const engine::JobResult r = ts::RunJob(job, log);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.viewCopy.empty());
+    EXPECT_EQ(log.MessageTexts(),
+              std::vector<std::string>{"\nCannot create the folder \"" + tmp / "a file" +
+                                       "/view\" 4: Not a directory (rc = 20)\n "});
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.messages[0].severity, engine::Severity::Error);
+}
+
 TEST_F(View, AMemberMadeOnDosIsOpenedAsTheFileUnzipWrote) {
     // A FAT-host name with DOS separators: UnZip writes "file.txt", whatever the stored name.
     const std::string archive = tmp / "dos.zip";

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "desktop/box_style.h"
 #include "engine/messages.h"
 #include "mainwin/window_sink.h"
 #include "support/test_support.h"
+#include "unzip/runner.h"
 
 namespace {
 
@@ -58,6 +61,26 @@ TEST(ExitMessages, OtherCodesGetTheFallback) {
                   "UnZip Error: \nUnknown error: Error code = " + std::to_string(code) +
                       "\n\nZip File:\n\"/a b/x.zip\"\n\n")
             << code;
+}
+
+TEST(RunFailureTexts, NameWhatFailedWithTheTagTheReasonAndTheNumber) {
+    const std::pair<std::string, std::string> table[] = {
+        {unzip::StartFailedText("4", ENOENT),
+         "\nCannot start unzip 4: No such file or directory (rc = 2)\n "},
+        {unzip::StartFailedText("TFP", EMFILE),
+         "\nCannot start unzip TFP: Too many open files (rc = 24)\n "},
+        {unzip::FailedText("Cannot create \"/w/unzip.lst\"", "2", ELOOP),
+         "\nCannot create \"/w/unzip.lst\" 2: Too many levels of symbolic links (rc = 40)\n "},
+        // A path holding a conversion is text, never a format.
+        {unzip::FailedText("Cannot close \"/w/%s %u.lst\"", "3", EIO),
+         "\nCannot close \"/w/%s %u.lst\" 3: Input/output error (rc = 5)\n "},
+        {unzip::WaitFailedText(ECHILD),
+         "\nCannot wait for unzip: No child processes (return code = 10)\n "},
+        // A number the system has no words for still shows its number.
+        {unzip::StartFailedText("1", 4242),
+         "\nCannot start unzip 1: Unknown error 4242 (rc = 4242)\n "},
+    };
+    for (const auto& [got, want] : table) EXPECT_EQ(got, want);
 }
 
 class ExitMessageBox : public ts::AppTest {};

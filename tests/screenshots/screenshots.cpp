@@ -174,8 +174,7 @@ std::string FileNamePart(const QString& tabText) {
 bool MakeArchives(const std::string& dir) {
     const std::string src = dir + "/members";
     return Shell("mkdir -p " + Quote(src + "/docs") + " " + Quote(src + "/src/lib") + " " +
-                 Quote(dir + "/archives") + " && cd " +
-                 Quote(src) +
+                 Quote(dir + "/archives") + " && cd " + Quote(src) +
                  " && printf 'Read me first.\\n' > README.txt"
                  " && seq 1 2000 > numbers.txt"
                  " && printf 'int main() { return 0; }\\n' > src/main.c"

@@ -22,5 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps' result is joined to these.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unzip, xdg-utils")
+# Qt's Wayland platform, so a Wayland session runs Corvane natively rather than through
+# Xwayland; without it Qt falls back to X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -57,6 +57,7 @@ void StyleMainWindow(mainwin::ClientWindow* client) {
 void LoadAndApplySettings(Session& session) {
     const state::ProfileRead read =
         state::LoadSettings(session.paths.ProfilePath, session.settings);
+    session.readPlace = read.place;
     mainwin::ClientWindow* client = session.Client();
     if (client == nullptr) return;
     client->Recall().Update();
@@ -69,7 +70,8 @@ void LoadAndApplySettings(Session& session) {
 
 void SaveSettings(Session& session) {
     std::optional<state::SavedPlace> place;
-    if (session.frame) place = mainwin::FramePlaceRecord(session.frame.get(), session.settings);
+    if (session.frame)
+        place = mainwin::FramePlaceRecord(session.frame.get(), session.settings, session.readPlace);
     state::SaveSettings(session.paths.ProfilePath, session.settings, place);
 }
 

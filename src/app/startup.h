@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "state/settings_file.h"
 #include "state/start_paths.h"
@@ -20,7 +22,8 @@ struct Session {
     state::StartPaths paths;
     state::Settings settings = state::DefaultSettings();
     std::unique_ptr<QWidget> frame;
-    bool ended = false;  // the orderly end has run
+    std::optional<std::string> readPlace;  // the frame's place record the profile held
+    bool ended = false;                    // the orderly end has run
 
     mainwin::ClientWindow* Client() const;
 };

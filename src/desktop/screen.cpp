@@ -27,6 +27,10 @@ int MenuBarHeight() {
     return bar.sizeHint().height();
 }
 
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // The place is the window's own rectangle (without the window manager's decorations), so
 // what is read back equals what was set.
 void SetWindowPlace(QWidget* window, const Place& p) {

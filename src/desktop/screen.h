@@ -15,6 +15,10 @@ int ScreenHeight();
 // The height of a menu bar in the current style.
 int MenuBarHeight();
 
+// True where the window system places top-level windows itself and tells nobody where
+// (a Wayland compositor): a window's position read there means nothing.
+bool CompositorPlacesWindows();
+
 // Moves and sizes a top-level window (frame geometry).
 void SetWindowPlace(QWidget* window, const Place& place);
 Place WindowPlace(QWidget* window);

@@ -54,7 +54,8 @@ void RestoreFramePlace(QWidget* frame, const state::ProfileRead& read,
     }
 }
 
-state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings) {
+state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings,
+                                   const std::optional<std::string>& readPlace) {
     state::SavedPlace swp;
     const Qt::WindowStates windowState = frame->windowState();
     if (windowState & Qt::WindowMaximized) swp.flags |= state::kSwpMaximize;
@@ -67,10 +68,19 @@ state::SavedPlace FramePlaceRecord(QWidget* frame, state::Settings& settings) {
         normal = frame->normalGeometry();
     const state::PlaceRecord r =
         RecordOf({normal.x(), normal.y(), normal.width(), normal.height()});
-    settings.SavedFrameWords[0] = Word(r.x);
-    settings.SavedFrameWords[1] = Word(r.y);
     settings.SavedFrameWords[2] = Word(r.cx);
     settings.SavedFrameWords[3] = Word(r.cy);
+    if (desktop::CompositorPlacesWindows()) {
+        // Kept as read, so a session under another window system still finds its place.
+        if (readPlace) {
+            const state::PlaceRecord before = state::DecodeSwp(*readPlace, swp).place;
+            swp.place.x = before.x;
+            swp.place.y = before.y;
+        }
+        return swp;
+    }
+    settings.SavedFrameWords[0] = Word(r.x);
+    settings.SavedFrameWords[1] = Word(r.y);
     return swp;
 }
 

@@ -193,6 +193,9 @@ wait_for "window 1 drawn" "window 1 title Corvane - $archive" || { fail "place: 
 [ ! -s "$home/app.log" ] || { fail "place: the program wrote to standard error"; cat "$home/app.log"; }
 saved=$(sed -n 's/^Swp=hex://p' "$home/config/corvane/corvane.ini")
 [ "${saved:8:16}" = "$(word 300)$(word 500)" ] || fail "place: the saved size is not 500 x 300 (Swp=$saved)"
+# The compositor tells nobody where the window is: the position read at start is kept, so a
+# session under another window system still finds it.
+[ "${saved:24:16}" = "$(word 100)$(word 200)" ] || fail "place: the saved position is not (200, 100) (Swp=$saved)"
 printf '[Corvane]\nSwp=hex:%s\n' "$(swp 2048 300 500 100 200)" >"$home/config/corvane/corvane.ini"
 stop_weston
 start_weston

@@ -1,5 +1,6 @@
 #include "options/notebook.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTabWidget>
 
@@ -10,14 +11,15 @@ namespace options {
 Notebook::Notebook(QWidget* dialog, int controlId) : control_(new QTabWidget(dialog)) {
     control_->setTabPosition(QTabWidget::North);
     control_->setFocusPolicy(Qt::TabFocus);
-    NameControl(control_, controlId, QStringLiteral("Options notebook"));
+    NameControl(control_, controlId, QCoreApplication::translate("Notebook", "Options notebook"));
 }
 
 int Notebook::AddPage(int dialogId, const QString& tabText, const PageProcedure& pageProcedure,
                       const QString& statusText) {
     QWidget* page = pageProcedure(control_);
     if (page == nullptr) return 0;
-    NameControl(page, dialogId, tabText + QStringLiteral(" page"));
+    //: The accessible name of a notebook page; %1 is the tab's text.
+    NameControl(page, dialogId, QCoreApplication::translate("Notebook", "%1 page").arg(tabText));
     page->setStatusTip(statusText);
     const int index = control_->addTab(page, tabText);
     return index + 1;

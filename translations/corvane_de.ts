@@ -5,23 +5,23 @@
     <name>AboutPage</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Corvane</translation>
     </message>
     <message>
         <source>Program name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmname</translation>
     </message>
     <message>
         <source>Corvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Symbol</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
@@ -30,85 +30,92 @@
         <source>
 Query profile data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Profildaten abfragen.
+</translation>
     </message>
     <message>
         <source>
 Not enough memory.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht genügend Arbeitsspeicher.
+</translation>
     </message>
     <message>
         <source>Desktop object &quot;%1&quot; not found.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Objekt „%1“ nicht gefunden.
+ </translation>
     </message>
     <message>
         <source>
 Error writing zip association data.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler beim Schreiben der Zip-Zuordnung.
+ </translation>
     </message>
 </context>
 <context>
     <name>CodePageMenu</name>
     <message>
         <source>Code &amp;page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Codepage</translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>EAs</translation>
     </message>
     <message>
         <source>ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>ACLs</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC-32</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Symbol anlegen?</translation>
     </message>
 </context>
 <context>
@@ -116,164 +123,168 @@ Error writing zip association data.
     <message>
         <source>  %1 item ready to drag</source>
         <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Eintrag bereit zum Ziehen</translation>
     </message>
     <message>
         <source>  %1 items ready to drag</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Einträge bereit zum Ziehen</translation>
     </message>
 </context>
 <context>
     <name>EditorPage</name>
     <message>
         <source>Editor program</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor-Programm</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennlinie</translation>
     </message>
     <message>
         <source>&amp;Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desktop-Symbol anlegen</translation>
     </message>
     <message>
         <source>Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Symbol anlegen</translation>
     </message>
     <message>
         <source>&amp;Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane als &amp;Standard</translation>
     </message>
     <message>
         <source>Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane als Standard</translation>
     </message>
 </context>
 <context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <source>Find members</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge suchen</translation>
     </message>
     <message>
         <source>Part of a path, or a pattern with * and ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil eines Pfads oder ein Muster mit * und ?</translation>
     </message>
     <message>
         <source>  %1 of %2 files shown</source>
         <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 von %2 Dateien angezeigt</translation>
     </message>
 </context>
 <context>
     <name>ModePage</name>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Methode</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe</translation>
     </message>
     <message>
         <source>&amp;Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rate</translation>
     </message>
     <message>
         <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CRC-32</translation>
     </message>
     <message>
         <source>&amp;EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EAs</translation>
     </message>
     <message>
         <source>&amp;ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACLs</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus 2</translation>
     </message>
     <message>
         <source>Mode&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus&amp;1</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus1</translation>
     </message>
     <message>
         <source>Mode&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus&amp;2</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus2</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>Options notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen-Notizbuch</translation>
     </message>
     <message>
         <source>%1 page</source>
         <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
     <name>OpenArchive</name>
     <message>
         <source>unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbare Datei</translation>
     </message>
     <message>
         <source>File:
 &quot;%1&quot;
  is arc type: &quot;%2&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:
+„%1“
+ ist vom Archivtyp: „%2“
+ </translation>
     </message>
     <message>
         <source>
 Error starting ListZip thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler beim Starten der Auflistung.</translation>
     </message>
 </context>
 <context>
@@ -281,96 +292,100 @@ Error starting ListZip thread.</source>
     <message>
         <source>Corvane - Open Zipfile   </source>
         <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Zip-Archiv öffnen   </translation>
     </message>
     <message>
         <source>&lt;Zip Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Zip-Archive&gt;</translation>
     </message>
     <message>
         <source>&lt;All Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Alle Dateien&gt;</translation>
     </message>
     <message>
         <source>Open Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-Archiv öffnen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Zip filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Zip-Archivs</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf: 
+„%1“.
+ </translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Corvane - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Optionen</translation>
     </message>
     <message>
         <source>
 Error NB1.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler NB1.
+ </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Corvane Big Oooops</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane – schwerer Fehler</translation>
     </message>
 </context>
 <context>
     <name>SelectEditorDialog</name>
     <message>
         <source>Corvane - Select Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Editor wählen</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -378,7 +393,8 @@ Error NB1.
     <message>
         <source>
 Cannot locate unzip !</source>
-        <translation type="unfinished"></translation>
+        <translation>
+unzip wurde nicht gefunden!</translation>
     </message>
 </context>
 <context>
@@ -387,12 +403,15 @@ Cannot locate unzip !</source>
         <source>
 Extract selected thread!
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Entpacken der ausgewählten Dateien ließ sich nicht starten!
+ </translation>
     </message>
     <message>
         <source>
 Extract all thread!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Entpacken aller Dateien ließ sich nicht starten!</translation>
     </message>
 </context>
 <context>
@@ -401,13 +420,17 @@ Extract all thread!</source>
         <source>Error creating temp working directory.
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Anlegen des temporären Arbeitsordners.
+„%1“
+ </translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf: 
+„%1“
+ </translation>
     </message>
 </context>
 <context>
@@ -416,297 +439,318 @@ Extract all thread!</source>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf: 
+„%1“
+ </translation>
     </message>
     <message>
         <source>Corvane - Extract Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Zip-Archiv entpacken</translation>
     </message>
     <message>
         <source>Extract to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nach:</translation>
     </message>
     <message>
         <source>Extract to</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken nach</translation>
     </message>
     <message>
         <source>Extract Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&amp;Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgewählte Dateien</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien</translation>
     </message>
     <message>
         <source>&amp;All files</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Dateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>&amp;Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordnernamen</translation>
     </message>
     <message>
         <source>Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnernamen</translation>
     </message>
     <message>
         <source>&amp;Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>S&amp;ource folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quellordner</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner</translation>
     </message>
     <message>
         <source>Folder         Drive</source>
         <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner         Laufwerk</translation>
     </message>
     <message>
         <source>Folder and drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Laufwerk</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
     <message>
         <source>Current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Ordner</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entpacken</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf: 
+„%1“.
+ </translation>
     </message>
     <message>
         <source>
 No files selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Keine Dateien ausgewählt.</translation>
     </message>
     <message>
         <source>Error accessing 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf 
+„%1“.
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::NewFolderDialog</name>
     <message>
         <source>Zip File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Zip-Archivs</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Ordners</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  already exists.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:
+„%1“
+ ist schon vorhanden.
+ </translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  was not created.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:
+„%1“
+ wurde nicht angelegt.
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::PasswordDialog</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The password was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort war falsch.
+</translation>
     </message>
     <message>
         <source>Password for
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für
+„%1“</translation>
     </message>
     <message>
         <source>
 member
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Eintrag
+„%1“</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>mainwin::ClientWindow</name>
     <message>
         <source>Corvane main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Hauptfenster</translation>
     </message>
     <message>
         <source>  Click right mouse button for menu.</source>
         <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Rechte Maustaste öffnet das Menü.</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <source>Corvane menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-Menü</translation>
     </message>
     <message>
         <source>Open &amp;Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zip-Archiv öffnen</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entpacken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge</translation>
     </message>
     <message>
         <source>&amp;Date-Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uchen...</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testen</translation>
     </message>
     <message>
         <source>
 Cannot locate:
  &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht gefunden:
+ „%1“
+ </translation>
     </message>
     <message>
         <source>%1 is still busy. Exit %1?
 </source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist noch beschäftigt. %1 beenden?
+</translation>
     </message>
 </context>
 <context>
     <name>mainwin::FileContainer</name>
     <message>
         <source>Archive members</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveinträge</translation>
     </message>
     <message>
         <source>Member names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen der Einträge</translation>
     </message>
     <message>
         <source>Member details</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zu den Einträgen</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>AboutPage</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Corvane</translation>
     </message>
     <message>
         <source>Program name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del programa</translation>
     </message>
     <message>
         <source>Corvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Corvane</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
 </context>
 <context>
@@ -30,85 +30,92 @@
         <source>
 Query profile data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Consulta de los datos del perfil.
+</translation>
     </message>
     <message>
         <source>
 Not enough memory.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+No hay memoria suficiente.
+</translation>
     </message>
     <message>
         <source>Desktop object &quot;%1&quot; not found.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el objeto de escritorio «%1».
+ </translation>
     </message>
     <message>
         <source>
 Error writing zip association data.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Error al escribir la asociación de Zip.
+ </translation>
     </message>
 </context>
 <context>
     <name>CodePageMenu</name>
     <message>
         <source>Code &amp;page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pá&amp;gina de códigos</translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>EAs</translation>
     </message>
     <message>
         <source>ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>ACLs</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC-32</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
 </context>
 <context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Crear un icono en el escritorio?</translation>
     </message>
 </context>
 <context>
@@ -116,164 +123,168 @@ Error writing zip association data.
     <message>
         <source>  %1 item ready to drag</source>
         <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 elemento listo para arrastrar</translation>
     </message>
     <message>
         <source>  %1 items ready to drag</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 elementos listos para arrastrar</translation>
     </message>
 </context>
 <context>
     <name>EditorPage</name>
     <message>
         <source>Editor program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa editor</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador</translation>
     </message>
     <message>
         <source>&amp;Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear un icono de escritorio</translation>
     </message>
     <message>
         <source>Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un icono de escritorio</translation>
     </message>
     <message>
         <source>&amp;Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane como &amp;predeterminado</translation>
     </message>
     <message>
         <source>Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane como predeterminado</translation>
     </message>
 </context>
 <context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Find members</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar elementos</translation>
     </message>
     <message>
         <source>Part of a path, or a pattern with * and ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de una ruta, o un patrón con * y ?</translation>
     </message>
     <message>
         <source>  %1 of %2 files shown</source>
         <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 de %2 archivos mostrados</translation>
     </message>
 </context>
 <context>
     <name>ModePage</name>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Método</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño</translation>
     </message>
     <message>
         <source>&amp;Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proporción</translation>
     </message>
     <message>
         <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <source>&amp;CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CRC-32</translation>
     </message>
     <message>
         <source>&amp;EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EAs</translation>
     </message>
     <message>
         <source>&amp;ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACLs</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo 2</translation>
     </message>
     <message>
         <source>Mode&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo&amp;1</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo1</translation>
     </message>
     <message>
         <source>Mode&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo&amp;2</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo2</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>Apl&amp;icar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>Options notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno de opciones</translation>
     </message>
     <message>
         <source>%1 page</source>
         <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
     <name>OpenArchive</name>
     <message>
         <source>unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo ilegible</translation>
     </message>
     <message>
         <source>File:
 &quot;%1&quot;
  is arc type: &quot;%2&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:
+«%1»
+ es del tipo de archivo comprimido: «%2»
+ </translation>
     </message>
     <message>
         <source>
 Error starting ListZip thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Error al iniciar el listado del archivo.</translation>
     </message>
 </context>
 <context>
@@ -281,96 +292,100 @@ Error starting ListZip thread.</source>
     <message>
         <source>Corvane - Open Zipfile   </source>
         <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Abrir archivo Zip   </translation>
     </message>
     <message>
         <source>&lt;Zip Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Archivos Zip&gt;</translation>
     </message>
     <message>
         <source>&lt;All Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Todos los archivos&gt;</translation>
     </message>
     <message>
         <source>Open Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo Zip</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Zip filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo Zip</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a: 
+«%1».
+ </translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Corvane - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Opciones</translation>
     </message>
     <message>
         <source>
 Error NB1.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Error NB1.
+ </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Corvane Big Oooops</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane – error grave</translation>
     </message>
 </context>
 <context>
     <name>SelectEditorDialog</name>
     <message>
         <source>Corvane - Select Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Elegir el editor</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -378,7 +393,8 @@ Error NB1.
     <message>
         <source>
 Cannot locate unzip !</source>
-        <translation type="unfinished"></translation>
+        <translation>
+¡No se encuentra unzip!</translation>
     </message>
 </context>
 <context>
@@ -387,12 +403,15 @@ Cannot locate unzip !</source>
         <source>
 Extract selected thread!
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+¡No se pudo iniciar la extracción de los archivos seleccionados!
+ </translation>
     </message>
     <message>
         <source>
 Extract all thread!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+¡No se pudo iniciar la extracción de todos los archivos!</translation>
     </message>
 </context>
 <context>
@@ -401,13 +420,17 @@ Extract all thread!</source>
         <source>Error creating temp working directory.
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear la carpeta de trabajo temporal.
+«%1»
+ </translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a: 
+«%1»
+ </translation>
     </message>
 </context>
 <context>
@@ -416,297 +439,318 @@ Extract all thread!</source>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a: 
+«%1»
+ </translation>
     </message>
     <message>
         <source>Corvane - Extract Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Extraer archivo Zip</translation>
     </message>
     <message>
         <source>Extract to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer en:</translation>
     </message>
     <message>
         <source>Extract to</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer en</translation>
     </message>
     <message>
         <source>Extract Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de extracción</translation>
     </message>
     <message>
         <source>&amp;Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos &amp;seleccionados</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos seleccionados</translation>
     </message>
     <message>
         <source>&amp;All files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los archivos</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obrescribir</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>&amp;Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de &amp;carpetas</translation>
     </message>
     <message>
         <source>Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de carpetas</translation>
     </message>
     <message>
         <source>&amp;Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir la carpeta</translation>
     </message>
     <message>
         <source>Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta</translation>
     </message>
     <message>
         <source>&amp;New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva carpeta</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>S&amp;ource folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de o&amp;rigen</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de origen</translation>
     </message>
     <message>
         <source>Folder         Drive</source>
         <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta         Unidad</translation>
     </message>
     <message>
         <source>Folder and drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta y unidad</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta actual</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtraer</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a: 
+«%1».
+ </translation>
     </message>
     <message>
         <source>
 No files selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+No hay archivos seleccionados.</translation>
     </message>
     <message>
         <source>Error accessing 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al acceder a 
+«%1».
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::NewFolderDialog</name>
     <message>
         <source>Zip File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo Zip</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>New Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva carpeta</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  already exists.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta:
+«%1»
+ ya existe.
+ </translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  was not created.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta:
+«%1»
+ no se ha creado.
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::PasswordDialog</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>The password was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña era incorrecta.
+</translation>
     </message>
     <message>
         <source>Password for
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de
+«%1»</translation>
     </message>
     <message>
         <source>
 member
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+elemento
+«%1»</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>mainwin::ClientWindow</name>
     <message>
         <source>Corvane main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal de Corvane</translation>
     </message>
     <message>
         <source>  Click right mouse button for menu.</source>
         <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Pulse el botón derecho del ratón para ver el menú.</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de estado</translation>
     </message>
     <message>
         <source>Corvane menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de Corvane</translation>
     </message>
     <message>
         <source>Open &amp;Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir archivo Zip</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtraer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitud</translation>
     </message>
     <message>
         <source>&amp;Date-Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha y hora</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pciones</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recientes</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>
 Cannot locate:
  &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+No se encuentra:
+ «%1»
+ </translation>
     </message>
     <message>
         <source>%1 is still busy. Exit %1?
 </source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue ocupado. ¿Salir de %1?
+</translation>
     </message>
 </context>
 <context>
     <name>mainwin::FileContainer</name>
     <message>
         <source>Archive members</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos del archivo</translation>
     </message>
     <message>
         <source>Member names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de los elementos</translation>
     </message>
     <message>
         <source>Member details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de los elementos</translation>
     </message>
 </context>
 </TS>

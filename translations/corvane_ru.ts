@@ -5,23 +5,23 @@
     <name>AboutPage</name>
     <message>
         <source>About Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Corvane</translation>
     </message>
     <message>
         <source>Program name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название программы</translation>
     </message>
     <message>
         <source>Corvane icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок Corvane</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакты</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
@@ -30,85 +30,92 @@
         <source>
 Query profile data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Запрос данных профиля.
+</translation>
     </message>
     <message>
         <source>
 Not enough memory.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Недостаточно памяти.
+</translation>
     </message>
     <message>
         <source>Desktop object &quot;%1&quot; not found.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Объект рабочего стола «%1» не найден.
+ </translation>
     </message>
     <message>
         <source>
 Error writing zip association data.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ошибка записи сопоставления Zip.
+ </translation>
     </message>
 </context>
 <context>
     <name>CodePageMenu</name>
     <message>
         <source>Code &amp;page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Кодовая страница</translation>
     </message>
 </context>
 <context>
     <name>Columns</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>EAs</translation>
     </message>
     <message>
         <source>ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>ACLs</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC-32</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
 </context>
 <context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать значок на рабочем столе?</translation>
     </message>
 </context>
 <context>
@@ -116,164 +123,168 @@ Error writing zip association data.
     <message>
         <source>  %1 item ready to drag</source>
         <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Объектов, готовых к перетаскиванию: %1</translation>
     </message>
     <message>
         <source>  %1 items ready to drag</source>
-        <translation type="unfinished"></translation>
+        <translation>  Объектов, готовых к перетаскиванию: %1</translation>
     </message>
 </context>
 <context>
     <name>EditorPage</name>
     <message>
         <source>Editor program</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа-редактор</translation>
     </message>
     <message>
         <source>&amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редактор</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор</translation>
     </message>
     <message>
         <source>Separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделитель</translation>
     </message>
     <message>
         <source>&amp;Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать значок на рабочем столе</translation>
     </message>
     <message>
         <source>Create a DeskTop Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать значок на рабочем столе</translation>
     </message>
     <message>
         <source>&amp;Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane по &amp;умолчанию</translation>
     </message>
     <message>
         <source>Set Corvane Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>FindBar</name>
     <message>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти:</translation>
     </message>
     <message>
         <source>Find members</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти элементы</translation>
     </message>
     <message>
         <source>Part of a path, or a pattern with * and ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Часть пути или шаблон с * и ?</translation>
     </message>
     <message>
         <source>  %1 of %2 files shown</source>
         <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Показано файлов: %1 из %2</translation>
     </message>
 </context>
 <context>
     <name>ModePage</name>
     <message>
         <source>&amp;Method</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Метод</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размер</translation>
     </message>
     <message>
         <source>&amp;Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сжатие</translation>
     </message>
     <message>
         <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дата</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Время</translation>
     </message>
     <message>
         <source>&amp;CRC-32</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CRC-32</translation>
     </message>
     <message>
         <source>&amp;EAs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EAs</translation>
     </message>
     <message>
         <source>&amp;ACLs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ACLs</translation>
     </message>
     <message>
         <source>Mode 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим 1</translation>
     </message>
     <message>
         <source>Mode 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим 2</translation>
     </message>
     <message>
         <source>Mode&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим&amp;1</translation>
     </message>
     <message>
         <source>Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим1</translation>
     </message>
     <message>
         <source>Mode&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим&amp;2</translation>
     </message>
     <message>
         <source>Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим2</translation>
     </message>
     <message>
         <source>C&amp;hange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
     <name>Notebook</name>
     <message>
         <source>Options notebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокнот параметров</translation>
     </message>
     <message>
         <source>%1 page</source>
         <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница «%1»</translation>
     </message>
 </context>
 <context>
     <name>OpenArchive</name>
     <message>
         <source>unreadable file</source>
-        <translation type="unfinished"></translation>
+        <translation>нечитаемый файл</translation>
     </message>
     <message>
         <source>File:
 &quot;%1&quot;
  is arc type: &quot;%2&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл:
+«%1»
+ имеет тип архива: «%2»
+ </translation>
     </message>
     <message>
         <source>
 Error starting ListZip thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ошибка запуска чтения списка архива.</translation>
     </message>
 </context>
 <context>
@@ -281,96 +292,100 @@ Error starting ListZip thread.</source>
     <message>
         <source>Corvane - Open Zipfile   </source>
         <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Открыть архив Zip   </translation>
     </message>
     <message>
         <source>&lt;Zip Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Архивы Zip&gt;</translation>
     </message>
     <message>
         <source>&lt;All Files&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Все файлы&gt;</translation>
     </message>
     <message>
         <source>Open Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть архив Zip</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Zip filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя архива Zip</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа: 
+«%1».
+ </translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Corvane - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Параметры</translation>
     </message>
     <message>
         <source>
 Error NB1.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ошибка NB1.
+ </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Corvane Big Oooops</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane – серьёзная ошибка</translation>
     </message>
 </context>
 <context>
     <name>SelectEditorDialog</name>
     <message>
         <source>Corvane - Select Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Выбор редактора</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -378,7 +393,8 @@ Error NB1.
     <message>
         <source>
 Cannot locate unzip !</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Программа unzip не найдена!</translation>
     </message>
 </context>
 <context>
@@ -387,12 +403,15 @@ Cannot locate unzip !</source>
         <source>
 Extract selected thread!
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Не удалось начать извлечение выбранных файлов!
+ </translation>
     </message>
     <message>
         <source>
 Extract all thread!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Не удалось начать извлечение всех файлов!</translation>
     </message>
 </context>
 <context>
@@ -401,13 +420,17 @@ Extract all thread!</source>
         <source>Error creating temp working directory.
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка создания временной рабочей папки.
+«%1»
+ </translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа: 
+«%1»
+ </translation>
     </message>
 </context>
 <context>
@@ -416,297 +439,318 @@ Extract all thread!</source>
         <source>Error accessing: 
 &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа: 
+«%1»
+ </translation>
     </message>
     <message>
         <source>Corvane - Extract Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane - Извлечь из архива Zip</translation>
     </message>
     <message>
         <source>Extract to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь в:</translation>
     </message>
     <message>
         <source>Extract to</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь в</translation>
     </message>
     <message>
         <source>Extract Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры извлечения</translation>
     </message>
     <message>
         <source>&amp;Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбранные файлы</translation>
     </message>
     <message>
         <source>Selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные файлы</translation>
     </message>
     <message>
         <source>&amp;All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Вс&amp;е файлы</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменять</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменять</translation>
     </message>
     <message>
         <source>&amp;Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять &amp;пути</translation>
     </message>
     <message>
         <source>Folder names</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пути</translation>
     </message>
     <message>
         <source>&amp;Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть папку</translation>
     </message>
     <message>
         <source>Check out</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>&amp;New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая папка</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>S&amp;ource folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка-&amp;источник</translation>
     </message>
     <message>
         <source>Source folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка-источник</translation>
     </message>
     <message>
         <source>Folder         Drive</source>
         <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка         Диск</translation>
     </message>
     <message>
         <source>Folder and drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка и диск</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
         <source>Current folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая папка</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Извле&amp;чь</translation>
     </message>
     <message>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Error accessing: 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа: 
+«%1».
+ </translation>
     </message>
     <message>
         <source>
 No files selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Не выбрано ни одного файла.</translation>
     </message>
     <message>
         <source>Error accessing 
 &quot;%1&quot;.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка доступа к 
+«%1».
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::NewFolderDialog</name>
     <message>
         <source>Zip File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя архива Zip</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>New Folder Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя новой папки</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  already exists.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:
+«%1»
+ уже существует.
+ </translation>
     </message>
     <message>
         <source>Directory:
 &quot;%1&quot;
  was not created.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:
+«%1»
+ не создана.
+ </translation>
     </message>
 </context>
 <context>
     <name>dialogs::PasswordDialog</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>The password was wrong.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.
+</translation>
     </message>
     <message>
         <source>Password for
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для
+«%1»</translation>
     </message>
     <message>
         <source>
 member
 &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>
+элемент
+«%1»</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>mainwin::ClientWindow</name>
     <message>
         <source>Corvane main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Главное окно Corvane</translation>
     </message>
     <message>
         <source>  Click right mouse button for menu.</source>
         <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Щёлкните правой кнопкой мыши, чтобы открыть меню.</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Corvane menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню Corvane</translation>
     </message>
     <message>
         <source>Open &amp;Zipfile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть архив Zip</translation>
     </message>
     <message>
         <source>E&amp;xtract</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Извлечь</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Просмотр</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сортировка</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имя</translation>
     </message>
     <message>
         <source>&amp;Length</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Длина</translation>
     </message>
     <message>
         <source>&amp;Date-Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Д&amp;ата и время</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;араметры</translation>
     </message>
     <message>
         <source>&amp;Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Пос&amp;ледние</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Про&amp;верить</translation>
     </message>
     <message>
         <source>
 Cannot locate:
  &quot;%1&quot;
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Не найдено:
+ «%1»
+ </translation>
     </message>
     <message>
         <source>%1 is still busy. Exit %1?
 </source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ещё занят. Выйти из %1?
+</translation>
     </message>
 </context>
 <context>
     <name>mainwin::FileContainer</name>
     <message>
         <source>Archive members</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементы архива</translation>
     </message>
     <message>
         <source>Member names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена элементов</translation>
     </message>
     <message>
         <source>Member details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об элементах</translation>
     </message>
 </context>
 </TS>

@@ -335,7 +335,7 @@ Erreur au démarrage de la liste de l&apos;archive.</translation>
     <name>OptionsDialog</name>
     <message>
         <source>Corvane - Options</source>
-        <translation>Corvane - Options</translation>
+        <translation>Corvane - Paramètres</translation>
     </message>
     <message>
         <source>
@@ -706,7 +706,7 @@ member
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>O&amp;ptions</translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Recall</source>

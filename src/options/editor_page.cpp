@@ -145,6 +145,9 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     NameControl(setDefault, id::SetDefaultCheck,
                 QCoreApplication::translate("EditorPage", "Set Corvane Default"));
     PlaceInUnits(setDefault, 113, 8, 0, 0, kPageHeight);
+    // A wider icon button (a longer text) pushes the check box to its right.
+    if (const int gap = UnitsToPixelsX(page, 4); setDefault->x() < icon->geometry().right() + gap)
+        setDefault->move(icon->geometry().right() + gap, setDefault->y());
     setDefault->setChecked(true);
     page->setDefault = setDefault;
     return page;

@@ -81,6 +81,14 @@ class OptionsDialog : public QDialog {
         QDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
+        // The pages are laid out now: a language whose texts need more room widens the
+        // notebook and the dialog by what the widest page lacks.
+        if (auto* tabs = findChild<QTabWidget*>(); tabs != nullptr) {
+            if (const int more = PagesOverflow(tabs); more > 0) {
+                tabs->resize(tabs->width() + more, tabs->height());
+                setFixedSize(width() + more, height());
+            }
+        }
         look::CenterOnOwner(this);
     }
     // Escape does not end the dialog; only the close request does.

@@ -22,5 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps' result is joined to these.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unzip, xdg-utils")
+# Qt's own texts (the dialog buttons) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

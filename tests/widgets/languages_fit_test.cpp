@@ -298,3 +298,28 @@ TEST(LanguageChoice, TheLocaleChoosesAShippedLanguageOrNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start installs Qt's own texts and Corvane's for a shipped language, none for English.
+TEST(LanguageChoice, LoadingALanguageTranslatesQtsButtonsAndCorvanesTexts) {
+    const QString folder = QStringLiteral(CORVANE_TRANSLATIONS);
+    const char* context = "mainwin::ClientWindow";
+    EXPECT_EQ(S(app::LoadLanguage(QLocale(QStringLiteral("en_US")), folder)), "");
+    EXPECT_EQ(S(QCoreApplication::translate(context, "&Test")), "&Test");
+    EXPECT_EQ(S(app::LoadLanguage(QLocale(QStringLiteral("de_DE")), folder)), "de");
+    EXPECT_EQ(S(QCoreApplication::translate(context, "&Test")), "&Testen");
+    EXPECT_EQ(S(QCoreApplication::translate("QPlatformTheme", "Cancel")), "Abbrechen");
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) delete t;
+    EXPECT_EQ(S(QCoreApplication::translate(context, "&Test")), "&Test");
+}
+
+TEST(LanguageChoice, TheInstalledProgramFindsItsTranslationsBesideIt) {
+    EXPECT_EQ(S(app::TranslationsFolder(QStringLiteral("/usr/bin/corvane"))),
+              "/usr/share/corvane/translations");
+    EXPECT_EQ(S(app::TranslationsFolder(QStringLiteral("/opt/x/bin/corvane"))),
+              "/opt/x/share/corvane/translations");
+    EXPECT_EQ(S(app::TranslationsFolder(QStringLiteral(CORVANE_BINARY))), CORVANE_TRANSLATIONS);
+}
+
+}  // namespace

@@ -76,6 +76,7 @@ Error writing zip association data.
     </message>
     <message>
         <source>EAs</source>
+        <extracomment>Extended attributes and access control lists, as UnZip counts them.</extracomment>
         <translation>EAs</translation>
     </message>
     <message>
@@ -221,6 +222,7 @@ Error writing zip association data.
     </message>
     <message>
         <source>Mode 1</source>
+        <extracomment>Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.</extracomment>
         <translation>Режим 1</translation>
     </message>
     <message>
@@ -493,6 +495,7 @@ Extract all thread!</source>
     </message>
     <message>
         <source>&amp;Check out</source>
+        <extracomment>After the extraction, the target folder opens in the file manager.</extracomment>
         <translation>&amp;Открыть папку</translation>
     </message>
     <message>
@@ -710,6 +713,7 @@ member
     </message>
     <message>
         <source>&amp;Recall</source>
+        <extracomment>The submenu of the last nine archives opened.</extracomment>
         <translation>Пос&amp;ледние</translation>
     </message>
     <message>

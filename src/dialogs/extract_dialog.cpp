@@ -111,6 +111,7 @@ ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder,
     overwrite_ = Named(new QCheckBox(tr("&Overwrite"), group), id::OverwriteCheck, tr("Overwrite"));
     folderNames_ =
         Named(new QCheckBox(tr("&Folder names"), group), id::FolderNamesCheck, tr("Folder names"));
+    //: After the extraction, the target folder opens in the file manager.
     checkOut_ = Named(new QCheckBox(tr("&Check out"), group), id::CheckOutCheck, tr("Check out"));
     auto* newFolder =
         Named(new QPushButton(tr("&New folder"), group), id::NewFolderButton, tr("New folder"));

@@ -145,6 +145,7 @@ void ClientWindow::BuildMenu() {
     AddItem(sort, tr("&Length"), Command::SortLength);
     AddItem(sort, tr("&Date-Time"), Command::SortDateTime);
     AddItem(popup_, tr("&Options"), Command::Options);
+    //: The submenu of the last nine archives opened.
     QMenu* recall = popup_->addMenu(tr("&Recall"));
     recall->menuAction()->setData(static_cast<int>(Command::RecallMenu));
     recall_ = std::make_unique<RecallMenu>(recall, settings_.RecallList);

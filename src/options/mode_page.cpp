@@ -35,6 +35,7 @@ constexpr Box kBoxes[8] = {
 
 QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged changed) {
     auto* page = new QWidget(notebook);
+    //: Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.
     auto* mode1 = new QGroupBox(QCoreApplication::translate("ModePage", "Mode 1"), page);
     NameControl(mode1, id::Mode1Group, QCoreApplication::translate("ModePage", "Mode 1"));
     PlaceInUnits(mode1, 7, 31, 50, 34, kPageHeight);

@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "control_ids/control_ids.h"
 #include "options/notebook.h"
@@ -30,6 +33,39 @@ constexpr Box kBoxes[8] = {
     {id::CheckEAs, 13, 45, QT_TRANSLATE_NOOP("ModePage", "&EAs")},
     {id::CheckACLs, 13, 35, QT_TRANSLATE_NOOP("ModePage", "&ACLs")},
 };
+
+// The controls stand in columns, each at its own x. A text longer than the English one
+// (another language's) would run into the next column: a column that a control left of it
+// reaches moves right, as a whole, to clear it, and a group box that a box outgrows widens
+// to hold it. The English texts fit and move nothing.
+void SpreadColumns(const std::vector<QWidget*>& controls, const std::vector<QGroupBox*>& groups) {
+    if (controls.empty()) return;
+    const int gap = UnitsToPixelsX(controls.front()->parentWidget(), 3);
+    std::map<int, std::vector<QWidget*>> columns;
+    for (QWidget* w : controls) columns[w->x()].push_back(w);
+    std::vector<QWidget*> placed;
+    for (auto& [x, column] : columns) {
+        int shift = 0;
+        for (QWidget* w : column)
+            for (QWidget* left : placed) {
+                const QRect a = w->geometry(), b = left->geometry();
+                if (a.top() <= b.bottom() && b.top() <= a.bottom() && b.right() >= a.left())
+                    shift = std::max(shift, b.right() + gap - a.left());
+            }
+        for (QWidget* w : column) {
+            w->move(w->x() + shift, w->y());
+            placed.push_back(w);
+        }
+    }
+    for (QGroupBox* group : groups) {
+        int right = group->geometry().right();
+        for (QWidget* w : controls)
+            if (group->geometry().contains(w->geometry().topLeft()) &&
+                w->geometry().right() >= group->geometry().right())
+                right = std::max(right, w->geometry().right() + gap);
+        group->resize(right - group->x() + 1, group->height());
+    }
+}
 
 }  // namespace
 
@@ -60,6 +96,10 @@ QWidget* ModePage(QWidget* notebook, const ModeChoice& start, ModeChanged change
     NameControl(radio2, id::Mode2Radio, QCoreApplication::translate("ModePage", "Mode2"));
     PlaceInUnits(radio2, 117, 8, 0, 0, kPageHeight);
     (start.listingMode != 0 ? radio1 : radio2)->setChecked(true);
+    std::vector<QWidget*> columns(boxes.begin(), boxes.end());
+    columns.push_back(radio1);
+    columns.push_back(radio2);
+    SpreadColumns(columns, {mode1, mode2});
 
     auto* change = new QPushButton(QCoreApplication::translate("ModePage", "C&hange"), page);
     NameControl(change, id::ModeChange, QCoreApplication::translate("ModePage", "Change"));

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,6 +107,21 @@ void ExpectWhole(QWidget* root, const std::string& where) {
                           bar->tabRect(i).width())
                     << what << " cuts the tab \"" << S(bar->tabText(i)) << "\"";
                 EXPECT_LE(bar->tabRect(i).right(), bar->rect().right()) << what << " tab " << i;
+            }
+        }
+        // A control with a text never lies over another one beside it in its row.
+        if (!text.isEmpty() && w->parentWidget() != nullptr) {
+            for (QWidget* other :
+                 w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const bool texted =
+                    qobject_cast<QAbstractButton*>(other) || qobject_cast<QLabel*>(other);
+                if (other == w || !texted || !other->isVisibleTo(root)) continue;
+                // Beside, in one row; controls one above the other may share a pixel line.
+                if (std::abs(other->geometry().center().y() - w->geometry().center().y()) * 2 >=
+                    w->height())
+                    continue;
+                EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                    << what << " \"" << S(text) << "\" lies over " << S(other->objectName());
             }
         }
         if (QWidget* parent = w->parentWidget(); parent && parent != root->parentWidget()) {

@@ -233,6 +233,14 @@ TEST_P(Languages, EveryDialogShowsItsTextsWhole) {
         [&](QWidget* d) {
             ExpectTranslated(d->windowTitle(), "Corvane - Open Zipfile   ", Where("Open"));
             ExpectWhole(d, Where("Open"));
+            // The type list shows fixed texts: its longest one fits.
+            auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            for (int i = 0; i < types->count(); ++i)
+                EXPECT_LE(types->fontMetrics().horizontalAdvance(types->itemText(i)) +
+                              types->iconSize().width(),
+                          types->width())
+                    << Where("Open") << " type list cuts \"" << S(types->itemText(i)) << "\"";
             ExpectUniqueMnemonics(d, Where("Open"));
         });
 

@@ -1,6 +1,6 @@
-# Install rules: the program, its desktop entry, icons, man page and AppStream metainfo,
-# in the folders of GNUInstallDirs. Included from the top-level CMakeLists.txt after
-# cmake/program_data.cmake.
+# Install rules: the program, its desktop entry, icons, man page, AppStream metainfo and
+# translations, in the folders of GNUInstallDirs. Included from the top-level CMakeLists.txt
+# after cmake/program_data.cmake and cmake/translations.cmake.
 
 include(GNUInstallDirs)
 
@@ -9,7 +9,8 @@ set(CORVANE_INSTALL_FOLDERS
   ${CMAKE_INSTALL_DATADIR}/applications
   ${CMAKE_INSTALL_DATADIR}/icons/hicolor
   ${CMAKE_INSTALL_MANDIR}/man1
-  ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ${CMAKE_INSTALL_DATADIR}/metainfo
+  ${CORVANE_TRANSLATIONS_INSTALL_DIR})
 
 # Before any file is copied: every destination folder must exist and be writable, or be
 # creatable below a writable folder. An install that would stop half-way never starts.
@@ -50,3 +51,4 @@ endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/data/corvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/data/${CORVANE_APPSTREAM_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CORVANE_QM_FILES} DESTINATION ${CORVANE_TRANSLATIONS_INSTALL_DIR})

@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps' result is joined to these.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unzip, xdg-utils")
 # Qt's Wayland platform, so a Wayland session runs Corvane natively rather than through
-# Xwayland; without it Qt falls back to X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Xwayland (without it Qt falls back to X11); Qt's own texts (the dialog buttons) in the
+# user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

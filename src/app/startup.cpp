@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/languages.h"
 #include "desktop/application.h"
 #include "desktop/message_box.h"
 #include "desktop/screen.h"
@@ -105,6 +106,8 @@ int RunCorvane(int argc, char** argv) {
     std::unique_ptr<QApplication> app = desktop::MakeApplication(qtArgc, qtArgv);
     if (!app) return 1;
     QApplication::setApplicationName(state::ProgramName);
+    // The user's language before any window or box.
+    LoadLanguage(QLocale(), TranslationsFolder(QCoreApplication::applicationFilePath()));
     QApplication::setQuitOnLastWindowClosed(true);
     // A terminate signal (logout, kill) ends the program in order and without a question:
     // the job's children are stopped now, and every event loop is left, also the one of a
@@ -122,8 +125,10 @@ int RunCorvane(int argc, char** argv) {
 int StartCorvane(Session& session, int argc, char** argv) {
     if (!mainwin::MakeWorkDir(session.paths)) return 1;
     if (!unzip::FindUnzip()) {
-        desktop::MessageBox(nullptr, state::BigOoopsCaption, "\nCannot locate unzip !",
-                            desktop::kAppModalErrorBox);
+        desktop::MessageBox(
+            nullptr, util::BytesOf(QCoreApplication::translate("Program", state::BigOoopsCaption)),
+            util::BytesOf(QCoreApplication::translate("Startup", "\nCannot locate unzip !")),
+            desktop::kAppModalErrorBox);
         return 1;
     }
 

@@ -20,6 +20,7 @@
 #include "dialogs/new_folder_dialog.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "state/program.h"
@@ -79,68 +80,66 @@ void CheckOutFolder(QWidget* owner, std::string& path) {
         platform::OpenFolder(path);
         return;
     }
-    look::ShowError(owner, state::Format("Error accessing: \n\"%s\"\n ", path.c_str()), false);
+    look::ShowError(owner, look::Fill(ExtractDialog::tr("Error accessing: \n\"%1\"\n "), {path}),
+                    false);
 }
 
 ExtractDialog::ExtractDialog(QWidget* owner, const std::string& startFolder,
                              const ExtractValues& values)
     : QDialog(owner), archivePath_(values.archivePath) {
     setObjectName(id::ObjectId(id::ExtractDialog));
-    setWindowTitle(QStringLiteral("Corvane - Extract Zipfile"));
+    setWindowTitle(tr("Corvane - Extract Zipfile"));
     setAccessibleName(windowTitle());
     look::ApplyDialogFont(this);
 
-    auto* label = Named(new QLabel(QStringLiteral("Extract to:"), this), id::ExtractToLabel,
-                        QStringLiteral("Extract to:"));
-    field_ = Named(new QComboBox(this), id::ExtractToCombo, QStringLiteral("Extract to"));
+    auto* label = Named(new QLabel(tr("Extract to:"), this), id::ExtractToLabel, tr("Extract to:"));
+    field_ = Named(new QComboBox(this), id::ExtractToCombo, tr("Extract to"));
     field_->setEditable(true);
     field_->setInsertPolicy(QComboBox::NoInsert);
     field_->setMaxCount(kHistorySize);
     field_->lineEdit()->setMaxLength(static_cast<int>(state::kFieldLimit));
-    field_->lineEdit()->setAccessibleName(QStringLiteral("Extract to"));
+    field_->lineEdit()->setAccessibleName(tr("Extract to"));
     field_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     field_->setMinimumContentsLength(40);
     label->setBuddy(field_);
 
-    auto* group = Named(new QGroupBox(QStringLiteral("Extract Options"), this),
-                        id::ExtractOptionsGroup, QStringLiteral("Extract Options"));
-    selected_ = Named(new QRadioButton(QStringLiteral("&Selected files"), group),
-                      id::SelectedFilesRadio, QStringLiteral("Selected files"));
-    all_ = Named(new QRadioButton(QStringLiteral("&All files"), group), id::AllFilesRadio,
-                 QStringLiteral("All files"));
-    overwrite_ = Named(new QCheckBox(QStringLiteral("&Overwrite"), group), id::OverwriteCheck,
-                       QStringLiteral("Overwrite"));
-    folderNames_ = Named(new QCheckBox(QStringLiteral("&Folder names"), group),
-                         id::FolderNamesCheck, QStringLiteral("Folder names"));
-    checkOut_ = Named(new QCheckBox(QStringLiteral("&Check out"), group), id::CheckOutCheck,
-                      QStringLiteral("Check out"));
-    auto* newFolder = Named(new QPushButton(QStringLiteral("&New folder"), group),
-                            id::NewFolderButton, QStringLiteral("New folder"));
-    auto* source = Named(new QPushButton(QStringLiteral("S&ource folder"), group),
-                         id::SourceFolderButton, QStringLiteral("Source folder"));
+    auto* group = Named(new QGroupBox(tr("Extract Options"), this), id::ExtractOptionsGroup,
+                        tr("Extract Options"));
+    selected_ = Named(new QRadioButton(tr("&Selected files"), group), id::SelectedFilesRadio,
+                      tr("Selected files"));
+    all_ = Named(new QRadioButton(tr("&All files"), group), id::AllFilesRadio, tr("All files"));
+    overwrite_ = Named(new QCheckBox(tr("&Overwrite"), group), id::OverwriteCheck, tr("Overwrite"));
+    folderNames_ =
+        Named(new QCheckBox(tr("&Folder names"), group), id::FolderNamesCheck, tr("Folder names"));
+    //: After the extraction, the target folder opens in the file manager.
+    checkOut_ = Named(new QCheckBox(tr("&Check out"), group), id::CheckOutCheck, tr("Check out"));
+    auto* newFolder =
+        Named(new QPushButton(tr("&New folder"), group), id::NewFolderButton, tr("New folder"));
+    auto* source = Named(new QPushButton(tr("S&ource folder"), group), id::SourceFolderButton,
+                         tr("Source folder"));
     auto* groupLayout = new QVBoxLayout(group);
     for (QWidget* w : std::initializer_list<QWidget*>{selected_, all_, overwrite_, folderNames_,
                                                       checkOut_, newFolder, source})
         groupLayout->addWidget(w);
     groupLayout->addStretch(1);
 
-    auto* heading = Named(new QLabel(QStringLiteral("Folder         Drive"), this),
-                          id::FolderDriveHeading, QStringLiteral("Folder         Drive"));
-    heading->setAccessibleDescription(QStringLiteral("Folder and drive"));
-    folders_ = Named(new QListWidget(this), id::FdFolderList, QStringLiteral("Folders"));
-    places_ = Named(new QComboBox(this), id::FdDriveList, QStringLiteral("Drives"));
+    //: The heading over the folder list and the drive list beside it; the blanks set
+    //: "Drive" over the drive list.
+    auto* heading = Named(new QLabel(tr("Folder         Drive"), this), id::FolderDriveHeading,
+                          tr("Folder         Drive"));
+    heading->setAccessibleDescription(tr("Folder and drive"));
+    folders_ = Named(new QListWidget(this), id::FdFolderList, tr("Folders"));
+    places_ = Named(new QComboBox(this), id::FdDriveList, tr("Drives"));
     // It holds a path: plain text, read as its text.
     holder_ = new QLabel(this);
     holder_->setObjectName(id::ObjectId(id::CurrentFolderHolder));
     holder_->setTextFormat(Qt::PlainText);
-    holder_->setAccessibleDescription(QStringLiteral("Current folder"));
+    holder_->setAccessibleDescription(tr("Current folder"));
     holder_->hide();
 
-    auto* extract = Named(new QPushButton(QStringLiteral("E&xtract"), this), id::ExtractButton,
-                          QStringLiteral("Extract"));
+    auto* extract = Named(new QPushButton(tr("E&xtract"), this), id::ExtractButton, tr("Extract"));
     extract->setDefault(true);
-    auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), id::DidCancel,
-                         QStringLiteral("Cancel"));
+    auto* cancel = Named(new QPushButton(tr("Cancel"), this), id::DidCancel, tr("Cancel"));
     for (QPushButton* b : {newFolder, source, cancel}) b->setAutoDefault(false);
 
     auto* browser = new QHBoxLayout;
@@ -234,7 +233,7 @@ void ExtractDialog::Command(int commandId) {
 void ExtractDialog::Extract() {
     std::string target = FieldText();
     if (!util::DirectoryExists(target)) {
-        look::ShowError(this, state::Format("Error accessing: \n\"%s\".\n ", target.c_str()), true);
+        look::ShowError(this, look::Fill(tr("Error accessing: \n\"%1\".\n "), {target}), true);
         return;
     }
     choice_.keep = true;
@@ -245,7 +244,7 @@ void ExtractDialog::Extract() {
     for (size_t i = 0; i < checks.size(); ++i) choice_.options[i] = checks[i]->isChecked();
     const bool selectedOnly = choice_.options[state::kSelectedFiles] != 0;
     if (selectedOnly && selectedCount_ == 0) {
-        look::ShowError(this, "\nNo files selected.", true);
+        look::ShowError(this, util::BytesOf(tr("\nNo files selected.")), true);
         return;
     }
     util::AppendSeparator(target, kPathBuffer);
@@ -275,7 +274,7 @@ void ExtractDialog::ChooseHistoryEntry(int index) {
         return;
     }
     SyncFromFolderList();
-    look::ShowError(this, state::Format("Error accessing \n\"%s\".\n ", text.c_str()), true);
+    look::ShowError(this, look::Fill(tr("Error accessing \n\"%1\".\n "), {text}), true);
 }
 
 bool ExtractDialog::GoToFolder(const std::string& folder) {

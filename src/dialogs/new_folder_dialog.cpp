@@ -12,6 +12,7 @@
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "platform/files.h"
 #include "state/program.h"
 #include "util/display_text.h"
@@ -22,15 +23,15 @@ namespace dialogs {
 namespace {
 
 constexpr int kButtonNameLimit = 22;
-const char kZipFileName[] = "Zip File Name";
+const char kZipFileName[] = QT_TRANSLATE_NOOP("dialogs::NewFolderDialog", "Zip File Name");
 
 // A literal '&' in a button text, not a mnemonic.
 QString ButtonText(const std::string& bytes) {
     return util::DisplayText(bytes).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-void Refuse(QWidget* owner, const char* format, const std::string& path) {
-    look::ShowError(owner, state::Format(format, path.c_str()), true);
+void Refuse(QWidget* owner, const QString& text, const std::string& path) {
+    look::ShowError(owner, look::Fill(text, {path}), true);
 }
 
 }  // namespace
@@ -40,37 +41,37 @@ NewFolderDialog::NewFolderDialog(QWidget* owner, const std::string& parentFolder
     : QDialog(owner), parent_(parentFolder), archiveName_(util::PathBaseName(archivePath)) {
     setObjectName(id::ObjectId(id::NewFolderDialog));
     setWindowTitle(util::DisplayText(parent_));
-    setAccessibleName(QStringLiteral("New Folder"));
+    setAccessibleName(tr("New Folder"));
     setAccessibleDescription(windowTitle());
     setSizeGripEnabled(true);
     look::ApplyDialogFont(this);
 
-    auto* group = new QGroupBox(QStringLiteral("New Folder Name"), this);
+    auto* group = new QGroupBox(tr("New Folder Name"), this);
     group->setObjectName(id::ObjectId(id::NewFolderGroup));
-    group->setAccessibleName(QStringLiteral("New Folder Name"));
+    group->setAccessibleName(tr("New Folder Name"));
     name_ = new QLineEdit(group);
     name_->setObjectName(id::ObjectId(id::NewFolderName));
-    name_->setAccessibleName(QStringLiteral("New Folder Name"));
+    name_->setAccessibleName(tr("New Folder Name"));
     name_->setMaxLength(static_cast<int>(state::kFieldLimit));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(name_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(id::ObjectId(id::DidOk));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(id::ObjectId(id::DidCancel));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
     // The archive's base name when it fits the button, else the button's own text.
     const std::string& base = archiveName_;
     const QString shown = util::DisplayText(base);
     const bool named = !base.empty() && shown.size() < kButtonNameLimit;
-    zipName_ = new QPushButton(named ? ButtonText(base) : kZipFileName, this);
+    zipName_ = new QPushButton(named ? ButtonText(base) : tr(kZipFileName), this);
     zipName_->setObjectName(id::ObjectId(id::ZipFileNameButton));
     // Read as what it shows; what it does is its description.
-    zipName_->setAccessibleName(named ? shown : QString::fromLatin1(kZipFileName));
-    zipName_->setAccessibleDescription(QString::fromLatin1(kZipFileName));
+    zipName_->setAccessibleName(named ? shown : tr(kZipFileName));
+    zipName_->setAccessibleDescription(tr(kZipFileName));
     zipName_->setAutoDefault(false);
     cancel->setAutoDefault(false);
 
@@ -128,12 +129,12 @@ void NewFolderDialog::MakeFolder() {
     path += name;
     util::StripTrailingSeparators(path);
     if (util::DirectoryExists(path)) {
-        Refuse(this, "Directory:\n\"%s\"\n already exists.\n ", path);
+        Refuse(this, tr("Directory:\n\"%1\"\n already exists.\n "), path);
         return;
     }
     // One level only: the parent must exist.
     if (platform::MakeDirectory(path) != 0) {
-        Refuse(this, "Directory:\n\"%s\"\n was not created.\n ", path);
+        Refuse(this, tr("Directory:\n\"%1\"\n was not created.\n "), path);
         return;
     }
     util::AppendSeparator(path);

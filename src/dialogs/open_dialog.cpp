@@ -1,6 +1,7 @@
 #include "dialogs/open_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "state/program.h"
 #include "util/paths.h"
 
@@ -20,11 +22,16 @@ namespace dialogs {
 
 namespace {
 
-constexpr char kTitle[] = "Corvane - Open Zipfile   ";
-constexpr char kZipFilesItem[] = "<Zip Files>";
-constexpr char kAllFilesItem[] = "<All Files>";
+//: The Open dialog's title; its three trailing blanks are part of it.
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("OpenDialog", "Corvane - Open Zipfile   ");
+constexpr char kZipFilesItem[] = QT_TRANSLATE_NOOP("OpenDialog", "<Zip Files>");
+constexpr char kAllFilesItem[] = QT_TRANSLATE_NOOP("OpenDialog", "<All Files>");
 // What the file-name field shows after "<All Files>" was chosen.
 constexpr char kAllFilesWildcard[] = "*.*";
+
+QString Text(const char* source) {
+    return QCoreApplication::translate("OpenDialog", source);
+}
 
 QString Decode(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
@@ -45,9 +52,9 @@ QStringList WildcardPatterns(const QString& text) {
 // The two type-list entries; the details are hidden, so the list reads "<Zip Files>" and
 // "<All Files>".
 QStringList TypeListEntries() {
-    return {QString::fromLatin1(kZipFilesItem) + " (" +
+    return {Text(kZipFilesItem) + " (" +
                 WildcardPatterns(QString::fromLatin1(ZipFileFilter)).join(u' ') + ")",
-            QString::fromLatin1(kAllFilesItem) + " (*)"};
+            Text(kAllFilesItem) + " (*)"};
 }
 
 class OpenZipfileDialog : public QFileDialog {
@@ -55,15 +62,16 @@ class OpenZipfileDialog : public QFileDialog {
     OpenZipfileDialog(QWidget* owner, const std::string& startFolder) : QFileDialog(owner) {
         setOption(QFileDialog::DontUseNativeDialog);
         setObjectName(QStringLiteral("OpenZipfileDialog"));
-        setWindowTitle(QString::fromLatin1(kTitle));
-        setAccessibleName(QStringLiteral("Open Zipfile"));
+        setWindowTitle(Text(kTitle));
+        setAccessibleName(QCoreApplication::translate("OpenDialog", "Open Zipfile"));
         setAcceptMode(QFileDialog::AcceptOpen);
         // The existence test is the program's own, with its own message.
         setFileMode(QFileDialog::AnyFile);
-        setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
-        setLabelText(QFileDialog::FileType, QStringLiteral("File type"));
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Folder"));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Zip filename"));
+        setLabelText(QFileDialog::Accept, QCoreApplication::translate("OpenDialog", "&Open"));
+        setLabelText(QFileDialog::FileType, QCoreApplication::translate("OpenDialog", "File type"));
+        setLabelText(QFileDialog::LookIn, QCoreApplication::translate("OpenDialog", "Folder"));
+        setLabelText(QFileDialog::FileName,
+                     QCoreApplication::translate("OpenDialog", "Zip filename"));
         setOption(QFileDialog::HideNameFilterDetails);
         setNameFilters(TypeListEntries());
         selectNameFilter(TypeListEntries().first());
@@ -73,17 +81,17 @@ class OpenZipfileDialog : public QFileDialog {
         typeList_ = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         model_ = findChild<QFileSystemModel*>();
         if (field_) {
-            field_->setAccessibleName(QStringLiteral("Zip filename"));
+            field_->setAccessibleName(QCoreApplication::translate("OpenDialog", "Zip filename"));
             field_->setText(QString::fromLatin1(ZipFileFilter));
             look::AttachEditMenu(field_);
         }
         if (typeList_) {
-            typeList_->setAccessibleName(QStringLiteral("File type"));
+            typeList_->setAccessibleName(QCoreApplication::translate("OpenDialog", "File type"));
             // Using the list puts its wildcards into the file-name field, replacing what
             // was typed there; the dialog itself has switched the file list already.
             connect(typeList_, &QComboBox::activated, this, [this](int index) {
                 if (field_ == nullptr) return;
-                const bool all = typeList_->itemText(index) == QLatin1String(kAllFilesItem);
+                const bool all = typeList_->itemText(index) == Text(kAllFilesItem);
                 field_->setText(QString::fromLatin1(all ? kAllFilesWildcard : ZipFileFilter));
             });
         }
@@ -142,7 +150,11 @@ bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& resu
         result = path;
         return true;
     }
-    look::ShowError(owner, state::Format("Error accessing: \n\"%s\".\n ", path.c_str()), true);
+    look::ShowError(
+        owner,
+        look::Fill(QCoreApplication::translate("OpenDialog", "Error accessing: \n\"%1\".\n "),
+                   {path}),
+        true);
     return false;
 }
 

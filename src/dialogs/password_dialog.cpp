@@ -28,16 +28,16 @@ void WipeText(QString& text) {
 
 PasswordDialog::PasswordDialog(QWidget* owner, const PasswordQuestion& question) : QDialog(owner) {
     setObjectName(ObjectId(id::PasswordDialog));
-    setWindowTitle(QStringLiteral("Password"));
-    setAccessibleName(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
+    setAccessibleName(tr("Password"));
     look::ApplyDialogFont(this);
 
     QString text;
-    if (question.wrong) text += QStringLiteral("The password was wrong.\n");
-    text += QStringLiteral("Password for\n\"%1\"").arg(util::DisplayText(question.archive));
+    if (question.wrong) text += tr("The password was wrong.\n");
+    text += tr("Password for\n\"%1\"").arg(util::DisplayText(question.archive));
     // The member's letters as the member list shows them, in the archive's code page.
     if (!question.member.empty())
-        text += QStringLiteral("\nmember\n\"%1\"")
+        text += tr("\nmember\n\"%1\"")
                     .arg(util::VisibleText(util::NameLetters(question.member, question.codePage)));
     text_ = new QLabel(text, this);
     text_->setObjectName(ObjectId(id::PasswordText));
@@ -46,20 +46,20 @@ PasswordDialog::PasswordDialog(QWidget* owner, const PasswordQuestion& question)
     field_ = new QLineEdit(this);
     field_->setObjectName(ObjectId(id::PasswordField));
     field_->setEchoMode(QLineEdit::Password);
-    field_->setAccessibleName(QStringLiteral("Password"));
+    field_->setAccessibleName(tr("Password"));
     // The typed characters stay out of the clipboard, the input method's memory and any
     // menu that could copy them.
     field_->setContextMenuPolicy(Qt::NoContextMenu);
     field_->setAttribute(Qt::WA_InputMethodEnabled, false);
     text_->setBuddy(field_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(ObjectId(id::DidOk));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(ObjectId(id::DidCancel));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
     cancel->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;

@@ -19,6 +19,7 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "mainwin/archive_password.h"
 #include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
@@ -37,7 +38,6 @@
 #include "util/display_text.h"
 #include "util/paths.h"
 
-using state::Format;
 using state::ProgramName;
 
 namespace mainwin {
@@ -76,8 +76,8 @@ class Frame : public QWidget {
     }
 };
 
-QAction* AddItem(QMenu* menu, const char* text, Command command) {
-    QAction* a = menu->addAction(QString::fromLatin1(text));
+QAction* AddItem(QMenu* menu, const QString& text, Command command) {
+    QAction* a = menu->addAction(text);
     a->setData(static_cast<int>(command));
     return a;
 }
@@ -93,14 +93,15 @@ class WaitPointer {
 
 ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::StartPaths& paths)
     : QWidget(frame), settings_(settings), paths_(paths), menuHeight_(desktop::MenuBarHeight()) {
-    setAccessibleName("Corvane main window");
+    setAccessibleName(tr("Corvane main window"));
     // The status line, the container, the popup menu and the columns.
-    status_ = new QLabel("  Click right mouse button for menu.", this);
+    //: The status line before an archive is open; its two leading blanks are its margin.
+    status_ = new QLabel(tr("  Click right mouse button for menu."), this);
     status_->setObjectName("StatusLine");
     // It shows archive paths and member names: never read as markup. A screen reader reads
     // its text as its name; what it is goes in the description.
     status_->setTextFormat(Qt::PlainText);
-    status_->setAccessibleDescription("Status line");
+    status_->setAccessibleDescription(tr("Status line"));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     container_ = new FileContainer(this);
     container_->setObjectName("FileContainer");
@@ -134,22 +135,23 @@ std::vector<std::string> ClientWindow::TemporaryFiles() const {
 
 void ClientWindow::BuildMenu() {
     popup_ = new QMenu(this);
-    popup_->setAccessibleName("Corvane menu");
-    AddItem(popup_, "Open &Zipfile", Command::OpenZipfile);
-    AddItem(popup_, "E&xtract", Command::Extract);
-    AddItem(popup_, "&View", Command::View);
-    QMenu* sort = popup_->addMenu("&Sort");
+    popup_->setAccessibleName(tr("Corvane menu"));
+    AddItem(popup_, tr("Open &Zipfile"), Command::OpenZipfile);
+    AddItem(popup_, tr("E&xtract"), Command::Extract);
+    AddItem(popup_, tr("&View"), Command::View);
+    QMenu* sort = popup_->addMenu(tr("&Sort"));
     sort->menuAction()->setData(static_cast<int>(Command::SortMenu));
-    AddItem(sort, "&Name", Command::SortName);
-    AddItem(sort, "&Length", Command::SortLength);
-    AddItem(sort, "&Date-Time", Command::SortDateTime);
-    AddItem(popup_, "&Options", Command::Options);
-    QMenu* recall = popup_->addMenu("&Recall");
+    AddItem(sort, tr("&Name"), Command::SortName);
+    AddItem(sort, tr("&Length"), Command::SortLength);
+    AddItem(sort, tr("&Date-Time"), Command::SortDateTime);
+    AddItem(popup_, tr("&Options"), Command::Options);
+    //: The submenu of the last nine archives opened.
+    QMenu* recall = popup_->addMenu(tr("&Recall"));
     recall->menuAction()->setData(static_cast<int>(Command::RecallMenu));
     recall_ = std::make_unique<RecallMenu>(recall, settings_.RecallList);
     AddCodePageMenu(popup_);
-    AddItem(popup_, "&Find...", Command::Find);
-    AddItem(popup_, "&Test", Command::Test);
+    AddItem(popup_, tr("&Find..."), Command::Find);
+    AddItem(popup_, tr("&Test"), Command::Test);
     connect(popup_, &QMenu::triggered, this, [this](QAction* a) {
         const auto command = static_cast<mainwin::Command>(a->data().toInt());
         // Let the menu close before the command runs (it may open a dialog).
@@ -255,7 +257,7 @@ void ClientWindow::RecallCommand(int index) {
         OpenArchive(this, path);
         return;
     }
-    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", path.c_str()));
+    look::ShowError(this, look::Fill(tr("\nCannot locate:\n \"%1\"\n "), {path}));
 }
 
 void ClientWindow::Extract() {
@@ -280,8 +282,8 @@ void ClientWindow::Sort(mainwin::Command command) {
 
 bool ClientWindow::CloseRequested() {
     if (!busy_) return true;
-    const std::string text =
-        Format("%s%s%s%s\n", ProgramName, " is still busy. Exit ", ProgramName, "?");
+    //: %1 is the program's name.
+    const std::string text = look::Fill(tr("%1 is still busy. Exit %1?\n"), {ProgramName});
     return desktop::MessageBox(this, ProgramName, text, desktop::kYesNoQuestion) ==
            desktop::Answer::Yes;
 }
@@ -296,7 +298,8 @@ void ClientWindow::OpenRequest() {
         archive_.CommentOnOpen = 1;
         return;
     }
-    look::ShowError(this, Format("\nCannot locate:\n \"%s\"\n ", archive_.PendingOpenPath.c_str()));
+    look::ShowError(this,
+                    look::Fill(tr("\nCannot locate:\n \"%1\"\n "), {archive_.PendingOpenPath}));
 }
 
 void ClientWindow::PrepareMenu() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
@@ -25,7 +26,7 @@ bool OnRecall(const std::vector<std::string>& recall, const std::string& path) {
 }  // namespace
 
 void AddCodePageMenu(QMenu* popup) {
-    QMenu* menu = popup->addMenu("Code &page");
+    QMenu* menu = popup->addMenu(QCoreApplication::translate("CodePageMenu", "Code &page"));
     menu->menuAction()->setData(static_cast<int>(Command::CodePageMenu));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "engine/drag_out_job.h"
+#include "look/texts.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -63,8 +64,11 @@ void DragOut::HandOver(const std::vector<std::string>& members) {
         ready_ = {archive_.ArchivePath, members, true};
         SetStatusText(
             parts_.statusLine,
-            "  " + util::FormatCount(static_cast<uint32_t>(data->urls().size())) +
-                (data->urls().size() == 1 ? " item ready to drag" : " items ready to drag"));
+            //: The status line; its two leading blanks are its margin. %1 is the count.
+            look::Fill(data->urls().size() == 1
+                           ? QCoreApplication::translate("DragOut", "  %1 item ready to drag")
+                           : QCoreApplication::translate("DragOut", "  %1 items ready to drag"),
+                       {util::FormatCount(static_cast<uint32_t>(data->urls().size()))}));
         return;
     }
     auto* drag = new QDrag(parts_.container->NameView()->viewport());

@@ -19,15 +19,15 @@
 namespace mainwin {
 
 FileContainer::FileContainer(QWidget* parent) : QWidget(parent) {
-    setAccessibleName("Archive members");
+    setAccessibleName(tr("Archive members"));
     model_ = new members::EntryModel(this);
     selection_ = new members::RecordSelection(model_, this);
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
     nameView_ = new QTableView(splitter_);
     detailView_ = new QTableView(splitter_);
-    nameView_->setAccessibleName("Member names");
-    detailView_->setAccessibleName("Member details");
+    nameView_->setAccessibleName(tr("Member names"));
+    detailView_->setAccessibleName(tr("Member details"));
     for (QTableView* v : {nameView_, detailView_}) {
         v->setModel(model_);
         v->setSelectionModel(selection_);
@@ -102,8 +102,7 @@ void FileContainer::SetColumnHidden(int column, bool hidden) {
 QStringList FileContainer::VisibleColumnTitles() const {
     QStringList titles;
     for (int c = 0; c < kColumnCount; ++c)
-        if (!hidden_[c])
-            titles << QString::fromLatin1(members::ColumnTitle(static_cast<Column>(c)));
+        if (!hidden_[c]) titles << members::ShownColumnTitle(static_cast<Column>(c));
     return titles;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "look/texts.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "util/numbers.h"
@@ -47,11 +48,12 @@ FindBar::FindBar(FileContainer* container, QLabel* statusLine, const state::Arch
     bar->setObjectName("FindBar");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel("Find:", bar);
+    auto* label = new QLabel(QCoreApplication::translate("FindBar", "Find:"), bar);
     auto* field = new FindEdit(bar);
     field->setObjectName("FindField");
-    field->setAccessibleName("Find members");
-    field->setPlaceholderText("Part of a path, or a pattern with * and ?");
+    field->setAccessibleName(QCoreApplication::translate("FindBar", "Find members"));
+    field->setPlaceholderText(
+        QCoreApplication::translate("FindBar", "Part of a path, or a pattern with * and ?"));
     label->setBuddy(field);
     row->addWidget(label);
     row->addWidget(field, 1);
@@ -157,8 +159,11 @@ bool FindBar::Active() const {
 }
 
 std::string ShownCountText(int shown, int total) {
-    return "  " + util::FormatCount(static_cast<uint32_t>(std::max(shown, 0))) + " of " +
-           util::FormatCount(static_cast<uint32_t>(std::max(total, 0))) + " files shown";
+    //: The status line while a find filters the list; its two leading blanks are its
+    //: margin. %1 files of %2 are shown.
+    return look::Fill(QCoreApplication::translate("FindBar", "  %1 of %2 files shown"),
+                      {util::FormatCount(static_cast<uint32_t>(std::max(shown, 0))),
+                       util::FormatCount(static_cast<uint32_t>(std::max(total, 0)))});
 }
 
 util::PathMatcher MatcherFor(const QString& text, bool latin1) {

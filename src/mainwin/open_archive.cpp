@@ -2,18 +2,18 @@
 
 #include "filetype/identify.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "state/program.h"
+#include "util/display_text.h"
 #include "util/paths.h"
-
-using state::Format;
 
 namespace mainwin {
 
 namespace {
 // The type text of a file that cannot be read at all (it has no name in the type table).
-constexpr char kUnreadableType[] = "unreadable file";
+constexpr char kUnreadableType[] = QT_TRANSLATE_NOOP("OpenArchive", "unreadable file");
 
 bool Listable(int type) {
     return type == filetype::kZip1 || type == filetype::kZip2;
@@ -33,8 +33,11 @@ void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
     if (!Listable(type)) {
         const char* name = filetype::ArchiveTypeName(type);
         look::ShowError(owner,
-                        Format("File:\n\"%s\"\n is arc type: \"%s\"\n ", path.c_str(),
-                               name ? name : kUnreadableType),
+                        look::Fill(QCoreApplication::translate(
+                                       "OpenArchive", "File:\n\"%1\"\n is arc type: \"%2\"\n "),
+                                   {path, name ? std::string(name)
+                                               : util::BytesOf(QCoreApplication::translate(
+                                                     "OpenArchive", kUnreadableType))}),
                         true);
         return;
     }
@@ -44,7 +47,10 @@ void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
     lastFolder = util::PathFolder(path);
     util::StripTrailingSeparators(lastFolder);
     if (!jobs.StartOpenJob(path, archive.CommentOnOpen != 0)) {
-        look::ShowError(owner, "\nError starting ListZip thread.", true);
+        look::ShowError(owner,
+                        util::BytesOf(QCoreApplication::translate(
+                            "OpenArchive", "\nError starting ListZip thread.")),
+                        true);
     }
 }
 

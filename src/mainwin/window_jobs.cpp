@@ -1,5 +1,6 @@
 #include "mainwin/window_jobs.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "engine/encryption_job.h"
@@ -16,6 +17,7 @@
 #include "mainwin/window_sink.h"
 #include "mainwin/work_folder.h"
 #include "unzip/editor.h"
+#include "util/display_text.h"
 
 namespace mainwin {
 
@@ -158,8 +160,12 @@ void WindowJobs::StartChosenExtraction(const dialogs::ExtractChoice& choice) {
     // the folder as the file manager shows it.
     if (choice.checkOut) dialogs::CheckOutFolder(parts_.owner, archive_.ExtractTarget);
     if (!StartExtraction(choice.selectedOnly)) {
-        look::ShowError(parts_.owner, choice.selectedOnly ? "\nExtract selected thread!\n "
-                                                          : "\nExtract all thread!");
+        look::ShowError(
+            parts_.owner,
+            util::BytesOf(
+                choice.selectedOnly
+                    ? QCoreApplication::translate("WindowJobs", "\nExtract selected thread!\n ")
+                    : QCoreApplication::translate("WindowJobs", "\nExtract all thread!")));
     }
 }
 

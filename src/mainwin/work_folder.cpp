@@ -1,16 +1,20 @@
 #include "mainwin/work_folder.h"
 
 #include "desktop/message_box.h"
+#include "look/texts.h"
 #include "state/program.h"
 #include "state/workdir.h"
+#include "util/display_text.h"
 
 namespace mainwin {
 
 bool MakeWorkDir(state::StartPaths& paths) {
     if (state::PrepareWorkDir(paths)) return true;
     desktop::MessageBox(
-        nullptr, state::BigOoopsCaption,
-        state::Format("Error creating temp working directory.\n\"%s\"\n ", paths.WorkDir.c_str()),
+        nullptr, util::BytesOf(QCoreApplication::translate("Program", state::BigOoopsCaption)),
+        look::Fill(QCoreApplication::translate("WorkFolder",
+                                               "Error creating temp working directory.\n\"%1\"\n "),
+                   {paths.WorkDir}),
         desktop::kAppModalErrorBox);
     return false;
 }
@@ -19,9 +23,11 @@ bool EnsureWorkDir(QWidget* owner, state::StartPaths& paths) {
     if (state::WorkDirUsable(paths)) return true;
     if (MakeWorkDir(paths)) return true;
     desktop::AlertTone();
-    desktop::MessageBox(owner, state::ProgramName,
-                        state::Format("Error accessing: \n\"%s\"\n ", paths.WorkDir.c_str()),
-                        desktop::kErrorBox);
+    desktop::MessageBox(
+        owner, state::ProgramName,
+        look::Fill(QCoreApplication::translate("WorkFolder", "Error accessing: \n\"%1\"\n "),
+                   {paths.WorkDir}),
+        desktop::kErrorBox);
     return false;
 }
 

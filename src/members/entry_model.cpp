@@ -30,7 +30,7 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
 QVariant EntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
     const auto column = static_cast<Column>(section);
-    if (role == Qt::DisplayRole) return QString::fromLatin1(ColumnTitle(column));
+    if (role == Qt::DisplayRole) return ShownColumnTitle(column);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(ColumnRightAligned(column) ? Qt::AlignCenter
                                                               : (Qt::AlignLeft | Qt::AlignVCenter));

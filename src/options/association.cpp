@@ -1,12 +1,15 @@
 #include "options/association.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <new>
 #include <optional>
 
 #include "desktop/desktop.h"
 #include "look/error_box.h"
+#include "look/texts.h"
 #include "state/program.h"
+#include "util/display_text.h"
 
 namespace options {
 
@@ -25,13 +28,19 @@ StoredValue ReadStoredValue(QWidget* owner, const std::string& path, const std::
     try {
         const desktop::AssociationEntry entry = desktop::QueryAssociation(path, mimeType);
         if (entry.state == desktop::EntryState::Unreadable) {
-            look::ShowError(owner, "\nQuery profile data.\n", true);
+            look::ShowError(owner,
+                            util::BytesOf(QCoreApplication::translate("Association",
+                                                                      "\nQuery profile data.\n")),
+                            true);
             result.failed = true;
         } else if (entry.state == desktop::EntryState::Found && !entry.value.empty()) {
             result.value = entry.value;
         }
     } catch (const std::bad_alloc&) {
-        look::ShowError(owner, "\nNot enough memory.\n", true);
+        look::ShowError(
+            owner,
+            util::BytesOf(QCoreApplication::translate("Association", "\nNot enough memory.\n")),
+            true);
         result.failed = true;
     }
     return result;
@@ -100,7 +109,10 @@ void MakeDefaultForType(QWidget* owner, const std::string& mimeType) {
 
     const std::string handle = desktop::FindDesktopEntry(kObjectId);
     if (handle.empty()) {
-        look::ShowError(owner, state::Format("Desktop object \"%s\" not found.\n ", kObjectId),
+        look::ShowError(owner,
+                        look::Fill(QCoreApplication::translate(
+                                       "Association", "Desktop object \"%1\" not found.\n "),
+                                   {kObjectId}),
                         true);
         return;
     }
@@ -112,7 +124,10 @@ void MakeDefaultForType(QWidget* owner, const std::string& mimeType) {
     // first of them needs to rewrite it).
     if (stored.value == value) return;
     if (mimeType.empty() || desktop::WriteAssociation(path, mimeType, value) != 0)
-        look::ShowError(owner, "\nError writing zip association data.\n ", true);
+        look::ShowError(owner,
+                        util::BytesOf(QCoreApplication::translate(
+                            "Association", "\nError writing zip association data.\n ")),
+                        true);
 }
 
 }  // namespace options

@@ -1,6 +1,9 @@
 #include "options/desktop_object.h"
 
+#include <QCoreApplication>
+
 #include "desktop/message_box.h"
+#include "util/display_text.h"
 #include "util/paths.h"
 
 namespace options {
@@ -20,8 +23,10 @@ desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string
 void CreateDesktopObject(QWidget* owner, const std::string& exePath, const std::string& title,
                          const std::string& objectId, const std::vector<std::string>& mimeTypes) {
     const desktop::DesktopEntry entry = ProgramEntry(exePath, title, objectId, mimeTypes);
-    const desktop::Answer answer =
-        desktop::MessageBox(owner, title, "Create Desktop Icon ?", desktop::kYesNoQuestion);
+    const desktop::Answer answer = desktop::MessageBox(
+        owner, title,
+        util::BytesOf(QCoreApplication::translate("DesktopObject", "Create Desktop Icon ?")),
+        desktop::kYesNoQuestion);
     if (answer != desktop::Answer::Yes) return;
     // A failure shows nothing.
     desktop::InstallDesktopEntry(entry, desktop::IfExists::Replace);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -48,7 +49,9 @@ class ProgramsOnly : public QSortFilterProxyModel {
 class SelectEditorDialog : public QFileDialog {
   public:
     explicit SelectEditorDialog(QWidget* owner)
-        : QFileDialog(owner, QStringLiteral("Corvane - Select Editor"), QDir::currentPath()) {
+        : QFileDialog(owner,
+                      QCoreApplication::translate("SelectEditorDialog", "Corvane - Select Editor"),
+                      QDir::currentPath()) {
         setOption(QFileDialog::DontUseNativeDialog);
         setObjectName(id::ObjectId(id::SelectEditorDialog));
         setAccessibleName(windowTitle());
@@ -56,10 +59,13 @@ class SelectEditorDialog : public QFileDialog {
         setFileMode(QFileDialog::ExistingFile);
         setFilter(QDir::AllDirs | QDir::Files | QDir::NoDot);
         setProxyModel(new ProgramsOnly(this));
-        setLabelText(QFileDialog::FileName, QStringLiteral("Filename:"));
-        setLabelText(QFileDialog::LookIn, QStringLiteral("Folder:"));
-        setLabelText(QFileDialog::Accept, QStringLiteral("&OK"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+        setLabelText(QFileDialog::FileName,
+                     QCoreApplication::translate("SelectEditorDialog", "Filename:"));
+        setLabelText(QFileDialog::LookIn,
+                     QCoreApplication::translate("SelectEditorDialog", "Folder:"));
+        setLabelText(QFileDialog::Accept, QCoreApplication::translate("SelectEditorDialog", "&OK"));
+        setLabelText(QFileDialog::Reject,
+                     QCoreApplication::translate("SelectEditorDialog", "Cancel"));
         for (const char* hidden : {"fileTypeLabel", "fileTypeCombo"})
             if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(hidden))) w->hide();
         look::ApplyDialogFont(this);
@@ -98,7 +104,8 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     page->chosen = std::move(chosen);
 
     auto* field = new QLineEdit(page);
-    NameControl(field, id::EditorField, QStringLiteral("Editor program"));
+    NameControl(field, id::EditorField,
+                QCoreApplication::translate("EditorPage", "Editor program"));
     PlaceInUnits(field, 9, 52, 187, 8, kPageHeight);
     // The 8 units are the text line; the field's frame and margin come around it, so it
     // grows to its own height, centred on that line, and its text is never cut.
@@ -112,28 +119,35 @@ QWidget* EditorPage(QWidget* notebook, const std::string& editorPath, const std:
     field->setCursorPosition(0);
     page->field = field;
 
-    auto* choose = new QPushButton(QStringLiteral("&Editor"), page);
-    NameControl(choose, id::EditorButton, QStringLiteral("Editor"));
+    auto* choose = new QPushButton(QCoreApplication::translate("EditorPage", "&Editor"), page);
+    NameControl(choose, id::EditorButton, QCoreApplication::translate("EditorPage", "Editor"));
     choose->setAutoDefault(false);
     PlaceInUnits(choose, 7, 33, 37, 14, kPageHeight);
     QObject::connect(choose, &QPushButton::clicked, page, [page] { ChooseEditor(page); });
 
     auto* line = new QFrame(page);
-    NameControl(line, id::EditorLine, QStringLiteral("Separator"));
+    NameControl(line, id::EditorLine, QCoreApplication::translate("EditorPage", "Separator"));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     PlaceInUnits(line, 7, 25, 191, 5, kPageHeight);
 
-    auto* icon = new QPushButton(QStringLiteral("&Create a DeskTop Icon"), page);
-    NameControl(icon, id::DesktopIconButton, QStringLiteral("Create a DeskTop Icon"));
+    auto* icon =
+        new QPushButton(QCoreApplication::translate("EditorPage", "&Create a DeskTop Icon"), page);
+    NameControl(icon, id::DesktopIconButton,
+                QCoreApplication::translate("EditorPage", "Create a DeskTop Icon"));
     icon->setAutoDefault(false);
     PlaceInUnits(icon, 7, 6, 95, 14, kPageHeight);
     QObject::connect(icon, &QPushButton::clicked, page, [page] { DesktopIconCommand(page); });
 
     // Not a setting: checked every time the page is made.
-    auto* setDefault = new QCheckBox(QStringLiteral("&Set Corvane Default"), page);
-    NameControl(setDefault, id::SetDefaultCheck, QStringLiteral("Set Corvane Default"));
+    auto* setDefault =
+        new QCheckBox(QCoreApplication::translate("EditorPage", "&Set Corvane Default"), page);
+    NameControl(setDefault, id::SetDefaultCheck,
+                QCoreApplication::translate("EditorPage", "Set Corvane Default"));
     PlaceInUnits(setDefault, 113, 8, 0, 0, kPageHeight);
+    // A wider icon button (a longer text) pushes the check box to its right.
+    if (const int gap = UnitsToPixelsX(page, 4); setDefault->x() < icon->geometry().right() + gap)
+        setDefault->move(icon->geometry().right() + gap, setDefault->y());
     setDefault->setChecked(true);
     page->setDefault = setDefault;
     return page;

@@ -29,8 +29,14 @@ class Notebook {
 };
 
 // Places `w` at x, y (lower-left origin) in dialog units of its font inside a parent
-// `parentHeight` units high; a size of 0 lets the control size itself to its text.
+// `parentHeight` units high; a size of 0 lets the control size itself to its text, and a
+// fixed width grows to a longer text.
 void PlaceInUnits(QWidget* w, int x, int y, int cx, int cy, int parentHeight);
+// The width the text of a label or button needs, with the button's margins; 0 without text.
+int TextWidth(const QWidget* w);
+// How many pixels the widest page of the laid-out `notebook` lacks for its controls and a
+// margin of 4 units; 0 or less when every page fits.
+int PagesOverflow(const QTabWidget* notebook);
 // Pixels of dialog units in the font of `w`.
 int UnitsToPixelsX(const QWidget* w, int units);
 int UnitsToPixelsY(const QWidget* w, int units);

@@ -1,6 +1,7 @@
 #include "options/options_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -16,6 +17,7 @@
 #include "options/editor_page.h"
 #include "options/mode_page.h"
 #include "options/notebook.h"
+#include "util/display_text.h"
 
 namespace options {
 
@@ -32,13 +34,14 @@ class OptionsDialog : public QDialog {
   public:
     OptionsDialog(QWidget* owner, const OptionsInput& input, OptionsHandlers handlers)
         : QDialog(owner) {
-        setWindowTitle(QStringLiteral("Corvane - Options"));
+        setWindowTitle(QCoreApplication::translate("OptionsDialog", "Corvane - Options"));
         setObjectName(id::ObjectId(id::OptionsDialog));
         setAccessibleName(windowTitle());
         setWindowModality(Qt::ApplicationModal);
         data_ = new (std::nothrow) OptionsData;
         if (data_ == nullptr) {
-            look::ShowError(this, "\nError NB1.\n ");
+            look::ShowError(this, util::BytesOf(QCoreApplication::translate("OptionsDialog",
+                                                                            "\nError NB1.\n ")));
             std::exit(1);
         }
         // The dialog font first, so the pages are laid out in its units.
@@ -47,20 +50,21 @@ class OptionsDialog : public QDialog {
         data_->notebook = new Notebook(this, id::Notebook);
         QTabWidget* tabs = data_->notebook->control();
         PlaceInUnits(tabs, 1, 1, 228, 103, kDialogHeight);
-        data_->notebook->AddPage(id::AboutPage, QStringLiteral("About"), AboutPage, {});
-        data_->notebook->AddPage(id::ModePage, QStringLiteral("Mode"),
-                                         [&](QWidget* notebook) {
-                                             return ModePage(notebook, input.mode,
-                                                             std::move(handlers.modeChanged));
-                                         },
-                                         {});
-        data_->notebook->AddPage(id::EditorPage, QStringLiteral("Editor"),
-                                         [&](QWidget* notebook) {
-                                             return EditorPage(notebook, input.editorPath,
-                                                               input.exePath,
-                                                               std::move(handlers.editorChosen));
-                                         },
-                                         {});
+        data_->notebook->AddPage(
+            id::AboutPage, QCoreApplication::translate("OptionsDialog", "About"), AboutPage, {});
+        data_->notebook->AddPage(id::ModePage, QCoreApplication::translate("OptionsDialog", "Mode"),
+                                 [&](QWidget* notebook) {
+                                     return ModePage(notebook, input.mode,
+                                                     std::move(handlers.modeChanged));
+                                 },
+                                 {});
+        data_->notebook->AddPage(id::EditorPage,
+                                 QCoreApplication::translate("OptionsDialog", "Editor"),
+                                 [&](QWidget* notebook) {
+                                     return EditorPage(notebook, input.editorPath, input.exePath,
+                                                       std::move(handlers.editorChosen));
+                                 },
+                                 {});
         connect(tabs, &QTabWidget::currentChanged, this,
                 [this](int index) { data_->currentPage = index + 1; });
 
@@ -77,6 +81,14 @@ class OptionsDialog : public QDialog {
         QDialog::showEvent(event);
         if (placed_) return;
         placed_ = true;
+        // The pages are laid out now: a language whose texts need more room widens the
+        // notebook and the dialog by what the widest page lacks.
+        if (auto* tabs = findChild<QTabWidget*>(); tabs != nullptr) {
+            if (const int more = PagesOverflow(tabs); more > 0) {
+                tabs->resize(tabs->width() + more, tabs->height());
+                setFixedSize(width() + more, height());
+            }
+        }
         look::CenterOnOwner(this);
     }
     // Escape does not end the dialog; only the close request does.

@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About Corvane</source>
+        <translation>Über Corvane</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>Corvane icon</source>
+        <translation>Corvane-Symbol</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>Association</name>
+    <message>
+        <source>
+Query profile data.
+</source>
+        <translation>
+Profildaten abfragen.
+</translation>
+    </message>
+    <message>
+        <source>
+Not enough memory.
+</source>
+        <translation>
+Nicht genügend Arbeitsspeicher.
+</translation>
+    </message>
+    <message>
+        <source>Desktop object &quot;%1&quot; not found.
+ </source>
+        <translation>Desktop-Objekt „%1“ nicht gefunden.
+ </translation>
+    </message>
+    <message>
+        <source>
+Error writing zip association data.
+ </source>
+        <translation>
+Fehler beim Schreiben der Zip-Zuordnung.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>CodePageMenu</name>
+    <message>
+        <source>Code &amp;page</source>
+        <translation>&amp;Codepage</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>EAs</source>
+        <extracomment>Extended attributes and access control lists, as UnZip counts them.</extracomment>
+        <translation>EAs</translation>
+    </message>
+    <message>
+        <source>ACLs</source>
+        <translation>ACLs</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopObject</name>
+    <message>
+        <source>Create Desktop Icon ?</source>
+        <translation>Desktop-Symbol anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>DragOut</name>
+    <message>
+        <source>  %1 item ready to drag</source>
+        <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
+        <translation>  %1 Eintrag bereit zum Ziehen</translation>
+    </message>
+    <message>
+        <source>  %1 items ready to drag</source>
+        <translation>  %1 Einträge bereit zum Ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Editor program</source>
+        <translation>Editor-Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>&amp;Create a DeskTop Icon</source>
+        <translation>&amp;Desktop-Symbol anlegen</translation>
+    </message>
+    <message>
+        <source>Create a DeskTop Icon</source>
+        <translation>Desktop-Symbol anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Set Corvane Default</source>
+        <translation>Corvane als &amp;Standard</translation>
+    </message>
+    <message>
+        <source>Set Corvane Default</source>
+        <translation>Corvane als Standard</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation>Einträge suchen</translation>
+    </message>
+    <message>
+        <source>Part of a path, or a pattern with * and ?</source>
+        <translation>Teil eines Pfads oder ein Muster mit * und ?</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 files shown</source>
+        <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
+        <translation>  %1 von %2 Dateien angezeigt</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Methode</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Ratio</source>
+        <translation>&amp;Rate</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&amp;CRC-32</source>
+        <translation>&amp;CRC-32</translation>
+    </message>
+    <message>
+        <source>&amp;EAs</source>
+        <translation>&amp;EAs</translation>
+    </message>
+    <message>
+        <source>&amp;ACLs</source>
+        <translation>&amp;ACLs</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <extracomment>Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.</extracomment>
+        <translation>Modus 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Modus 2</translation>
+    </message>
+    <message>
+        <source>Mode&amp;1</source>
+        <translation>Modus&amp;1</translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Modus1</translation>
+    </message>
+    <message>
+        <source>Mode&amp;2</source>
+        <translation>Modus&amp;2</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Modus2</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Options notebook</source>
+        <translation>Optionen-Notizbuch</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArchive</name>
+    <message>
+        <source>unreadable file</source>
+        <translation>unlesbare Datei</translation>
+    </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is arc type: &quot;%2&quot;
+ </source>
+        <translation>Datei:
+„%1“
+ ist vom Archivtyp: „%2“
+ </translation>
+    </message>
+    <message>
+        <source>
+Error starting ListZip thread.</source>
+        <translation>
+Fehler beim Starten der Auflistung.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Corvane - Open Zipfile   </source>
+        <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
+        <translation>Corvane - Zip-Archiv öffnen   </translation>
+    </message>
+    <message>
+        <source>&lt;Zip Files&gt;</source>
+        <translation>&lt;Zip-Archive&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;All Files&gt;</source>
+        <translation>&lt;Alle Dateien&gt;</translation>
+    </message>
+    <message>
+        <source>Open Zipfile</source>
+        <translation>Zip-Archiv öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Zip filename</source>
+        <translation>Name des Zip-Archivs</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Fehler beim Zugriff auf: 
+„%1“.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Corvane - Options</source>
+        <translation>Corvane - Optionen</translation>
+    </message>
+    <message>
+        <source>
+Error NB1.
+ </source>
+        <translation>
+Fehler NB1.
+ </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Corvane Big Oooops</source>
+        <translation>Corvane – schwerer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEditorDialog</name>
+    <message>
+        <source>Corvane - Select Editor</source>
+        <translation>Corvane - Editor wählen</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>
+Cannot locate unzip !</source>
+        <translation>
+unzip wurde nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>
+Extract selected thread!
+ </source>
+        <translation>
+Das Entpacken der ausgewählten Dateien ließ sich nicht starten!
+ </translation>
+    </message>
+    <message>
+        <source>
+Extract all thread!</source>
+        <translation>
+Das Entpacken aller Dateien ließ sich nicht starten!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Error creating temp working directory.
+&quot;%1&quot;
+ </source>
+        <translation>Fehler beim Anlegen des temporären Arbeitsordners.
+„%1“
+ </translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Fehler beim Zugriff auf: 
+„%1“
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ExtractDialog</name>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Fehler beim Zugriff auf: 
+„%1“
+ </translation>
+    </message>
+    <message>
+        <source>Corvane - Extract Zipfile</source>
+        <translation>Corvane - Zip-Archiv entpacken</translation>
+    </message>
+    <message>
+        <source>Extract to:</source>
+        <translation>Entpacken nach:</translation>
+    </message>
+    <message>
+        <source>Extract to</source>
+        <translation>Entpacken nach</translation>
+    </message>
+    <message>
+        <source>Extract Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Selected files</source>
+        <translation>&amp;Ausgewählte Dateien</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Ausgewählte Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;All files</source>
+        <translation>A&amp;lle Dateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Folder names</source>
+        <translation>&amp;Ordnernamen</translation>
+    </message>
+    <message>
+        <source>Folder names</source>
+        <translation>Ordnernamen</translation>
+    </message>
+    <message>
+        <source>&amp;Check out</source>
+        <extracomment>After the extraction, the target folder opens in the file manager.</extracomment>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Check out</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;New folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>S&amp;ource folder</source>
+        <translation>&amp;Quellordner</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>Folder         Drive</source>
+        <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
+        <translation>Ordner         Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folder and drive</source>
+        <translation>Ordner und Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Aktueller Ordner</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>&amp;Entpacken</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Entpacken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Fehler beim Zugriff auf: 
+„%1“.
+ </translation>
+    </message>
+    <message>
+        <source>
+No files selected.</source>
+        <translation>
+Keine Dateien ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Error accessing 
+&quot;%1&quot;.
+ </source>
+        <translation>Fehler beim Zugriff auf 
+„%1“.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::NewFolderDialog</name>
+    <message>
+        <source>Zip File Name</source>
+        <translation>Name des Zip-Archivs</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder Name</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ already exists.
+ </source>
+        <translation>Ordner:
+„%1“
+ ist schon vorhanden.
+ </translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ was not created.
+ </source>
+        <translation>Ordner:
+„%1“
+ wurde nicht angelegt.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>The password was wrong.
+</source>
+        <translation>Das Passwort war falsch.
+</translation>
+    </message>
+    <message>
+        <source>Password for
+&quot;%1&quot;</source>
+        <translation>Passwort für
+„%1“</translation>
+    </message>
+    <message>
+        <source>
+member
+&quot;%1&quot;</source>
+        <translation>
+Eintrag
+„%1“</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::ClientWindow</name>
+    <message>
+        <source>Corvane main window</source>
+        <translation>Corvane-Hauptfenster</translation>
+    </message>
+    <message>
+        <source>  Click right mouse button for menu.</source>
+        <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
+        <translation>  Rechte Maustaste öffnet das Menü.</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Corvane menu</source>
+        <translation>Corvane-Menü</translation>
+    </message>
+    <message>
+        <source>Open &amp;Zipfile</source>
+        <translation>&amp;Zip-Archiv öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>&amp;Entpacken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Länge</translation>
+    </message>
+    <message>
+        <source>&amp;Date-Time</source>
+        <translation>&amp;Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Recall</source>
+        <extracomment>The submenu of the last nine archives opened.</extracomment>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>S&amp;uchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>
+Cannot locate:
+ &quot;%1&quot;
+ </source>
+        <translation>
+Nicht gefunden:
+ „%1“
+ </translation>
+    </message>
+    <message>
+        <source>%1 is still busy. Exit %1?
+</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 ist noch beschäftigt. %1 beenden?
+</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::FileContainer</name>
+    <message>
+        <source>Archive members</source>
+        <translation>Archiveinträge</translation>
+    </message>
+    <message>
+        <source>Member names</source>
+        <translation>Namen der Einträge</translation>
+    </message>
+    <message>
+        <source>Member details</source>
+        <translation>Angaben zu den Einträgen</translation>
+    </message>
+</context>
+</TS>

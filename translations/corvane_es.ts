@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About Corvane</source>
+        <translation>Acerca de Corvane</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nombre del programa</translation>
+    </message>
+    <message>
+        <source>Corvane icon</source>
+        <translation>Icono de Corvane</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+</context>
+<context>
+    <name>Association</name>
+    <message>
+        <source>
+Query profile data.
+</source>
+        <translation>
+Consulta de los datos del perfil.
+</translation>
+    </message>
+    <message>
+        <source>
+Not enough memory.
+</source>
+        <translation>
+No hay memoria suficiente.
+</translation>
+    </message>
+    <message>
+        <source>Desktop object &quot;%1&quot; not found.
+ </source>
+        <translation>No se encontró el objeto de escritorio «%1».
+ </translation>
+    </message>
+    <message>
+        <source>
+Error writing zip association data.
+ </source>
+        <translation>
+Error al escribir la asociación de Zip.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>CodePageMenu</name>
+    <message>
+        <source>Code &amp;page</source>
+        <translation>Pá&amp;gina de códigos</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>EAs</source>
+        <extracomment>Extended attributes and access control lists, as UnZip counts them.</extracomment>
+        <translation>EAs</translation>
+    </message>
+    <message>
+        <source>ACLs</source>
+        <translation>ACLs</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopObject</name>
+    <message>
+        <source>Create Desktop Icon ?</source>
+        <translation>¿Crear un icono en el escritorio?</translation>
+    </message>
+</context>
+<context>
+    <name>DragOut</name>
+    <message>
+        <source>  %1 item ready to drag</source>
+        <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
+        <translation>  %1 elemento listo para arrastrar</translation>
+    </message>
+    <message>
+        <source>  %1 items ready to drag</source>
+        <translation>  %1 elementos listos para arrastrar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Editor program</source>
+        <translation>Programa editor</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>&amp;Create a DeskTop Icon</source>
+        <translation>&amp;Crear un icono de escritorio</translation>
+    </message>
+    <message>
+        <source>Create a DeskTop Icon</source>
+        <translation>Crear un icono de escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Set Corvane Default</source>
+        <translation>Corvane como &amp;predeterminado</translation>
+    </message>
+    <message>
+        <source>Set Corvane Default</source>
+        <translation>Corvane como predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation>Buscar elementos</translation>
+    </message>
+    <message>
+        <source>Part of a path, or a pattern with * and ?</source>
+        <translation>Parte de una ruta, o un patrón con * y ?</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 files shown</source>
+        <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
+        <translation>  %1 de %2 archivos mostrados</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Método</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Ratio</source>
+        <translation>&amp;Proporción</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source>&amp;CRC-32</source>
+        <translation>&amp;CRC-32</translation>
+    </message>
+    <message>
+        <source>&amp;EAs</source>
+        <translation>&amp;EAs</translation>
+    </message>
+    <message>
+        <source>&amp;ACLs</source>
+        <translation>&amp;ACLs</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <extracomment>Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.</extracomment>
+        <translation>Modo 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Modo 2</translation>
+    </message>
+    <message>
+        <source>Mode&amp;1</source>
+        <translation>Modo&amp;1</translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Modo1</translation>
+    </message>
+    <message>
+        <source>Mode&amp;2</source>
+        <translation>Modo&amp;2</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Modo2</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Apl&amp;icar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Options notebook</source>
+        <translation>Cuaderno de opciones</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArchive</name>
+    <message>
+        <source>unreadable file</source>
+        <translation>archivo ilegible</translation>
+    </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is arc type: &quot;%2&quot;
+ </source>
+        <translation>Archivo:
+«%1»
+ es del tipo de archivo comprimido: «%2»
+ </translation>
+    </message>
+    <message>
+        <source>
+Error starting ListZip thread.</source>
+        <translation>
+Error al iniciar el listado del archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Corvane - Open Zipfile   </source>
+        <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
+        <translation>Corvane - Abrir archivo Zip   </translation>
+    </message>
+    <message>
+        <source>&lt;Zip Files&gt;</source>
+        <translation>&lt;Archivos Zip&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;All Files&gt;</source>
+        <translation>&lt;Todos los archivos&gt;</translation>
+    </message>
+    <message>
+        <source>Open Zipfile</source>
+        <translation>Abrir archivo Zip</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Zip filename</source>
+        <translation>Nombre del archivo Zip</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Error al acceder a: 
+«%1».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Corvane - Options</source>
+        <translation>Corvane - Opciones</translation>
+    </message>
+    <message>
+        <source>
+Error NB1.
+ </source>
+        <translation>
+Error NB1.
+ </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Corvane Big Oooops</source>
+        <translation>Corvane – error grave</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEditorDialog</name>
+    <message>
+        <source>Corvane - Select Editor</source>
+        <translation>Corvane - Elegir el editor</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>
+Cannot locate unzip !</source>
+        <translation>
+¡No se encuentra unzip!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>
+Extract selected thread!
+ </source>
+        <translation>
+¡No se pudo iniciar la extracción de los archivos seleccionados!
+ </translation>
+    </message>
+    <message>
+        <source>
+Extract all thread!</source>
+        <translation>
+¡No se pudo iniciar la extracción de todos los archivos!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Error creating temp working directory.
+&quot;%1&quot;
+ </source>
+        <translation>Error al crear la carpeta de trabajo temporal.
+«%1»
+ </translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Error al acceder a: 
+«%1»
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ExtractDialog</name>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Error al acceder a: 
+«%1»
+ </translation>
+    </message>
+    <message>
+        <source>Corvane - Extract Zipfile</source>
+        <translation>Corvane - Extraer archivo Zip</translation>
+    </message>
+    <message>
+        <source>Extract to:</source>
+        <translation>Extraer en:</translation>
+    </message>
+    <message>
+        <source>Extract to</source>
+        <translation>Extraer en</translation>
+    </message>
+    <message>
+        <source>Extract Options</source>
+        <translation>Opciones de extracción</translation>
+    </message>
+    <message>
+        <source>&amp;Selected files</source>
+        <translation>Archivos &amp;seleccionados</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Archivos seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;All files</source>
+        <translation>&amp;Todos los archivos</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>S&amp;obrescribir</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Folder names</source>
+        <translation>Nombres de &amp;carpetas</translation>
+    </message>
+    <message>
+        <source>Folder names</source>
+        <translation>Nombres de carpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Check out</source>
+        <extracomment>After the extraction, the target folder opens in the file manager.</extracomment>
+        <translation>&amp;Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Check out</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;New folder</source>
+        <translation>&amp;Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>S&amp;ource folder</source>
+        <translation>Carpeta de o&amp;rigen</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Carpeta de origen</translation>
+    </message>
+    <message>
+        <source>Folder         Drive</source>
+        <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
+        <translation>Carpeta         Unidad</translation>
+    </message>
+    <message>
+        <source>Folder and drive</source>
+        <translation>Carpeta y unidad</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Carpeta actual</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>E&amp;xtraer</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extraer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Error al acceder a: 
+«%1».
+ </translation>
+    </message>
+    <message>
+        <source>
+No files selected.</source>
+        <translation>
+No hay archivos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Error accessing 
+&quot;%1&quot;.
+ </source>
+        <translation>Error al acceder a 
+«%1».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::NewFolderDialog</name>
+    <message>
+        <source>Zip File Name</source>
+        <translation>Nombre del archivo Zip</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>New Folder Name</source>
+        <translation>Nombre de la nueva carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ already exists.
+ </source>
+        <translation>La carpeta:
+«%1»
+ ya existe.
+ </translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ was not created.
+ </source>
+        <translation>La carpeta:
+«%1»
+ no se ha creado.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>The password was wrong.
+</source>
+        <translation>La contraseña era incorrecta.
+</translation>
+    </message>
+    <message>
+        <source>Password for
+&quot;%1&quot;</source>
+        <translation>Contraseña de
+«%1»</translation>
+    </message>
+    <message>
+        <source>
+member
+&quot;%1&quot;</source>
+        <translation>
+elemento
+«%1»</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::ClientWindow</name>
+    <message>
+        <source>Corvane main window</source>
+        <translation>Ventana principal de Corvane</translation>
+    </message>
+    <message>
+        <source>  Click right mouse button for menu.</source>
+        <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
+        <translation>  Pulse el botón derecho del ratón para ver el menú.</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Corvane menu</source>
+        <translation>Menú de Corvane</translation>
+    </message>
+    <message>
+        <source>Open &amp;Zipfile</source>
+        <translation>&amp;Abrir archivo Zip</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>E&amp;xtraer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longitud</translation>
+    </message>
+    <message>
+        <source>&amp;Date-Time</source>
+        <translation>&amp;Fecha y hora</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>O&amp;pciones</translation>
+    </message>
+    <message>
+        <source>&amp;Recall</source>
+        <extracomment>The submenu of the last nine archives opened.</extracomment>
+        <translation>&amp;Recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Comprobar</translation>
+    </message>
+    <message>
+        <source>
+Cannot locate:
+ &quot;%1&quot;
+ </source>
+        <translation>
+No se encuentra:
+ «%1»
+ </translation>
+    </message>
+    <message>
+        <source>%1 is still busy. Exit %1?
+</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 sigue ocupado. ¿Salir de %1?
+</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::FileContainer</name>
+    <message>
+        <source>Archive members</source>
+        <translation>Elementos del archivo</translation>
+    </message>
+    <message>
+        <source>Member names</source>
+        <translation>Nombres de los elementos</translation>
+    </message>
+    <message>
+        <source>Member details</source>
+        <translation>Detalles de los elementos</translation>
+    </message>
+</context>
+</TS>

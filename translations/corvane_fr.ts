@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About Corvane</source>
+        <translation>À propos de Corvane</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>Corvane icon</source>
+        <translation>Icône de Corvane</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>Association</name>
+    <message>
+        <source>
+Query profile data.
+</source>
+        <translation>
+Lecture des données du profil.
+</translation>
+    </message>
+    <message>
+        <source>
+Not enough memory.
+</source>
+        <translation>
+Mémoire insuffisante.
+</translation>
+    </message>
+    <message>
+        <source>Desktop object &quot;%1&quot; not found.
+ </source>
+        <translation>Objet de bureau « %1 » introuvable.
+ </translation>
+    </message>
+    <message>
+        <source>
+Error writing zip association data.
+ </source>
+        <translation>
+Erreur lors de l&apos;écriture de l&apos;association Zip.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>CodePageMenu</name>
+    <message>
+        <source>Code &amp;page</source>
+        <translation>Page de &amp;code</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>EAs</source>
+        <extracomment>Extended attributes and access control lists, as UnZip counts them.</extracomment>
+        <translation>EAs</translation>
+    </message>
+    <message>
+        <source>ACLs</source>
+        <translation>ACLs</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopObject</name>
+    <message>
+        <source>Create Desktop Icon ?</source>
+        <translation>Créer une icône sur le bureau ?</translation>
+    </message>
+</context>
+<context>
+    <name>DragOut</name>
+    <message>
+        <source>  %1 item ready to drag</source>
+        <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
+        <translation>  %1 élément prêt à être glissé</translation>
+    </message>
+    <message>
+        <source>  %1 items ready to drag</source>
+        <translation>  %1 éléments prêts à être glissés</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Editor program</source>
+        <translation>Programme d&apos;édition</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Éditeur</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>&amp;Create a DeskTop Icon</source>
+        <translation>&amp;Créer une icône de bureau</translation>
+    </message>
+    <message>
+        <source>Create a DeskTop Icon</source>
+        <translation>Créer une icône de bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Set Corvane Default</source>
+        <translation>Corvane par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Set Corvane Default</source>
+        <translation>Corvane par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation>Rechercher des éléments</translation>
+    </message>
+    <message>
+        <source>Part of a path, or a pattern with * and ?</source>
+        <translation>Partie d&apos;un chemin, ou motif avec * et ?</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 files shown</source>
+        <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
+        <translation>  %1 fichiers affichés sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Méthode</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message>
+        <source>&amp;Ratio</source>
+        <translation>Ta&amp;ux</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Heure</translation>
+    </message>
+    <message>
+        <source>&amp;CRC-32</source>
+        <translation>&amp;CRC-32</translation>
+    </message>
+    <message>
+        <source>&amp;EAs</source>
+        <translation>&amp;EAs</translation>
+    </message>
+    <message>
+        <source>&amp;ACLs</source>
+        <translation>&amp;ACLs</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <extracomment>Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.</extracomment>
+        <translation>Mode 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Mode 2</translation>
+    </message>
+    <message>
+        <source>Mode&amp;1</source>
+        <translation>Mode&amp;1</translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Mode1</translation>
+    </message>
+    <message>
+        <source>Mode&amp;2</source>
+        <translation>Mode&amp;2</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Mode2</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Options notebook</source>
+        <translation>Carnet des options</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArchive</name>
+    <message>
+        <source>unreadable file</source>
+        <translation>fichier illisible</translation>
+    </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is arc type: &quot;%2&quot;
+ </source>
+        <translation>Fichier :
+« %1 »
+ est du type d&apos;archive : « %2 »
+ </translation>
+    </message>
+    <message>
+        <source>
+Error starting ListZip thread.</source>
+        <translation>
+Erreur au démarrage de la liste de l&apos;archive.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Corvane - Open Zipfile   </source>
+        <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
+        <translation>Corvane - Ouvrir une archive Zip   </translation>
+    </message>
+    <message>
+        <source>&lt;Zip Files&gt;</source>
+        <translation>&lt;Archives Zip&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;All Files&gt;</source>
+        <translation>&lt;Tous les fichiers&gt;</translation>
+    </message>
+    <message>
+        <source>Open Zipfile</source>
+        <translation>Ouvrir une archive Zip</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Zip filename</source>
+        <translation>Nom de l&apos;archive Zip</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Erreur d&apos;accès à : 
+« %1 ».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Corvane - Options</source>
+        <translation>Corvane - Paramètres</translation>
+    </message>
+    <message>
+        <source>
+Error NB1.
+ </source>
+        <translation>
+Erreur NB1.
+ </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Corvane Big Oooops</source>
+        <translation>Corvane – erreur grave</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEditorDialog</name>
+    <message>
+        <source>Corvane - Select Editor</source>
+        <translation>Corvane - Choisir l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>
+Cannot locate unzip !</source>
+        <translation>
+Impossible de trouver unzip !</translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>
+Extract selected thread!
+ </source>
+        <translation>
+Impossible de lancer l&apos;extraction des fichiers sélectionnés !
+ </translation>
+    </message>
+    <message>
+        <source>
+Extract all thread!</source>
+        <translation>
+Impossible de lancer l&apos;extraction de tous les fichiers !</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Error creating temp working directory.
+&quot;%1&quot;
+ </source>
+        <translation>Erreur lors de la création du dossier de travail temporaire.
+« %1 »
+ </translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Erreur d&apos;accès à : 
+« %1 »
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ExtractDialog</name>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Erreur d&apos;accès à : 
+« %1 »
+ </translation>
+    </message>
+    <message>
+        <source>Corvane - Extract Zipfile</source>
+        <translation>Corvane - Extraire l&apos;archive Zip</translation>
+    </message>
+    <message>
+        <source>Extract to:</source>
+        <translation>Extraire vers :</translation>
+    </message>
+    <message>
+        <source>Extract to</source>
+        <translation>Extraire vers</translation>
+    </message>
+    <message>
+        <source>Extract Options</source>
+        <translation>Options d&apos;extraction</translation>
+    </message>
+    <message>
+        <source>&amp;Selected files</source>
+        <translation>Fichiers &amp;sélectionnés</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Fichiers sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;All files</source>
+        <translation>&amp;Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>&amp;Folder names</source>
+        <translation>Noms de &amp;dossiers</translation>
+    </message>
+    <message>
+        <source>Folder names</source>
+        <translation>Noms de dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Check out</source>
+        <extracomment>After the extraction, the target folder opens in the file manager.</extracomment>
+        <translation>&amp;Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Check out</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;New folder</source>
+        <translation>&amp;Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>S&amp;ource folder</source>
+        <translation>Dossier so&amp;urce</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Dossier source</translation>
+    </message>
+    <message>
+        <source>Folder         Drive</source>
+        <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
+        <translation>Dossier         Lecteur</translation>
+    </message>
+    <message>
+        <source>Folder and drive</source>
+        <translation>Dossier et lecteur</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Dossier actuel</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>E&amp;xtraire</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extraire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Erreur d&apos;accès à : 
+« %1 ».
+ </translation>
+    </message>
+    <message>
+        <source>
+No files selected.</source>
+        <translation>
+Aucun fichier sélectionné.</translation>
+    </message>
+    <message>
+        <source>Error accessing 
+&quot;%1&quot;.
+ </source>
+        <translation>Erreur d&apos;accès à 
+« %1 ».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::NewFolderDialog</name>
+    <message>
+        <source>Zip File Name</source>
+        <translation>Nom de l&apos;archive Zip</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>New Folder Name</source>
+        <translation>Nom du nouveau dossier</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ already exists.
+ </source>
+        <translation>Dossier :
+« %1 »
+ existe déjà.
+ </translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ was not created.
+ </source>
+        <translation>Dossier :
+« %1 »
+ n&apos;a pas été créé.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>The password was wrong.
+</source>
+        <translation>Le mot de passe était incorrect.
+</translation>
+    </message>
+    <message>
+        <source>Password for
+&quot;%1&quot;</source>
+        <translation>Mot de passe de
+« %1 »</translation>
+    </message>
+    <message>
+        <source>
+member
+&quot;%1&quot;</source>
+        <translation>
+élément
+« %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::ClientWindow</name>
+    <message>
+        <source>Corvane main window</source>
+        <translation>Fenêtre principale de Corvane</translation>
+    </message>
+    <message>
+        <source>  Click right mouse button for menu.</source>
+        <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
+        <translation>  Cliquez avec le bouton droit pour le menu.</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>Corvane menu</source>
+        <translation>Menu de Corvane</translation>
+    </message>
+    <message>
+        <source>Open &amp;Zipfile</source>
+        <translation>&amp;Ouvrir une archive Zip</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>E&amp;xtraire</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Longueur</translation>
+    </message>
+    <message>
+        <source>&amp;Date-Time</source>
+        <translation>&amp;Date et heure</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Recall</source>
+        <extracomment>The submenu of the last nine archives opened.</extracomment>
+        <translation>&amp;Récents</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>T&amp;ester</translation>
+    </message>
+    <message>
+        <source>
+Cannot locate:
+ &quot;%1&quot;
+ </source>
+        <translation>
+Introuvable :
+ « %1 »
+ </translation>
+    </message>
+    <message>
+        <source>%1 is still busy. Exit %1?
+</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 est encore occupé. Quitter %1 ?
+</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::FileContainer</name>
+    <message>
+        <source>Archive members</source>
+        <translation>Éléments de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Member names</source>
+        <translation>Noms des éléments</translation>
+    </message>
+    <message>
+        <source>Member details</source>
+        <translation>Détails des éléments</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,760 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutPage</name>
+    <message>
+        <source>About Corvane</source>
+        <translation>О программе Corvane</translation>
+    </message>
+    <message>
+        <source>Program name</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <source>Corvane icon</source>
+        <translation>Значок Corvane</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Контакты</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>Association</name>
+    <message>
+        <source>
+Query profile data.
+</source>
+        <translation>
+Запрос данных профиля.
+</translation>
+    </message>
+    <message>
+        <source>
+Not enough memory.
+</source>
+        <translation>
+Недостаточно памяти.
+</translation>
+    </message>
+    <message>
+        <source>Desktop object &quot;%1&quot; not found.
+ </source>
+        <translation>Объект рабочего стола «%1» не найден.
+ </translation>
+    </message>
+    <message>
+        <source>
+Error writing zip association data.
+ </source>
+        <translation>
+Ошибка записи сопоставления Zip.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>CodePageMenu</name>
+    <message>
+        <source>Code &amp;page</source>
+        <translation>&amp;Кодовая страница</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>EAs</source>
+        <extracomment>Extended attributes and access control lists, as UnZip counts them.</extracomment>
+        <translation>EAs</translation>
+    </message>
+    <message>
+        <source>ACLs</source>
+        <translation>ACLs</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Сжатие</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopObject</name>
+    <message>
+        <source>Create Desktop Icon ?</source>
+        <translation>Создать значок на рабочем столе?</translation>
+    </message>
+</context>
+<context>
+    <name>DragOut</name>
+    <message>
+        <source>  %1 item ready to drag</source>
+        <extracomment>The status line; its two leading blanks are its margin. %1 is the count.</extracomment>
+        <translation>  Объектов, готовых к перетаскиванию: %1</translation>
+    </message>
+    <message>
+        <source>  %1 items ready to drag</source>
+        <translation>  Объектов, готовых к перетаскиванию: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Editor program</source>
+        <translation>Программа-редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Editor</source>
+        <translation>&amp;Редактор</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>&amp;Create a DeskTop Icon</source>
+        <translation>&amp;Создать значок на рабочем столе</translation>
+    </message>
+    <message>
+        <source>Create a DeskTop Icon</source>
+        <translation>Создать значок на рабочем столе</translation>
+    </message>
+    <message>
+        <source>&amp;Set Corvane Default</source>
+        <translation>Corvane по &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>Set Corvane Default</source>
+        <translation>Corvane по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation>Найти элементы</translation>
+    </message>
+    <message>
+        <source>Part of a path, or a pattern with * and ?</source>
+        <translation>Часть пути или шаблон с * и ?</translation>
+    </message>
+    <message>
+        <source>  %1 of %2 files shown</source>
+        <extracomment>The status line while a find filters the list; its two leading blanks are its margin. %1 files of %2 are shown.</extracomment>
+        <translation>  Показано файлов: %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModePage</name>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Метод</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Размер</translation>
+    </message>
+    <message>
+        <source>&amp;Ratio</source>
+        <translation>&amp;Сжатие</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Дата</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Время</translation>
+    </message>
+    <message>
+        <source>&amp;CRC-32</source>
+        <translation>&amp;CRC-32</translation>
+    </message>
+    <message>
+        <source>&amp;EAs</source>
+        <translation>&amp;EAs</translation>
+    </message>
+    <message>
+        <source>&amp;ACLs</source>
+        <translation>&amp;ACLs</translation>
+    </message>
+    <message>
+        <source>Mode 1</source>
+        <extracomment>Mode 1 is the short listing (with EAs and ACLs), Mode 2 the long one.</extracomment>
+        <translation>Режим 1</translation>
+    </message>
+    <message>
+        <source>Mode 2</source>
+        <translation>Режим 2</translation>
+    </message>
+    <message>
+        <source>Mode&amp;1</source>
+        <translation>Режим&amp;1</translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Режим1</translation>
+    </message>
+    <message>
+        <source>Mode&amp;2</source>
+        <translation>Режим&amp;2</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Режим2</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>Notebook</name>
+    <message>
+        <source>Options notebook</source>
+        <translation>Блокнот параметров</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <extracomment>The accessible name of a notebook page; %1 is the tab&apos;s text.</extracomment>
+        <translation>Страница «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>OpenArchive</name>
+    <message>
+        <source>unreadable file</source>
+        <translation>нечитаемый файл</translation>
+    </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is arc type: &quot;%2&quot;
+ </source>
+        <translation>Файл:
+«%1»
+ имеет тип архива: «%2»
+ </translation>
+    </message>
+    <message>
+        <source>
+Error starting ListZip thread.</source>
+        <translation>
+Ошибка запуска чтения списка архива.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDialog</name>
+    <message>
+        <source>Corvane - Open Zipfile   </source>
+        <extracomment>The Open dialog&apos;s title; its three trailing blanks are part of it.</extracomment>
+        <translation>Corvane - Открыть архив Zip   </translation>
+    </message>
+    <message>
+        <source>&lt;Zip Files&gt;</source>
+        <translation>&lt;Архивы Zip&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;All Files&gt;</source>
+        <translation>&lt;Все файлы&gt;</translation>
+    </message>
+    <message>
+        <source>Open Zipfile</source>
+        <translation>Открыть архив Zip</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Тип файла</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Zip filename</source>
+        <translation>Имя архива Zip</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Ошибка доступа: 
+«%1».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Corvane - Options</source>
+        <translation>Corvane - Параметры</translation>
+    </message>
+    <message>
+        <source>
+Error NB1.
+ </source>
+        <translation>
+Ошибка NB1.
+ </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Corvane Big Oooops</source>
+        <translation>Corvane – серьёзная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEditorDialog</name>
+    <message>
+        <source>Corvane - Select Editor</source>
+        <translation>Corvane - Выбор редактора</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Имя файла:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>
+Cannot locate unzip !</source>
+        <translation>
+Программа unzip не найдена!</translation>
+    </message>
+</context>
+<context>
+    <name>WindowJobs</name>
+    <message>
+        <source>
+Extract selected thread!
+ </source>
+        <translation>
+Не удалось начать извлечение выбранных файлов!
+ </translation>
+    </message>
+    <message>
+        <source>
+Extract all thread!</source>
+        <translation>
+Не удалось начать извлечение всех файлов!</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Error creating temp working directory.
+&quot;%1&quot;
+ </source>
+        <translation>Ошибка создания временной рабочей папки.
+«%1»
+ </translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Ошибка доступа: 
+«%1»
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ExtractDialog</name>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <translation>Ошибка доступа: 
+«%1»
+ </translation>
+    </message>
+    <message>
+        <source>Corvane - Extract Zipfile</source>
+        <translation>Corvane - Извлечь из архива Zip</translation>
+    </message>
+    <message>
+        <source>Extract to:</source>
+        <translation>Извлечь в:</translation>
+    </message>
+    <message>
+        <source>Extract to</source>
+        <translation>Извлечь в</translation>
+    </message>
+    <message>
+        <source>Extract Options</source>
+        <translation>Параметры извлечения</translation>
+    </message>
+    <message>
+        <source>&amp;Selected files</source>
+        <translation>&amp;Выбранные файлы</translation>
+    </message>
+    <message>
+        <source>Selected files</source>
+        <translation>Выбранные файлы</translation>
+    </message>
+    <message>
+        <source>&amp;All files</source>
+        <translation>Вс&amp;е файлы</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Заменять</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Заменять</translation>
+    </message>
+    <message>
+        <source>&amp;Folder names</source>
+        <translation>Сохранять &amp;пути</translation>
+    </message>
+    <message>
+        <source>Folder names</source>
+        <translation>Сохранять пути</translation>
+    </message>
+    <message>
+        <source>&amp;Check out</source>
+        <extracomment>After the extraction, the target folder opens in the file manager.</extracomment>
+        <translation>&amp;Открыть папку</translation>
+    </message>
+    <message>
+        <source>Check out</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>&amp;New folder</source>
+        <translation>&amp;Новая папка</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>S&amp;ource folder</source>
+        <translation>Папка-&amp;источник</translation>
+    </message>
+    <message>
+        <source>Source folder</source>
+        <translation>Папка-источник</translation>
+    </message>
+    <message>
+        <source>Folder         Drive</source>
+        <extracomment>The heading over the folder list and the drive list beside it; the blanks set &quot;Drive&quot; over the drive list.</extracomment>
+        <translation>Папка         Диск</translation>
+    </message>
+    <message>
+        <source>Folder and drive</source>
+        <translation>Папка и диск</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Current folder</source>
+        <translation>Текущая папка</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>Извле&amp;чь</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Извлечь</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;.
+ </source>
+        <translation>Ошибка доступа: 
+«%1».
+ </translation>
+    </message>
+    <message>
+        <source>
+No files selected.</source>
+        <translation>
+Не выбрано ни одного файла.</translation>
+    </message>
+    <message>
+        <source>Error accessing 
+&quot;%1&quot;.
+ </source>
+        <translation>Ошибка доступа к 
+«%1».
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::NewFolderDialog</name>
+    <message>
+        <source>Zip File Name</source>
+        <translation>Имя архива Zip</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>New Folder Name</source>
+        <translation>Имя новой папки</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ already exists.
+ </source>
+        <translation>Папка:
+«%1»
+ уже существует.
+ </translation>
+    </message>
+    <message>
+        <source>Directory:
+&quot;%1&quot;
+ was not created.
+ </source>
+        <translation>Папка:
+«%1»
+ не создана.
+ </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::PasswordDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>The password was wrong.
+</source>
+        <translation>Неверный пароль.
+</translation>
+    </message>
+    <message>
+        <source>Password for
+&quot;%1&quot;</source>
+        <translation>Пароль для
+«%1»</translation>
+    </message>
+    <message>
+        <source>
+member
+&quot;%1&quot;</source>
+        <translation>
+элемент
+«%1»</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::ClientWindow</name>
+    <message>
+        <source>Corvane main window</source>
+        <translation>Главное окно Corvane</translation>
+    </message>
+    <message>
+        <source>  Click right mouse button for menu.</source>
+        <extracomment>The status line before an archive is open; its two leading blanks are its margin.</extracomment>
+        <translation>  Щёлкните правой кнопкой мыши, чтобы открыть меню.</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Corvane menu</source>
+        <translation>Меню Corvane</translation>
+    </message>
+    <message>
+        <source>Open &amp;Zipfile</source>
+        <translation>&amp;Открыть архив Zip</translation>
+    </message>
+    <message>
+        <source>E&amp;xtract</source>
+        <translation>&amp;Извлечь</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Просмотр</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Сортировка</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Имя</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>&amp;Длина</translation>
+    </message>
+    <message>
+        <source>&amp;Date-Time</source>
+        <translation>Д&amp;ата и время</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>П&amp;араметры</translation>
+    </message>
+    <message>
+        <source>&amp;Recall</source>
+        <extracomment>The submenu of the last nine archives opened.</extracomment>
+        <translation>Пос&amp;ледние</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>Про&amp;верить</translation>
+    </message>
+    <message>
+        <source>
+Cannot locate:
+ &quot;%1&quot;
+ </source>
+        <translation>
+Не найдено:
+ «%1»
+ </translation>
+    </message>
+    <message>
+        <source>%1 is still busy. Exit %1?
+</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1 ещё занят. Выйти из %1?
+</translation>
+    </message>
+</context>
+<context>
+    <name>mainwin::FileContainer</name>
+    <message>
+        <source>Archive members</source>
+        <translation>Элементы архива</translation>
+    </message>
+    <message>
+        <source>Member names</source>
+        <translation>Имена элементов</translation>
+    </message>
+    <message>
+        <source>Member details</source>
+        <translation>Сведения об элементах</translation>
+    </message>
+</context>
+</TS>

@@ -4,18 +4,47 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "util/translation.h"
 
 namespace filetype {
 
+// Only "Unknown" is a word; the others are the formats' own names.
 const char* const ArchiveTypeNames[kTypeCount] = {
-    "Unknown", "ARC",    "ARC6",   "PAK",      "ZOO",    "HPACK",      "RAR",        "UC2",
-    "SQZ",     "ARJ",    "LARC",   "LHARC",    "LHA",    "ZIP 1.x",    "ZIP 2.x",    "SFXARC",
-    "SFXARC6", "SFXPAK", "SFXARJ", "SFXLHARC", "SFXLHA", "SFXZIP 1.x", "SFXZIP 2.x", "EXE",
+    QT_TRANSLATE_NOOP("filetype::Type", "Unknown"),
+    "ARC",
+    "ARC6",
+    "PAK",
+    "ZOO",
+    "HPACK",
+    "RAR",
+    "UC2",
+    "SQZ",
+    "ARJ",
+    "LARC",
+    "LHARC",
+    "LHA",
+    "ZIP 1.x",
+    "ZIP 2.x",
+    "SFXARC",
+    "SFXARC6",
+    "SFXPAK",
+    "SFXARJ",
+    "SFXLHARC",
+    "SFXLHA",
+    "SFXZIP 1.x",
+    "SFXZIP 2.x",
+    "EXE",
 };
 
 const char* ArchiveTypeName(ArchiveType type) {
     if (type < 0 || type >= kTypeCount) return nullptr;
     return ArchiveTypeNames[type];
+}
+
+std::string ArchiveTypeShownName(ArchiveType type) {
+    const char* name = ArchiveTypeName(type);
+    if (name == nullptr) return {};
+    return type == 0 ? util::Fill(QCoreApplication::translate("filetype::Type", name)) : name;
 }
 
 namespace {

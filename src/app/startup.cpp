@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QWidget>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "state/workdir.h"
 #include "unzip/runner.h"
 #include "util/display_text.h"
+#include "util/numbers.h"
 #include "util/paths.h"
 
 namespace app {
@@ -106,6 +108,8 @@ int RunCorvane(int argc, char** argv) {
     if (!app) return 1;
     QApplication::setApplicationName(state::ProgramName);
     QApplication::setQuitOnLastWindowClosed(true);
+    // Counts and sizes grouped as the user's locale groups digits, chosen before any job.
+    util::UseNumberLocale(QLocale());
     // A terminate signal (logout, kill) ends the program in order and without a question:
     // the job's children are stopped now, and every event loop is left, also the one of a
     // box or dialog that is open.

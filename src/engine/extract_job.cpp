@@ -70,6 +70,7 @@ ExtractJob::~ExtractJob() {
 }
 
 std::string EndlessPasswordText(const std::string& member) {
+    //: A box's text; %1 is the member's name.
     return util::Fill(QCoreApplication::translate(
                           "engine::Extraction",
                           "\nUnZip kept asking for the password of\n \"%1\"\n and was stopped.\n "),

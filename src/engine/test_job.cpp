@@ -131,13 +131,13 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
         if (many) details += line.substr(1);
     }
     if (many) {
-        const size_t more = failures.size() - kListedFailures;
+        const int more = static_cast<int>(failures.size() - kListedFailures);
         //: The last line of a long list of failures; %1 is the number not listed, which the
         //: box's "Show Details..." button shows.
-        text += util::Fill(
-            QCoreApplication::translate("engine::Test", " ... and %1 more (Show Details...)\n",
-                                        nullptr, static_cast<int>(more)),
-            {util::FormatCount(static_cast<uint32_t>(more))});
+        text +=
+            util::Fill(QCoreApplication::translate(
+                           "engine::Test", " ... and %1 more (Show Details...)\n", nullptr, more),
+                       {util::FormatCount(static_cast<uint32_t>(more))});
     }
     text += "\n";
     if (run.waited && run.termCode == 0 && run.exitCode != 0)

@@ -32,42 +32,48 @@ bool GroupStartsAt(size_t position) {
 }
 
 // Code points, so a locale whose digits lie beyond the BMP still counts one per digit.
-uint8_t Length(const QString& group) {
-    return static_cast<uint8_t>(group.toUcs4().size());
+size_t Length(const QString& group) {
+    return static_cast<size_t>(group.toUcs4().size());
 }
 
+// A locale whose numbers cannot be read keeps the comma.
 Grouping GroupingOf(const QLocale& chosen) {
     if (chosen.language() == QLocale::C || chosen.language() == QLocale::English) return {};
     QLocale locale = chosen;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    Grouping none;
-    none.separator[0] = '\0';
-    none.separatorSize = 0;
     const QString separator = locale.groupSeparator();
     const QByteArray utf8 = separator.toUtf8();
-    if (utf8.isEmpty() || utf8.size() >= static_cast<qsizetype>(sizeof none.separator)) return none;
+    if (utf8.size() >= static_cast<qsizetype>(sizeof Grouping::separator)) return {};
+    if (utf8.isEmpty()) {
+        Grouping none;
+        none.separatorSize = 0;
+        return none;
+    }
     // The groups' sizes from the largest number, which has groups left of the first.
     const QStringList groups =
         locale.toString(std::numeric_limits<qulonglong>::max()).split(separator);
-    if (groups.size() < 3) return none;
+    if (groups.size() < 3) return {};
+    size_t digits = 0;
+    for (const QString& group : groups) digits += Length(group);
     Grouping g;
     std::copy(utf8.begin(), utf8.end(), g.separator);
     g.separatorSize = static_cast<uint8_t>(utf8.size());
-    g.first = Length(groups.back());
-    g.higher = Length(groups[groups.size() - 2]);
-    if (g.first == 0 || g.higher == 0 || g.first > 9 || g.higher > 9) return none;
+    g.first = static_cast<uint8_t>(Length(groups.back()));
+    g.higher = static_cast<uint8_t>(Length(groups[groups.size() - 2]));
+    // Nothing but its 20 digits between the separators.
+    if (digits != 20 || g.first == 0 || g.higher == 0 || g.first > 9 || g.higher > 9) return {};
     // The fewest digits grouped: the smallest power of ten the locale writes with a
     // separator. Only this is read from it, since Qt 6.4 leaves out the leftmost separators
     // of a longer number in such a locale (Spanish 1234.567 instead of 1.234.567).
     qulonglong power = 1;
-    for (int digits = 1; digits <= 19; ++digits, power *= 10) {
-        if (digits > g.first && locale.toString(power).contains(separator)) {
-            g.least = static_cast<uint8_t>(digits - g.first);
+    for (int count = 1; count <= 19; ++count, power *= 10) {
+        if (count > g.first && locale.toString(power).contains(separator)) {
+            g.least = static_cast<uint8_t>(count - g.first);
             g.groupedFrom = power;
             return g;
         }
     }
-    return none;
+    return {};
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ std::string ExtractedCountText(int count, const std::string& target) {
         //: The status line after an extraction; %1 is the number of files, %2 the folder.
         //: The two leading blanks keep the text off the status line's edge.
         return util::Fill(
-            QCoreApplication::translate("engine::Extraction", "  %1 files extracted to => \"%2\"",
-                                        nullptr, count),
+            QCoreApplication::translate("engine::Extraction", "  %1 files extracted to => \"%2\""),
             {countText, target});
     //: The status line after an extraction of one file or none; %1 is that number, %2 the
     //: folder. The two leading blanks keep the text off the status line's edge.

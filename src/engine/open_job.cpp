@@ -35,8 +35,7 @@ bool Clean(const platform::WaitResult& w) {
 
 std::string ListingStoppedText(int entries) {
     //: The status line of a listing the user stopped; %1 is the number of files listed.
-    return util::Fill(QCoreApplication::translate("engine::Listing", "  Stopped: %1 files listed",
-                                                  nullptr, entries),
+    return util::Fill(QCoreApplication::translate("engine::Listing", "  Stopped: %1 files listed"),
                       {CountText(entries)});
 }
 
@@ -208,9 +207,9 @@ void OpenRun::Flush() {
     }
     if (count_ > kQuietCount)
         //: The status line while a long listing is taken in; %1 is the number of files.
-        ctx_.Status(util::Fill(
-            QCoreApplication::translate("engine::Listing", "  Sorting  %1 files", nullptr, count_),
-            {CountText(count_)}));
+        ctx_.Status(
+            util::Fill(QCoreApplication::translate("engine::Listing", "  Sorting  %1 files"),
+                       {CountText(count_)}));
 }
 
 void OpenRun::FlushIfDue() {

@@ -68,9 +68,8 @@ std::string TestedCountText(int files) {
                           {Grouped(files)});
     //: The status line while an archive is tested; %1 is the number of files tested. The two
     //: leading blanks keep the text off the status line's edge.
-    return util::Fill(
-        QCoreApplication::translate("engine::Test", "  %1 files tested", nullptr, files),
-        {Grouped(files)});
+    return util::Fill(QCoreApplication::translate("engine::Test", "  %1 files tested"),
+                      {Grouped(files)});
 }
 
 namespace {
@@ -82,9 +81,9 @@ std::string SoundTestText(int files) {
             QCoreApplication::translate("engine::Test", "\nNo errors detected in %1 file\n "),
             {Grouped(files)});
     //: A box's text after a clean test; %1 is the number of files tested.
-    return util::Fill(QCoreApplication::translate(
-                          "engine::Test", "\nNo errors detected in %1 files\n ", nullptr, files),
-                      {Grouped(files)});
+    return util::Fill(
+        QCoreApplication::translate("engine::Test", "\nNo errors detected in %1 files\n "),
+        {Grouped(files)});
 }
 
 // The report's first line: how many members failed, or which archive when none is named.
@@ -103,9 +102,9 @@ std::string ReportHead(const std::string& archivePath, size_t members, int files
             {failed, Grouped(files)});
     //: A box's first line over the failed members; %1 is the number that failed, %2 the
     //: number of files tested.
-    return util::Fill(QCoreApplication::translate(
-                          "engine::Test", "\nErrors detected in %1 of %2 files:\n", nullptr, files),
-                      {failed, Grouped(files)});
+    return util::Fill(
+        QCoreApplication::translate("engine::Test", "\nErrors detected in %1 of %2 files:\n"),
+        {failed, Grouped(files)});
 }
 
 }  // namespace
@@ -134,10 +133,9 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
         const int more = static_cast<int>(failures.size() - kListedFailures);
         //: The last line of a long list of failures; %1 is the number not listed, which the
         //: box's "Show Details..." button shows.
-        text +=
-            util::Fill(QCoreApplication::translate(
-                           "engine::Test", " ... and %1 more (Show Details...)\n", nullptr, more),
-                       {util::FormatCount(static_cast<uint32_t>(more))});
+        text += util::Fill(
+            QCoreApplication::translate("engine::Test", " ... and %1 more (Show Details...)\n"),
+            {util::FormatCount(static_cast<uint32_t>(more))});
     }
     text += "\n";
     if (run.waited && run.termCode == 0 && run.exitCode != 0)

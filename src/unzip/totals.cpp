@@ -38,8 +38,7 @@ std::string TotalsStatusText(const std::string& line, int entryCount) {
     //: line's edge.
     return util::Fill(
         QCoreApplication::translate("unzip::Totals",
-                                    "  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5",
-                                    nullptr, entryCount),
+                                    "  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5"),
         {w[0], w[1], w[2], w[5], w[8]});
 }
 

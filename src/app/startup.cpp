@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QWidget>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "state/workdir.h"
 #include "unzip/runner.h"
 #include "util/display_text.h"
+#include "util/numbers.h"
 #include "util/paths.h"
 
 namespace app {
@@ -109,6 +111,8 @@ int RunCorvane(int argc, char** argv) {
     // The user's language before any window or box.
     LoadLanguage(QLocale(), TranslationsFolder(QCoreApplication::applicationFilePath()));
     QApplication::setQuitOnLastWindowClosed(true);
+    // Counts and sizes grouped as the user's locale groups digits, chosen before any job.
+    util::UseNumberLocale(QLocale());
     // A terminate signal (logout, kill) ends the program in order and without a question:
     // the job's children are stopped now, and every event loop is left, also the one of a
     // box or dialog that is open.

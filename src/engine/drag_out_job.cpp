@@ -8,7 +8,6 @@
 #include "platform/folder_entries.h"
 #include "unzip/password_prompt.h"
 #include "util/paths.h"
-#include "util/text.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     // The folder of the last drag goes with this one.
     platform::RemoveTree(dir);
     if (platform::MakeDirectory(dir, 0700) != 0) {
-        ctx.Show(ErrorMessage(util::Format("Error accessing: \n\"%s\"\n ", dir.c_str()), true));
+        ctx.Show(ErrorMessage(AccessErrorText(dir), true));
         return result;
     }
     ExtractInput in;

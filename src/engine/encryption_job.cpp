@@ -6,7 +6,7 @@
 #include "unzip/encryption_line.h"
 #include "unzip/list_file.h"
 #include "unzip/runner.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace engine {
 
@@ -25,7 +25,10 @@ JobResult EncryptionJob::Run(JobContext& ctx) {
             result.encrypted = unzip::LineShowsEncrypted(line);
             return !result.encrypted;
         }))
-        report(util::Format("Error: Opening \"%s\"", in_.listFile.c_str()));
+        //: A box's text; %1 is the file zipinfo's lines were written to.
+        report(
+            util::Fill(QCoreApplication::translate("engine::Encryption", "Error: Opening \"%1\""),
+                       {in_.listFile}));
     platform::DeleteFile(in_.listFile);
     result.ok = true;
     return result;

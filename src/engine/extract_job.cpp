@@ -16,22 +16,36 @@
 #include "util/numbers.h"
 #include "util/paths.h"
 #include "util/text.h"
+#include "util/translation.h"
 
 namespace engine {
 
 std::string ExtractedCountText(int count, const std::string& target) {
     const std::string countText = util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
-    return util::Format(
-        count > 1 ? "  %s files extracted to => \"%s\"" : "  %s file extracted to => \"%s\"",
-        countText.c_str(), target.c_str());
+    if (count > 1)
+        //: The status line after an extraction; %1 is the number of files, %2 the folder.
+        //: The two leading blanks keep the text off the status line's edge.
+        return util::Fill(
+            QCoreApplication::translate("engine::Extraction", "  %1 files extracted to => \"%2\""),
+            {countText, target});
+    //: The status line after an extraction of one file or none; %1 is that number, %2 the
+    //: folder. The two leading blanks keep the text off the status line's edge.
+    return util::Fill(
+        QCoreApplication::translate("engine::Extraction", "  %1 file extracted to => \"%2\""),
+        {countText, target});
 }
 
 std::string StoppedText(const std::string& statusText) {
-    return "  Stopped:" + statusText.substr(1);
+    //: The status line of work the user stopped; %1 is what it showed before, such as
+    //: "12 files extracted to => ...".
+    return util::Fill(QCoreApplication::translate("engine::Extraction", "  Stopped: %1"),
+                      {util::TrimBlanks(statusText, true)});
 }
 
 std::string ExtractingText(const std::string& member) {
-    return util::Format("  Extracting - \"%s\"", member.c_str());
+    //: The status line while UnZip writes a member; %1 is the member's name.
+    return util::Fill(QCoreApplication::translate("engine::Extraction", "  Extracting - \"%1\""),
+                      {member});
 }
 
 std::vector<std::vector<std::string>> SplitIntoRuns(const std::vector<std::string>& members,
@@ -55,8 +69,11 @@ ExtractJob::~ExtractJob() {
 }
 
 std::string EndlessPasswordText(const std::string& member) {
-    return util::Format("\nUnZip kept asking for the password of\n \"%s\"\n and was stopped.\n ",
-                        member.c_str());
+    //: A box's text; %1 is the member's name.
+    return util::Fill(QCoreApplication::translate(
+                          "engine::Extraction",
+                          "\nUnZip kept asking for the password of\n \"%1\"\n and was stopped.\n "),
+                      {member});
 }
 
 namespace {
@@ -133,7 +150,7 @@ JobResult Extraction::Run() {
     JobResult result;
     const bool anyRefused = !CheckGuard();
     if (int rc = staged_.Open(destination_); rc != 0) {
-        ctx_.Show(ErrorMessage(util::Format("Error accessing: \n\"%s\"\n ", destination_.c_str())));
+        ctx_.Show(ErrorMessage(AccessErrorText(destination_)));
         return result;
     }
     archiveArg_ = unzip::ArchiveArgument(in_.archivePath);
@@ -181,8 +198,12 @@ void Extraction::ExtractAll(const std::vector<std::vector<std::string>>& runs) {
 bool Extraction::ExtractRun(const std::vector<std::string>& run, bool terminal) {
     if (int rc = staged_.BeginRun(); rc != 0) {
         // UnZip writes into a new folder made inside the destination.
+        //: What failed, in a box that goes on with the system's reason; %1 is the folder.
         ctx_.Show(ErrorMessage(unzip::FailedText(
-            util::Format("Cannot write into \"%s\"", destination_.c_str()), "2", rc)));
+            util::Fill(
+                QCoreApplication::translate("engine::Extraction", "Cannot write into \"%1\""),
+                {destination_}),
+            "2", rc)));
         failed_ = true;
         return false;
     }

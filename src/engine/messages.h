@@ -9,6 +9,8 @@ namespace engine {
 
 // An error box captioned with the program's name.
 Message ErrorMessage(const std::string& text, bool tone = false);
+// A folder that could not be opened or made for an extraction.
+std::string AccessErrorText(const std::string& folder);
 // UnZip's exit code explained, naming the archive.
 Message ExitMessage(const std::string& archivePath, unsigned exitCode);
 

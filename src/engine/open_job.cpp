@@ -12,7 +12,7 @@
 #include "unzip/runner.h"
 #include "unzip/totals.h"
 #include "util/numbers.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace engine {
 
@@ -34,7 +34,9 @@ bool Clean(const platform::WaitResult& w) {
 }  // namespace
 
 std::string ListingStoppedText(int entries) {
-    return util::Format("  Stopped: %s files listed", CountText(entries).c_str());
+    //: The status line of a listing the user stopped; %1 is the number of files listed.
+    return util::Fill(QCoreApplication::translate("engine::Listing", "  Stopped: %1 files listed"),
+                      {CountText(entries)});
 }
 
 namespace {
@@ -174,7 +176,9 @@ void OpenRun::WhileListing() {
 
 void OpenRun::Accept() {
     accepted_ = true;
-    ctx_.Status(util::Format("  Accessing - \"%s\"", in_.archivePath.c_str()));
+    //: The status line while an archive is listed; %1 is the archive's path.
+    ctx_.Status(util::Fill(QCoreApplication::translate("engine::Listing", "  Accessing - \"%1\""),
+                           {in_.archivePath}));
     ctx_.Cleared();
     for (const std::string& text : held_) ctx_.Show(ErrorMessage(text));
     held_.clear();
@@ -202,7 +206,10 @@ void OpenRun::Flush() {
         pending_.reserve(in_.batchSize);
     }
     if (count_ > kQuietCount)
-        ctx_.Status(util::Format("  Sorting  %s files", CountText(count_).c_str()));
+        //: The status line while a long listing is taken in; %1 is the number of files.
+        ctx_.Status(
+            util::Fill(QCoreApplication::translate("engine::Listing", "  Sorting  %1 files"),
+                       {CountText(count_)}));
 }
 
 void OpenRun::FlushIfDue() {
@@ -258,7 +265,9 @@ void OpenRun::ShowTotals() {
             any = true;
             return true;
         })) {
-        ctx_.Show(ErrorMessage("\nOpening list file.\n "));
+        //: A box's text: the file the totals were written to could not be read.
+        ctx_.Show(ErrorMessage(
+            util::Fill(QCoreApplication::translate("engine::Listing", "\nOpening list file.\n "))));
     } else {
         platform::DeleteFile(in_.totalsFile);
     }

@@ -11,7 +11,7 @@
 #include "unzip/archive_link.h"
 #include "unzip/exit_messages.h"
 #include "util/numbers.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace engine {
 
@@ -20,9 +20,13 @@ namespace {
 // The count is shown at most this often: a line per member would flood the window.
 constexpr auto kStatusEvery = std::chrono::milliseconds(20);
 
-std::string Files(int count) {
-    const std::string text = util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
-    return text + (count == 1 ? " file" : " files");
+std::string Grouped(int count) {
+    return util::FormatCount(static_cast<uint32_t>(count < 0 ? 0 : count));
+}
+
+// The English of a count of files: "file" for one, "files" for any other number.
+bool OneFile(int count) {
+    return count == 1;
 }
 
 // The status line's count of the files tested: "0" at once, then each change at most every
@@ -47,17 +51,66 @@ class TestedCount {
 
 std::string FailureLine(const unzip::TestFailure& f) {
     if (f.member.empty()) return " " + f.reason + "\n";
-    return " " + f.member + ": " + (f.reason.empty() ? std::string("failed") : f.reason) + "\n";
+    //: A member's test that UnZip gave no reason for, in the list of failures.
+    const std::string reason =
+        f.reason.empty() ? util::Fill(QCoreApplication::translate("engine::Test", "failed"))
+                         : f.reason;
+    return " " + f.member + ": " + reason + "\n";
 }
 
 }  // namespace
 
 std::string TestedCountText(int files) {
-    return "  " + Files(files) + " tested";
+    if (OneFile(files))
+        //: The status line while an archive is tested; %1 is the number of files tested (one).
+        //: The two leading blanks keep the text off the status line's edge.
+        return util::Fill(QCoreApplication::translate("engine::Test", "  %1 file tested"),
+                          {Grouped(files)});
+    //: The status line while an archive is tested; %1 is the number of files tested. The two
+    //: leading blanks keep the text off the status line's edge.
+    return util::Fill(QCoreApplication::translate("engine::Test", "  %1 files tested"),
+                      {Grouped(files)});
 }
 
+namespace {
+
+std::string SoundTestText(int files) {
+    if (OneFile(files))
+        //: A box's text after a clean test of one file; %1 is that number.
+        return util::Fill(
+            QCoreApplication::translate("engine::Test", "\nNo errors detected in %1 file\n "),
+            {Grouped(files)});
+    //: A box's text after a clean test; %1 is the number of files tested.
+    return util::Fill(
+        QCoreApplication::translate("engine::Test", "\nNo errors detected in %1 files\n "),
+        {Grouped(files)});
+}
+
+// The report's first line: how many members failed, or which archive when none is named.
+std::string ReportHead(const std::string& archivePath, size_t members, int files) {
+    if (members == 0)
+        //: A box's first line over UnZip's reasons; %1 is the archive's path.
+        return util::Fill(
+            QCoreApplication::translate("engine::Test", "\nErrors detected in\n\"%1\":\n"),
+            {archivePath});
+    const std::string failed = util::FormatCount(static_cast<uint32_t>(members));
+    if (OneFile(files))
+        //: A box's first line over the failed member; %1 is the number that failed, %2 the
+        //: number of files tested (one).
+        return util::Fill(
+            QCoreApplication::translate("engine::Test", "\nErrors detected in %1 of %2 file:\n"),
+            {failed, Grouped(files)});
+    //: A box's first line over the failed members; %1 is the number that failed, %2 the
+    //: number of files tested.
+    return util::Fill(
+        QCoreApplication::translate("engine::Test", "\nErrors detected in %1 of %2 files:\n"),
+        {failed, Grouped(files)});
+}
+
+}  // namespace
+
 Message SoundTestMessage(int files) {
-    Message m = ErrorMessage("\nNo errors detected in " + Files(files) + "\n ");
+    Message m = ErrorMessage(SoundTestText(files));
     m.severity = Severity::Notice;
     return m;
 }
@@ -68,11 +121,7 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
     if (failures.empty() && run.Clean()) return SoundTestMessage(reader.Files());
     size_t members = 0;
     for (const auto& f : failures) members += f.member.empty() ? 0 : 1;
-    std::string text = members > 0
-                           ? util::Format("\nErrors detected in %s of %s:\n",
-                                          util::FormatCount(static_cast<uint32_t>(members)).c_str(),
-                                          Files(reader.Files()).c_str())
-                           : util::Format("\nErrors detected in\n\"%s\":\n", archivePath.c_str());
+    std::string text = ReportHead(archivePath, members, reader.Files());
     std::string details;
     const bool many = failures.size() > kListedFailures;
     for (size_t i = 0; i < failures.size(); ++i) {
@@ -80,15 +129,22 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
         if (i < kListedFailures) text += line;
         if (many) details += line.substr(1);
     }
-    if (many)
-        text += util::Format(
-            " ... and %s more (Show Details...)\n",
-            util::FormatCount(static_cast<uint32_t>(failures.size() - kListedFailures)).c_str());
+    if (many) {
+        const int more = static_cast<int>(failures.size() - kListedFailures);
+        //: The last line of a long list of failures; %1 is the number not listed, which the
+        //: box's "Show Details..." button shows.
+        text += util::Fill(
+            QCoreApplication::translate("engine::Test", " ... and %1 more (Show Details...)\n"),
+            {util::FormatCount(static_cast<uint32_t>(more))});
+    }
     text += "\n";
     if (run.waited && run.termCode == 0 && run.exitCode != 0)
         text += unzip::UnzipExitText(archivePath, run.exitCode);
     else if (run.waited && run.termCode != 0)
-        text += util::Format("UnZip ended by signal %u\n\n", run.termCode);
+        //: The end of a test report; %1 is the number of the signal that ended UnZip.
+        text +=
+            util::Fill(QCoreApplication::translate("engine::Test", "UnZip ended by signal %1\n\n"),
+                       {std::to_string(run.termCode)});
     Message m = ErrorMessage(text);
     m.alarm = run.waited && run.exitCode != 0;
     m.details = std::move(details);

@@ -9,7 +9,7 @@
 #include "unzip/member_failures.h"
 #include "unzip/runner.h"
 #include "util/paths.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace engine {
 
@@ -30,8 +30,13 @@ JobResult ViewJob::Run(JobContext& ctx) {
     std::string dir = in_.viewFolder;
     util::StripTrailingSeparators(dir);
     if (int rc = platform::MakeDirectory(dir, 0700); rc != 0) {
+        //: What failed, in a box that goes on with the system's reason; %1 is the folder the
+        //: copy of a member to view was to go in.
         ctx.Show(ErrorMessage(unzip::FailedText(
-            util::Format("Cannot create the folder \"%s\"", dir.c_str()), "4", rc)));
+            util::Fill(
+                QCoreApplication::translate("engine::View", "Cannot create the folder \"%1\""),
+                {dir}),
+            "4", rc)));
         return result;
     }
     // UnZip prints nothing here (-qq) but its questions and what it refuses.

@@ -4,18 +4,31 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "util/translation.h"
 
 namespace filetype {
 
+namespace {
+//: The type a refusal names for a file of no kind it knows.
+constexpr char kUnknownName[] = QT_TRANSLATE_NOOP("filetype::Type", "Unknown");
+}  // namespace
+
+// Only "Unknown" is a word; the others are the formats' own names.
 const char* const ArchiveTypeNames[kTypeCount] = {
-    "Unknown", "ARC",    "ARC6",   "PAK",      "ZOO",    "HPACK",      "RAR",        "UC2",
-    "SQZ",     "ARJ",    "LARC",   "LHARC",    "LHA",    "ZIP 1.x",    "ZIP 2.x",    "SFXARC",
-    "SFXARC6", "SFXPAK", "SFXARJ", "SFXLHARC", "SFXLHA", "SFXZIP 1.x", "SFXZIP 2.x", "EXE",
+    kUnknownName, "ARC",    "ARC6",   "PAK",      "ZOO",    "HPACK",      "RAR",        "UC2",
+    "SQZ",        "ARJ",    "LARC",   "LHARC",    "LHA",    "ZIP 1.x",    "ZIP 2.x",    "SFXARC",
+    "SFXARC6",    "SFXPAK", "SFXARJ", "SFXLHARC", "SFXLHA", "SFXZIP 1.x", "SFXZIP 2.x", "EXE",
 };
 
 const char* ArchiveTypeName(ArchiveType type) {
     if (type < 0 || type >= kTypeCount) return nullptr;
     return ArchiveTypeNames[type];
+}
+
+std::string ArchiveTypeShownName(ArchiveType type) {
+    const char* name = ArchiveTypeName(type);
+    if (name == nullptr) return {};
+    return type == 0 ? util::Fill(QCoreApplication::translate("filetype::Type", name)) : name;
 }
 
 namespace {

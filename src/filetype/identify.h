@@ -13,5 +13,8 @@ ArchiveType IdentifyArchive(const std::string& path);
 // The display name of a type 0 to 23; nullptr for any other value.
 const char* ArchiveTypeName(ArchiveType type);
 extern const char* const ArchiveTypeNames[kTypeCount];
+// The name a refusal shows: "Unknown" in the user's language, the formats' names as they
+// are; empty for any value that is no type.
+std::string ArchiveTypeShownName(ArchiveType type);
 
 }  // namespace filetype

@@ -32,7 +32,7 @@ void AddCodePageMenu(QMenu* popup) {
     group->setExclusive(true);
     int index = 0;
     for (util::CodePage page : util::kCodePages) {
-        QAction* item = menu->addAction(QString::fromLatin1(util::CodePageTitle(page)));
+        QAction* item = menu->addAction(util::CodePageTitle(page));
         item->setData(static_cast<int>(CodePageItem(index++)));
         item->setCheckable(true);
         item->setChecked(page == util::kDefaultCodePage);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace unzip {
 
@@ -62,9 +62,12 @@ bool MemberLeavesDestination(const std::string& memberPath, const std::string& d
 }
 
 std::string ExtractRefusalText(const std::string& memberPath, const std::string& destination) {
-    return util::Format(
-        "\nRefused to extract:\n \"%s\"\n It would be written outside of\n \"%s\"\n ",
-        memberPath.c_str(), destination.c_str());
+    //: A box's text; %1 is the member's name, %2 the folder of the extraction.
+    return util::Fill(
+        QCoreApplication::translate(
+            "unzip::ExtractGuard",
+            "\nRefused to extract:\n \"%1\"\n It would be written outside of\n \"%2\"\n "),
+        {memberPath, destination});
 }
 
 }  // namespace unzip

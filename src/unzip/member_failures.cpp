@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "util/text.h"
+#include "util/translation.h"
 
 namespace unzip {
 
@@ -110,33 +111,61 @@ bool CutBadCrcTail(std::string& name) {
 }
 
 std::string FailureText(const MemberFailure& f) {
-    const char* member = f.member.c_str();
+    const std::string& member = f.member;
     switch (f.kind) {
         case FailureKind::Refused:
-            return util::Format(
-                "\nUnZip refused to extract:\n \"%s\"\n %s\n ", member,
-                f.detail.empty() ? "UnZip could not process it." : ("UnZip: " + f.detail).c_str());
+            if (f.detail.empty())
+                //: A box's text; %1 is the member's name.
+                return util::Fill(QCoreApplication::translate(
+                                      "unzip::MemberFailure",
+                                      "\nUnZip refused to extract:\n \"%1\"\n UnZip could not "
+                                      "process it.\n "),
+                                  {member});
+            //: A box's text; %1 is the member's name, %2 UnZip's own words about it.
+            return util::Fill(
+                QCoreApplication::translate("unzip::MemberFailure",
+                                            "\nUnZip refused to extract:\n \"%1\"\n UnZip: %2\n "),
+                {member, f.detail});
         case FailureKind::WrongPassword:
-            return util::Format("\nSkipped:\n \"%s\"\n The password was wrong.\n ", member);
+            //: A box's text; %1 is the member's name.
+            return util::Fill(
+                QCoreApplication::translate("unzip::MemberFailure",
+                                            "\nSkipped:\n \"%1\"\n The password was wrong.\n "),
+                {member});
         case FailureKind::NoPassword:
         case FailureKind::NeedsPassword:
-            return util::Format("\nSkipped:\n \"%s\"\n No password was given.\n ", member);
+            //: A box's text; %1 is the member's name.
+            return util::Fill(
+                QCoreApplication::translate("unzip::MemberFailure",
+                                            "\nSkipped:\n \"%1\"\n No password was given.\n "),
+                {member});
         case FailureKind::Aes:
-            return util::Format(
-                "\nCannot extract:\n \"%s\"\n It is encrypted with AES, which UnZip 6.0 "
-                "cannot decrypt.\n ",
-                member);
+            //: A box's text; %1 is the member's name.
+            return util::Fill(QCoreApplication::translate(
+                                  "unzip::MemberFailure",
+                                  "\nCannot extract:\n \"%1\"\n It is encrypted with AES, which "
+                                  "UnZip 6.0 cannot decrypt.\n "),
+                              {member});
         case FailureKind::Unsupported:
-            return util::Format("\nCannot extract:\n \"%s\"\n UnZip: %s\n ", member,
-                                f.detail.c_str());
+            //: A box's text; %1 is the member's name, %2 UnZip's own words about it.
+            return util::Fill(
+                QCoreApplication::translate("unzip::MemberFailure",
+                                            "\nCannot extract:\n \"%1\"\n UnZip: %2\n "),
+                {member, f.detail});
         case FailureKind::BadCrc:
-            return util::Format(
-                "\nNot extracted:\n \"%s\"\n Its data are damaged: the CRC does not match.\n ",
-                member);
+            //: A box's text; %1 is the member's name.
+            return util::Fill(QCoreApplication::translate(
+                                  "unzip::MemberFailure",
+                                  "\nNot extracted:\n \"%1\"\n Its data are damaged: the CRC "
+                                  "does not match.\n "),
+                              {member});
         case FailureKind::BadData:
-            return util::Format(
-                "\nNot extracted:\n \"%s\"\n Its compressed data are damaged or cut short.\n ",
-                member);
+            //: A box's text; %1 is the member's name.
+            return util::Fill(QCoreApplication::translate(
+                                  "unzip::MemberFailure",
+                                  "\nNot extracted:\n \"%1\"\n Its compressed data are damaged "
+                                  "or cut short.\n "),
+                              {member});
     }
     return {};
 }

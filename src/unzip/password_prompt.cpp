@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "util/translation.h"
+
 namespace unzip {
 
 namespace {
@@ -28,10 +30,14 @@ std::optional<PasswordPrompt> ParsePasswordPrompt(const std::string& tail,
 
 std::optional<std::string> PasswordProblem(const std::string& password) {
     if (password.size() > kPasswordLimit)
-        return "\nThe password is too long.\n UnZip reads passwords of at most 80 bytes.\n ";
+        return util::Fill(QCoreApplication::translate(
+            "unzip::Password",
+            "\nThe password is too long.\n UnZip reads passwords of at most 80 bytes.\n "));
     if (password.find_first_of(std::string("\n\r\0", 3)) != std::string::npos)
-        return "\nThe password holds a line break or a NUL character.\n UnZip cannot read "
-               "such a password.\n ";
+        return util::Fill(QCoreApplication::translate(
+            "unzip::Password",
+            "\nThe password holds a line break or a NUL character.\n UnZip cannot read such a "
+            "password.\n "));
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/error_text.h"
 #include "platform/files.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace unzip {
 
@@ -31,17 +31,24 @@ platform::StartOptions ForUnzip(platform::StartOptions options) {
 }  // namespace
 
 std::string FailedText(const std::string& what, const char* tag, int rc) {
-    return util::Format("\n%s %s: %s (rc = %u)\n ", what.c_str(), tag,
-                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
+    //: A box's text; %1 is what failed, such as "Cannot start unzip", %2 a short tag that
+    //: tells which run it was, %3 the system's reason and %4 its number.
+    return util::Fill(
+        QCoreApplication::translate("unzip::Run", "\n%1 %2: %3 (rc = %4)\n "),
+        {what, tag, platform::ErrorText(rc), std::to_string(static_cast<unsigned>(rc))});
 }
 
 std::string StartFailedText(const char* tag, int rc) {
-    return FailedText("Cannot start unzip", tag, rc);
+    //: What failed, in a box that goes on with the system's reason.
+    return FailedText(util::Fill(QCoreApplication::translate("unzip::Run", "Cannot start unzip")),
+                      tag, rc);
 }
 
 std::string WaitFailedText(int rc) {
-    return util::Format("\nCannot wait for unzip: %s (return code = %u)\n ",
-                        platform::ErrorText(rc).c_str(), static_cast<unsigned>(rc));
+    //: A box's text; %1 is the system's reason, %2 its number.
+    return util::Fill(QCoreApplication::translate(
+                          "unzip::Run", "\nCannot wait for unzip: %1 (return code = %2)\n "),
+                      {platform::ErrorText(rc), std::to_string(static_cast<unsigned>(rc))});
 }
 
 Started StartToFile(platform::ChildSet& children, const Args& args, const std::string& listFile,
@@ -51,8 +58,12 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     int fd = -1;
     if (!listFile.empty()) {
         if (int rc = platform::OpenListFileForWrite(listFile, fd); rc != 0) {
-            report(
-                FailedText(util::Format("Cannot create \"%s\"", listFile.c_str()), tags.file, rc));
+            //: What failed, in a box that goes on with the system's reason; %1 is the file
+            //: UnZip's output was to be written to.
+            report(FailedText(
+                util::Fill(QCoreApplication::translate("unzip::Run", "Cannot create \"%1\""),
+                           {listFile}),
+                tags.file, rc));
             return started;
         }
         options.stdoutFd = fd;
@@ -64,8 +75,12 @@ Started StartToFile(platform::ChildSet& children, const Args& args, const std::s
     const platform::StartResult start = children.Start("unzip", args, ForUnzip(options));
     if (fd >= 0)
         if (int rc = platform::CloseHandle(fd); rc != 0)
-            report(
-                FailedText(util::Format("Cannot close \"%s\"", listFile.c_str()), tags.file, rc));
+            //: What failed, in a box that goes on with the system's reason; %1 is the file
+            //: UnZip's output is written to.
+            report(FailedText(
+                util::Fill(QCoreApplication::translate("unzip::Run", "Cannot close \"%1\""),
+                           {listFile}),
+                tags.file, rc));
     if (start.error != 0) {
         if (!children.Stopping()) report(StartFailedText(tags.start, start.error));
         return started;
@@ -124,7 +139,10 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
             size_t got = 0;
             if (int rc = platform::ReadHandle(pipe.readFd, buffer.data(), buffer.size(), got);
                 rc != 0) {
-                report(FailedText("Cannot read the output of unzip", tags.file, rc));
+                //: What failed, in a box that goes on with the system's reason.
+                report(FailedText(util::Fill(QCoreApplication::translate(
+                                      "unzip::Run", "Cannot read the output of unzip")),
+                                  tags.file, rc));
                 break;
             }
             if (got == 0) break;
@@ -151,7 +169,10 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
-        report(FailedText("Cannot open a terminal for unzip", tags.file, rc));
+        //: What failed, in a box that goes on with the system's reason.
+        report(FailedText(util::Fill(QCoreApplication::translate(
+                              "unzip::Run", "Cannot open a terminal for unzip")),
+                          tags.file, rc));
         return out;
     }
     platform::StartOptions withTerminal = options;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "util/text.h"
+#include "util/translation.h"
 
 namespace unzip {
 
@@ -110,7 +111,8 @@ void TestLineReader::Line(std::string_view line) {
 void TestLineReader::Finish() {
     if (!havePending_) return;
     havePending_ = false;
-    Member(pending_, "no result");
+    //: A member's result in a test report when UnZip's output ended before it gave one.
+    Member(pending_, util::Fill(QCoreApplication::translate("unzip::TestLines", "no result")));
 }
 
 }  // namespace unzip

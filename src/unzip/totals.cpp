@@ -4,7 +4,7 @@
 
 #include "unzip/listing_parser.h"
 #include "util/numbers.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace unzip {
 
@@ -32,8 +32,14 @@ std::string TotalsStatusText(const std::string& line, int entryCount) {
     w[0] = util::FormatCount(static_cast<uint32_t>(entryCount < 0 ? 0 : entryCount));
     util::GroupDigits(w[2]);
     util::GroupDigits(w[5]);
-    return util::Format("  %s %s %s bytes uncompressed, %s bytes compressed:  %s", w[0].c_str(),
-                        w[1].c_str(), w[2].c_str(), w[5].c_str(), w[8].c_str());
+    //: The status line after a listing. %1 is the number of files, %2 zipinfo's own word
+    //: after its count ("files," or "file,"), %3 and %4 the bytes of the members uncompressed
+    //: and compressed, %5 the ratio. The two leading blanks keep the text off the status
+    //: line's edge.
+    return util::Fill(
+        QCoreApplication::translate("unzip::Totals",
+                                    "  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5"),
+        {w[0], w[1], w[2], w[5], w[8]});
 }
 
 }  // namespace unzip

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/charset.h"
-#include "util/text.h"
+#include "util/translation.h"
 
 namespace util {
 
@@ -176,7 +176,7 @@ constexpr std::array<uint8_t, 128> kFromUnzip850 = [] {
 }();
 
 struct PageInfo {
-    const char* title;
+    const char* title;  // English; translated where it is shown
     const char* key;
     const Upper* upper;   // nullptr: read through iconv
     bool undoesUnzip850;  // DOS and Windows pages: UnZip's conversion is taken back first
@@ -184,16 +184,17 @@ struct PageInfo {
 
 const PageInfo& Info(CodePage page) {
     static const PageInfo pages[] = {
-        {"Western DOS (&850)", "850", &kCp850, true},
-        {"US DOS (&437)", "437", &kCp437, true},
-        {"Central European DOS (8&52)", "852", &kCp852, true},
-        {"Cyrillic DOS (8&66)", "866", &kCp866, true},
-        {"Greek DOS (&737)", "737", &kCp737, true},
-        {"Windows Western (125&2)", "1252", &kCp1252, true},
-        {"Windows Cyrillic (125&1)", "1251", &kCp1251, true},
-        {"&ISO-8859-2 (Unix)", "ISO-8859-2", &kIso8859_2, false},
-        {"&KOI8-R (Unix)", "KOI8-R", &kKoi8R, false},
-        {"&Shift_JIS (Unix)", "Shift_JIS", nullptr, false},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Western DOS (&850)"), "850", &kCp850, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "US DOS (&437)"), "437", &kCp437, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Central European DOS (8&52)"), "852", &kCp852, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Cyrillic DOS (8&66)"), "866", &kCp866, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Greek DOS (&737)"), "737", &kCp737, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Windows Western (125&2)"), "1252", &kCp1252, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "Windows Cyrillic (125&1)"), "1251", &kCp1251, true},
+        {QT_TRANSLATE_NOOP("util::CodePage", "&ISO-8859-2 (Unix)"), "ISO-8859-2", &kIso8859_2,
+         false},
+        {QT_TRANSLATE_NOOP("util::CodePage", "&KOI8-R (Unix)"), "KOI8-R", &kKoi8R, false},
+        {QT_TRANSLATE_NOOP("util::CodePage", "&Shift_JIS (Unix)"), "Shift_JIS", nullptr, false},
     };
     return pages[static_cast<int>(page)];
 }
@@ -256,8 +257,8 @@ QString ComponentLetters(std::string_view bytes, CodePage page) {
 
 }  // namespace
 
-const char* CodePageTitle(CodePage page) {
-    return Info(page).title;
+QString CodePageTitle(CodePage page) {
+    return QCoreApplication::translate("util::CodePage", Info(page).title);
 }
 
 const char* CodePageKey(CodePage page) {
@@ -303,12 +304,15 @@ DiskName DiskNameOf(const std::string& component, CodePage page) {
 }
 
 std::string DiskNameRefusalText(const std::string& letters, CodePage page) {
-    QString title = QString::fromLatin1(CodePageTitle(page));
+    QString title = CodePageTitle(page);
     title.remove(u'&');
-    return Format(
-        "\nRefused to extract:\n \"%s\"\n Read in %s, its name is \".\" or \"..\", or holds "
-        "\"/\" or a control character.\n ",
-        letters.c_str(), title.toUtf8().constData());
+    //: A box's text; %1 is the name as read in the code page, %2 the code page's name in
+    //: the Code page menu.
+    return Fill(QCoreApplication::translate(
+                    "util::CodePage",
+                    "\nRefused to extract:\n \"%1\"\n Read in %2, its name is \".\" or \"..\", or "
+                    "holds \"/\" or a control character.\n "),
+                {letters, title.toUtf8().toStdString()});
 }
 
 }  // namespace util

@@ -30,8 +30,8 @@ inline constexpr std::array<CodePage, 10> kCodePages = {
     CodePage::Dos737, CodePage::Win1252, CodePage::Win1251, CodePage::Iso8859_2,
     CodePage::Koi8R,  CodePage::ShiftJis};
 
-// The menu's text, "Western DOS (850)", with its mnemonic as '&'.
-const char* CodePageTitle(CodePage page);
+// The menu's text, "Western DOS (&850)" in the user's language, its mnemonic marked by '&'.
+QString CodePageTitle(CodePage page);
 // The page's name where it is stored ("850", "KOI8-R").
 const char* CodePageKey(CodePage page);
 std::optional<CodePage> CodePageFromKey(std::string_view key);

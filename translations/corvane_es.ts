@@ -661,6 +661,186 @@ elemento
     </message>
 </context>
 <context>
+    <name>engine::Encryption</name>
+    <message>
+        <source>Error: Opening &quot;%1&quot;</source>
+        <extracomment>A box&apos;s text; %1 is the file zipinfo&apos;s lines were written to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Extraction</name>
+    <message>
+        <source>  %1 files extracted to =&gt; &quot;%2&quot;</source>
+        <extracomment>The status line after an extraction; %1 is the number of files, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 file extracted to =&gt; &quot;%2&quot;</source>
+        <extracomment>The status line after an extraction of one file or none; %1 is that number, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Stopped: %1</source>
+        <extracomment>The status line of work the user stopped; %1 is what it showed before, such as &quot;12 files extracted to =&gt; ...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Extracting - &quot;%1&quot;</source>
+        <extracomment>The status line while UnZip writes a member; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+UnZip kept asking for the password of
+ &quot;%1&quot;
+ and was stopped.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write into &quot;%1&quot;</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Listing</name>
+    <message>
+        <source>  Stopped: %1 files listed</source>
+        <extracomment>The status line of a listing the user stopped; %1 is the number of files listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Accessing - &quot;%1&quot;</source>
+        <extracomment>The status line while an archive is listed; %1 is the archive&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Sorting  %1 files</source>
+        <extracomment>The status line while a long listing is taken in; %1 is the number of files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Opening list file.
+ </source>
+        <extracomment>A box&apos;s text: the file the totals were written to could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::Messages</name>
+    <message>
+        <source>Error accessing: 
+&quot;%1&quot;
+ </source>
+        <extracomment>A box&apos;s text; %1 is the folder an extraction could not open or make.</extracomment>
+        <translation type="unfinished">Error al acceder a: 
+«%1»
+ </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Test</name>
+    <message>
+        <source>failed</source>
+        <extracomment>A member&apos;s test that UnZip gave no reason for, in the list of failures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 file tested</source>
+        <extracomment>The status line while an archive is tested; %1 is the number of files tested (one). The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 files tested</source>
+        <extracomment>The status line while an archive is tested; %1 is the number of files tested. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+No errors detected in %1 file
+ </source>
+        <extracomment>A box&apos;s text after a clean test of one file; %1 is that number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+No errors detected in %1 files
+ </source>
+        <extracomment>A box&apos;s text after a clean test; %1 is the number of files tested.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Errors detected in
+&quot;%1&quot;:
+</source>
+        <extracomment>A box&apos;s first line over UnZip&apos;s reasons; %1 is the archive&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Errors detected in %1 of %2 file:
+</source>
+        <extracomment>A box&apos;s first line over the failed member; %1 is the number that failed, %2 the number of files tested (one).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Errors detected in %1 of %2 files:
+</source>
+        <extracomment>A box&apos;s first line over the failed members; %1 is the number that failed, %2 the number of files tested.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ... and %1 more (Show Details...)
+</source>
+        <extracomment>The last line of a long list of failures; %1 is the number not listed, which the box&apos;s &quot;Show Details...&quot; button shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip ended by signal %1
+
+</source>
+        <extracomment>The end of a test report; %1 is the number of the signal that ended UnZip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::View</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder the copy of a member to view was to go in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>filetype::Type</name>
+    <message>
+        <source>Unknown</source>
+        <extracomment>The type a refusal names for a file of no kind it knows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>look::EditMenu</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mainwin::ClientWindow</name>
     <message>
         <source>Corvane main window</source>
@@ -755,6 +935,302 @@ No se encuentra:
     <message>
         <source>Member details</source>
         <translation>Detalles de los elementos</translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Exit</name>
+    <message>
+        <source>One or more warning errors were encountered. This includes zipfiles where one or more files was skipped due to unsupported compression method or encryption with an unknown password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A generic error in the zipfile format was detected. Processing may have completed successfully anyway; some broken zipfiles created by other archivers have simple work-arounds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A severe error in the zipfile format was detected. Processing probably failed immediately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip was unable to allocate memory for one or more buffers during program initialization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip was unable to allocate memory or unable to obtain a tty (terminal) to read the decryption password(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip was unable to allocate memory during decompression to disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip was unable to allocate memory during in-memory decompression.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid options were specified on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching files were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is (or was) full during extraction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end of the ZIP archive was encountered prematurely.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user aborted UnZip prematurely with control-C (or similar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing or extraction of one or more files failed due to unsupported compression methods or unsupported decryption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files were found due to bad decryption password(s). (If even one file is successfully processed,however,the exit status is 1.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip Error: 
+%1
+
+Zip File:
+&quot;%2&quot;
+
+</source>
+        <extracomment>A box&apos;s text; %1 explains UnZip&apos;s exit code, %2 is the archive&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnZip Error: 
+Unknown error: Error code = %1
+
+Zip File:
+&quot;%2&quot;
+
+</source>
+        <extracomment>A box&apos;s text; %1 is an exit code of UnZip that it does not document, %2 the archive&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::ExtractGuard</name>
+    <message>
+        <source>
+Refused to extract:
+ &quot;%1&quot;
+ It would be written outside of
+ &quot;%2&quot;
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 the folder of the extraction.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::MemberFailure</name>
+    <message>
+        <source>
+UnZip refused to extract:
+ &quot;%1&quot;
+ UnZip could not process it.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+UnZip refused to extract:
+ &quot;%1&quot;
+ UnZip: %2
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Skipped:
+ &quot;%1&quot;
+ The password was wrong.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Skipped:
+ &quot;%1&quot;
+ No password was given.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot extract:
+ &quot;%1&quot;
+ It is encrypted with AES, which UnZip 6.0 cannot decrypt.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot extract:
+ &quot;%1&quot;
+ UnZip: %2
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Not extracted:
+ &quot;%1&quot;
+ Its data are damaged: the CRC does not match.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Not extracted:
+ &quot;%1&quot;
+ Its compressed data are damaged or cut short.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Password</name>
+    <message>
+        <source>
+The password is too long.
+ UnZip reads passwords of at most 80 bytes.
+ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+The password holds a line break or a NUL character.
+ UnZip cannot read such a password.
+ </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Run</name>
+    <message>
+        <source>
+%1 %2: %3 (rc = %4)
+ </source>
+        <extracomment>A box&apos;s text; %1 is what failed, such as &quot;Cannot start unzip&quot;, %2 a short tag that tells which run it was, %3 the system&apos;s reason and %4 its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start unzip</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot wait for unzip: %1 (return code = %2)
+ </source>
+        <extracomment>A box&apos;s text; %1 is the system&apos;s reason, %2 its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output was to be written to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot close &quot;%1&quot;</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output is written to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the output of unzip</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open a terminal for unzip</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::TestLines</name>
+    <message>
+        <source>no result</source>
+        <extracomment>A member&apos;s result in a test report when UnZip&apos;s output ended before it gave one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Totals</name>
+    <message>
+        <source>  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5</source>
+        <extracomment>The status line after a listing. %1 is the number of files, %2 zipinfo&apos;s own word after its count (&quot;files,&quot; or &quot;file,&quot;), %3 and %4 the bytes of the members uncompressed and compressed, %5 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>util::CodePage</name>
+    <message>
+        <source>Western DOS (&amp;850)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US DOS (&amp;437)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European DOS (8&amp;52)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic DOS (8&amp;66)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek DOS (&amp;737)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Western (125&amp;2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows Cyrillic (125&amp;1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;ISO-8859-2 (Unix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;KOI8-R (Unix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shift_JIS (Unix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Refused to extract:
+ &quot;%1&quot;
+ Read in %2, its name is &quot;.&quot; or &quot;..&quot;, or holds &quot;/&quot; or a control character.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the name as read in the code page, %2 the code page&apos;s name in the Code page menu.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
 #include "dialogs/new_folder_dialog.h"
 #include "look/dialog_look.h"
 #include "look/error_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "state/program.h"
@@ -80,7 +80,7 @@ void CheckOutFolder(QWidget* owner, std::string& path) {
         platform::OpenFolder(path);
         return;
     }
-    look::ShowError(owner, look::Fill(ExtractDialog::tr("Error accessing: \n\"%1\"\n "), {path}),
+    look::ShowError(owner, util::Fill(ExtractDialog::tr("Error accessing: \n\"%1\"\n "), {path}),
                     false);
 }
 
@@ -233,7 +233,7 @@ void ExtractDialog::Command(int commandId) {
 void ExtractDialog::Extract() {
     std::string target = FieldText();
     if (!util::DirectoryExists(target)) {
-        look::ShowError(this, look::Fill(tr("Error accessing: \n\"%1\".\n "), {target}), true);
+        look::ShowError(this, util::Fill(tr("Error accessing: \n\"%1\".\n "), {target}), true);
         return;
     }
     choice_.keep = true;
@@ -274,7 +274,7 @@ void ExtractDialog::ChooseHistoryEntry(int index) {
         return;
     }
     SyncFromFolderList();
-    look::ShowError(this, look::Fill(tr("Error accessing \n\"%1\".\n "), {text}), true);
+    look::ShowError(this, util::Fill(tr("Error accessing \n\"%1\".\n "), {text}), true);
 }
 
 bool ExtractDialog::GoToFolder(const std::string& folder) {

@@ -12,7 +12,7 @@
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "platform/files.h"
 #include "state/program.h"
 #include "util/display_text.h"
@@ -31,7 +31,7 @@ QString ButtonText(const std::string& bytes) {
 }
 
 void Refuse(QWidget* owner, const QString& text, const std::string& path) {
-    look::ShowError(owner, look::Fill(text, {path}), true);
+    look::ShowError(owner, util::Fill(text, {path}), true);
 }
 
 }  // namespace

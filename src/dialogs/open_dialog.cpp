@@ -14,7 +14,7 @@
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "state/program.h"
 #include "util/paths.h"
 
@@ -152,7 +152,7 @@ bool AcceptChosenPath(QWidget* owner, const std::string& path, std::string& resu
     }
     look::ShowError(
         owner,
-        look::Fill(QCoreApplication::translate("OpenDialog", "Error accessing: \n\"%1\".\n "),
+        util::Fill(QCoreApplication::translate("OpenDialog", "Error accessing: \n\"%1\".\n "),
                    {path}),
         true);
     return false;

@@ -19,7 +19,7 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "mainwin/archive_password.h"
 #include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
@@ -257,7 +257,7 @@ void ClientWindow::RecallCommand(int index) {
         OpenArchive(this, path);
         return;
     }
-    look::ShowError(this, look::Fill(tr("\nCannot locate:\n \"%1\"\n "), {path}));
+    look::ShowError(this, util::Fill(tr("\nCannot locate:\n \"%1\"\n "), {path}));
 }
 
 void ClientWindow::Extract() {
@@ -283,7 +283,7 @@ void ClientWindow::Sort(mainwin::Command command) {
 bool ClientWindow::CloseRequested() {
     if (!busy_) return true;
     //: %1 is the program's name.
-    const std::string text = look::Fill(tr("%1 is still busy. Exit %1?\n"), {ProgramName});
+    const std::string text = util::Fill(tr("%1 is still busy. Exit %1?\n"), {ProgramName});
     return desktop::MessageBox(this, ProgramName, text, desktop::kYesNoQuestion) ==
            desktop::Answer::Yes;
 }
@@ -299,7 +299,7 @@ void ClientWindow::OpenRequest() {
         return;
     }
     look::ShowError(this,
-                    look::Fill(tr("\nCannot locate:\n \"%1\"\n "), {archive_.PendingOpenPath}));
+                    util::Fill(tr("\nCannot locate:\n \"%1\"\n "), {archive_.PendingOpenPath}));
 }
 
 void ClientWindow::PrepareMenu() {

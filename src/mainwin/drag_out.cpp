@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "engine/drag_out_job.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -65,7 +65,7 @@ void DragOut::HandOver(const std::vector<std::string>& members) {
         SetStatusText(
             parts_.statusLine,
             //: The status line; its two leading blanks are its margin. %1 is the count.
-            look::Fill(data->urls().size() == 1
+            util::Fill(data->urls().size() == 1
                            ? QCoreApplication::translate("DragOut", "  %1 item ready to drag")
                            : QCoreApplication::translate("DragOut", "  %1 items ready to drag"),
                        {util::FormatCount(static_cast<uint32_t>(data->urls().size()))}));

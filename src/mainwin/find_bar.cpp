@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "look/texts.h"
+#include "util/translation.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "util/numbers.h"
@@ -161,7 +161,7 @@ bool FindBar::Active() const {
 std::string ShownCountText(int shown, int total) {
     //: The status line while a find filters the list; its two leading blanks are its
     //: margin. %1 files of %2 are shown.
-    return look::Fill(QCoreApplication::translate("FindBar", "  %1 of %2 files shown"),
+    return util::Fill(QCoreApplication::translate("FindBar", "  %1 of %2 files shown"),
                       {util::FormatCount(static_cast<uint32_t>(std::max(shown, 0))),
                        util::FormatCount(static_cast<uint32_t>(std::max(total, 0)))});
 }

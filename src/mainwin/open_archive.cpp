@@ -2,12 +2,12 @@
 
 #include "filetype/identify.h"
 #include "look/error_box.h"
-#include "look/texts.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "state/program.h"
 #include "util/display_text.h"
 #include "util/paths.h"
+#include "util/translation.h"
 
 namespace mainwin {
 
@@ -31,13 +31,13 @@ void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
     if (jobs.Running()) return;
     const int type = filetype::IdentifyArchive(path);
     if (!Listable(type)) {
-        const char* name = filetype::ArchiveTypeName(type);
+        const std::string name = filetype::ArchiveTypeShownName(type);
         look::ShowError(owner,
-                        look::Fill(QCoreApplication::translate(
+                        util::Fill(QCoreApplication::translate(
                                        "OpenArchive", "File:\n\"%1\"\n is arc type: \"%2\"\n "),
-                                   {path, name ? std::string(name)
-                                               : util::BytesOf(QCoreApplication::translate(
-                                                     "OpenArchive", kUnreadableType))}),
+                                   {path, !name.empty() ? name
+                                                        : util::BytesOf(QCoreApplication::translate(
+                                                              "OpenArchive", kUnreadableType))}),
                         true);
         return;
     }

@@ -1,7 +1,7 @@
 #include "mainwin/work_folder.h"
 
 #include "desktop/message_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "state/program.h"
 #include "state/workdir.h"
 #include "util/display_text.h"
@@ -12,7 +12,7 @@ bool MakeWorkDir(state::StartPaths& paths) {
     if (state::PrepareWorkDir(paths)) return true;
     desktop::MessageBox(
         nullptr, util::BytesOf(QCoreApplication::translate("Program", state::BigOoopsCaption)),
-        look::Fill(QCoreApplication::translate("WorkFolder",
+        util::Fill(QCoreApplication::translate("WorkFolder",
                                                "Error creating temp working directory.\n\"%1\"\n "),
                    {paths.WorkDir}),
         desktop::kAppModalErrorBox);
@@ -25,7 +25,7 @@ bool EnsureWorkDir(QWidget* owner, state::StartPaths& paths) {
     desktop::AlertTone();
     desktop::MessageBox(
         owner, state::ProgramName,
-        look::Fill(QCoreApplication::translate("WorkFolder", "Error accessing: \n\"%1\"\n "),
+        util::Fill(QCoreApplication::translate("WorkFolder", "Error accessing: \n\"%1\"\n "),
                    {paths.WorkDir}),
         desktop::kErrorBox);
     return false;

@@ -7,7 +7,7 @@
 
 #include "desktop/desktop.h"
 #include "look/error_box.h"
-#include "look/texts.h"
+#include "util/translation.h"
 #include "state/program.h"
 #include "util/display_text.h"
 
@@ -110,7 +110,7 @@ void MakeDefaultForType(QWidget* owner, const std::string& mimeType) {
     const std::string handle = desktop::FindDesktopEntry(kObjectId);
     if (handle.empty()) {
         look::ShowError(owner,
-                        look::Fill(QCoreApplication::translate(
+                        util::Fill(QCoreApplication::translate(
                                        "Association", "Desktop object \"%1\" not found.\n "),
                                    {kObjectId}),
                         true);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/languages.h"
 #include "app/startup.h"
 #include "desktop/screen.h"
 #include "dialogs/extract_dialog.h"
@@ -31,6 +32,7 @@
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "state/settings.h"
+#include "util/numbers.h"
 
 namespace {
 
@@ -307,6 +309,10 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
     QApplication::setApplicationName("Corvane");
+    // The language and numbers as the start-up chooses them; the build's translations lie
+    // beside this program's folder.
+    app::LoadLanguage(QLocale(), QCoreApplication::applicationDirPath() + "/../translations");
+    util::UseNumberLocale(QLocale());
 
     // The window as the start-up makes it.
     app::Session session;

@@ -71,6 +71,13 @@ TEST(Fill, PutsTheValuesWhereTheTextPlacesThemAsTheyAre) {
         {"%1 of %3", {"1", "2"}, "1 of %3"},
         {"100% of %1%", {"x"}, "100% of x%"},
         {"no values", {}, "no values"},
+        {"\nCannot locate:\n \"%1\"\n ", {"/tmp/a.zip"}, "\nCannot locate:\n \"/tmp/a.zip\"\n "},
+        // The translation's letters are UTF-8 around a value that is not.
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e \xe2\x80\x9e%1\xe2\x80\x9c",
+         {"M\x81ller"},
+         "Gr\xc3\xb6\xc3\x9f"
+         "e \xe2\x80\x9eM\x81ller\xe2\x80\x9c"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(util::Fill(QString::fromUtf8(c.text), c.values), c.want) << c.text;

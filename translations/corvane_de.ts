@@ -665,7 +665,7 @@ Eintrag
     <message>
         <source>Error: Opening &quot;%1&quot;</source>
         <extracomment>A box&apos;s text; %1 is the file zipinfo&apos;s lines were written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von „%1“</translation>
     </message>
 </context>
 <context>
@@ -673,22 +673,22 @@ Eintrag
     <message>
         <source>  %1 files extracted to =&gt; &quot;%2&quot;</source>
         <extracomment>The status line after an extraction; %1 is the number of files, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Dateien entpackt nach =&gt; „%2“</translation>
     </message>
     <message>
         <source>  %1 file extracted to =&gt; &quot;%2&quot;</source>
         <extracomment>The status line after an extraction of one file or none; %1 is that number, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Datei entpackt nach =&gt; „%2“</translation>
     </message>
     <message>
         <source>  Stopped: %1</source>
         <extracomment>The status line of work the user stopped; %1 is what it showed before, such as &quot;12 files extracted to =&gt; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Abgebrochen: %1</translation>
     </message>
     <message>
         <source>  Extracting - &quot;%1&quot;</source>
         <extracomment>The status line while UnZip writes a member; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Wird entpackt - „%1“</translation>
     </message>
     <message>
         <source>
@@ -697,12 +697,16 @@ UnZip kept asking for the password of
  and was stopped.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip fragte immer wieder nach dem Passwort für
+ „%1“
+ und wurde beendet.
+ </translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -710,24 +714,26 @@ UnZip kept asking for the password of
     <message>
         <source>  Stopped: %1 files listed</source>
         <extracomment>The status line of a listing the user stopped; %1 is the number of files listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Abgebrochen: %1 Dateien aufgelistet</translation>
     </message>
     <message>
         <source>  Accessing - &quot;%1&quot;</source>
         <extracomment>The status line while an archive is listed; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Wird gelesen - „%1“</translation>
     </message>
     <message>
         <source>  Sorting  %1 files</source>
         <extracomment>The status line while a long listing is taken in; %1 is the number of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Dateien werden sortiert</translation>
     </message>
     <message>
         <source>
 Opening list file.
  </source>
         <extracomment>A box&apos;s text: the file the totals were written to could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler beim Öffnen der Listendatei.
+ </translation>
     </message>
 </context>
 <context>
@@ -737,7 +743,7 @@ Opening list file.
 &quot;%1&quot;
  </source>
         <extracomment>A box&apos;s text; %1 is the folder an extraction could not open or make.</extracomment>
-        <translation type="unfinished">Fehler beim Zugriff auf: 
+        <translation>Fehler beim Zugriff auf: 
 „%1“
  </translation>
     </message>
@@ -747,31 +753,35 @@ Opening list file.
     <message>
         <source>failed</source>
         <extracomment>A member&apos;s test that UnZip gave no reason for, in the list of failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>  %1 file tested</source>
         <extracomment>The status line while an archive is tested; %1 is the number of files tested (one). The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Datei getestet</translation>
     </message>
     <message>
         <source>  %1 files tested</source>
         <extracomment>The status line while an archive is tested; %1 is the number of files tested. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 Dateien getestet</translation>
     </message>
     <message>
         <source>
 No errors detected in %1 file
  </source>
         <extracomment>A box&apos;s text after a clean test of one file; %1 is that number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Keine Fehler in %1 Datei gefunden
+ </translation>
     </message>
     <message>
         <source>
 No errors detected in %1 files
  </source>
         <extracomment>A box&apos;s text after a clean test; %1 is the number of files tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Keine Fehler in %1 Dateien gefunden
+ </translation>
     </message>
     <message>
         <source>
@@ -779,34 +789,44 @@ Errors detected in
 &quot;%1&quot;:
 </source>
         <extracomment>A box&apos;s first line over UnZip&apos;s reasons; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler gefunden in
+„%1“:
+</translation>
     </message>
     <message>
         <source>
 Errors detected in %1 of %2 file:
 </source>
         <extracomment>A box&apos;s first line over the failed member; %1 is the number that failed, %2 the number of files tested (one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler in %1 von %2 Datei gefunden:
+</translation>
     </message>
     <message>
         <source>
 Errors detected in %1 of %2 files:
 </source>
         <extracomment>A box&apos;s first line over the failed members; %1 is the number that failed, %2 the number of files tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Fehler in %1 von %2 Dateien gefunden:
+</translation>
     </message>
     <message>
         <source> ... and %1 more (Show Details...)
 </source>
         <extracomment>The last line of a long list of failures; %1 is the number not listed, which the box&apos;s &quot;Show Details...&quot; button shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ... und %1 weitere (Details einblenden...)
+</translation>
     </message>
     <message>
         <source>UnZip ended by signal %1
 
 </source>
         <extracomment>The end of a test report; %1 is the number of the signal that ended UnZip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UnZip wurde durch Signal %1 beendet
+
+</translation>
     </message>
 </context>
 <context>
@@ -814,7 +834,7 @@ Errors detected in %1 of %2 files:
     <message>
         <source>Cannot create the folder &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder the copy of a member to view was to go in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -822,22 +842,22 @@ Errors detected in %1 of %2 files:
     <message>
         <source>Unknown</source>
         <extracomment>The type a refusal names for a file of no kind it knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>look::EditMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
 </context>
 <context>
@@ -941,59 +961,59 @@ Nicht gefunden:
     <name>unzip::Exit</name>
     <message>
         <source>One or more warning errors were encountered. This includes zipfiles where one or more files was skipped due to unsupported compression method or encryption with an unknown password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind eine oder mehrere Warnungen aufgetreten. Dazu zählen Zip-Archive, in denen eine oder mehrere Dateien übersprungen wurden, weil ihre Kompressionsmethode nicht unterstützt wird oder sie mit einem unbekannten Passwort verschlüsselt sind.</translation>
     </message>
     <message>
         <source>A generic error in the zipfile format was detected. Processing may have completed successfully anyway; some broken zipfiles created by other archivers have simple work-arounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Format des Zip-Archivs wurde ein allgemeiner Fehler gefunden. Die Verarbeitung kann trotzdem erfolgreich abgeschlossen worden sein; für manche fehlerhaften Zip-Archive anderer Packprogramme gibt es einfache Abhilfen.</translation>
     </message>
     <message>
         <source>A severe error in the zipfile format was detected. Processing probably failed immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Format des Zip-Archivs wurde ein schwerer Fehler gefunden. Die Verarbeitung ist vermutlich sofort fehlgeschlagen.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory for one or more buffers during program initialization.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip konnte beim Programmstart keinen Speicher für einen oder mehrere Puffer belegen.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory or unable to obtain a tty (terminal) to read the decryption password(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip konnte keinen Speicher belegen oder kein tty (Terminal) erhalten, um das Passwort bzw. die Passwörter zum Entschlüsseln zu lesen.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory during decompression to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip konnte beim Entpacken auf den Datenträger keinen Speicher belegen.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory during in-memory decompression.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip konnte beim Entpacken im Arbeitsspeicher keinen Speicher belegen.</translation>
     </message>
     <message>
         <source>Invalid options were specified on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Befehlszeile wurden ungültige Optionen angegeben.</translation>
     </message>
     <message>
         <source>No matching files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine passenden Dateien gefunden.</translation>
     </message>
     <message>
         <source>The disk is (or was) full during extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist (oder war) beim Entpacken voll.</translation>
     </message>
     <message>
         <source>The end of the ZIP archive was encountered prematurely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende des ZIP-Archivs wurde vorzeitig erreicht.</translation>
     </message>
     <message>
         <source>The user aborted UnZip prematurely with control-C (or similar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer hat UnZip mit Strg+C (oder Ähnlichem) vorzeitig abgebrochen</translation>
     </message>
     <message>
         <source>Testing or extraction of one or more files failed due to unsupported compression methods or unsupported decryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Testen oder Entpacken einer oder mehrerer Dateien ist fehlgeschlagen, weil die Kompressionsmethode oder die Verschlüsselung nicht unterstützt wird.</translation>
     </message>
     <message>
         <source>No files were found due to bad decryption password(s). (If even one file is successfully processed,however,the exit status is 1.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegen eines falschen Passworts bzw. falscher Passwörter wurden keine Dateien gefunden. (Wird jedoch auch nur eine Datei erfolgreich verarbeitet, ist der Exit-Code 1.)</translation>
     </message>
     <message>
         <source>UnZip Error: 
@@ -1004,7 +1024,13 @@ Zip File:
 
 </source>
         <extracomment>A box&apos;s text; %1 explains UnZip&apos;s exit code, %2 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UnZip-Fehler: 
+%1
+
+Zip-Archiv:
+„%2“
+
+</translation>
     </message>
     <message>
         <source>UnZip Error: 
@@ -1015,7 +1041,13 @@ Zip File:
 
 </source>
         <extracomment>A box&apos;s text; %1 is an exit code of UnZip that it does not document, %2 the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UnZip-Fehler: 
+Unbekannter Fehler: Fehlercode = %1
+
+Zip-Archiv:
+„%2“
+
+</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1060,12 @@ Refused to extract:
  &quot;%2&quot;
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 the folder of the extraction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entpacken verweigert:
+ „%1“
+ Der Eintrag würde außerhalb dieses Ordners geschrieben:
+ „%2“
+ </translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1077,11 @@ UnZip refused to extract:
  UnZip could not process it.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip hat das Entpacken verweigert:
+ „%1“
+ UnZip konnte den Eintrag nicht verarbeiten.
+ </translation>
     </message>
     <message>
         <source>
@@ -1049,7 +1090,11 @@ UnZip refused to extract:
  UnZip: %2
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip hat das Entpacken verweigert:
+ „%1“
+ UnZip: %2
+ </translation>
     </message>
     <message>
         <source>
@@ -1058,7 +1103,11 @@ Skipped:
  The password was wrong.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Übersprungen:
+ „%1“
+ Das Passwort war falsch.
+ </translation>
     </message>
     <message>
         <source>
@@ -1067,7 +1116,11 @@ Skipped:
  No password was given.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Übersprungen:
+ „%1“
+ Es wurde kein Passwort angegeben.
+ </translation>
     </message>
     <message>
         <source>
@@ -1076,7 +1129,11 @@ Cannot extract:
  It is encrypted with AES, which UnZip 6.0 cannot decrypt.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entpacken nicht möglich:
+ „%1“
+ Der Eintrag ist mit AES verschlüsselt, das UnZip 6.0 nicht entschlüsseln kann.
+ </translation>
     </message>
     <message>
         <source>
@@ -1085,7 +1142,11 @@ Cannot extract:
  UnZip: %2
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entpacken nicht möglich:
+ „%1“
+ UnZip: %2
+ </translation>
     </message>
     <message>
         <source>
@@ -1094,7 +1155,11 @@ Not extracted:
  Its data are damaged: the CRC does not match.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht entpackt:
+ „%1“
+ Die Daten sind beschädigt: Die CRC-Prüfsumme stimmt nicht überein.
+ </translation>
     </message>
     <message>
         <source>
@@ -1103,7 +1168,11 @@ Not extracted:
  Its compressed data are damaged or cut short.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht entpackt:
+ „%1“
+ Die komprimierten Daten sind beschädigt oder unvollständig.
+ </translation>
     </message>
 </context>
 <context>
@@ -1113,14 +1182,20 @@ Not extracted:
 The password is too long.
  UnZip reads passwords of at most 80 bytes.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Passwort ist zu lang.
+ UnZip liest Passwörter von höchstens 80 Byte.
+ </translation>
     </message>
     <message>
         <source>
 The password holds a line break or a NUL character.
  UnZip cannot read such a password.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Das Passwort enthält einen Zeilenumbruch oder ein NUL-Zeichen.
+ UnZip kann ein solches Passwort nicht lesen.
+ </translation>
     </message>
 </context>
 <context>
@@ -1130,39 +1205,43 @@ The password holds a line break or a NUL character.
 %1 %2: %3 (rc = %4)
  </source>
         <extracomment>A box&apos;s text; %1 is what failed, such as &quot;Cannot start unzip&quot;, %2 a short tag that tells which run it was, %3 the system&apos;s reason and %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 %2: %3 (rc = %4)
+ </translation>
     </message>
     <message>
         <source>Cannot start unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unzip kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>
 Cannot wait for unzip: %1 (return code = %2)
  </source>
         <extracomment>A box&apos;s text; %1 is the system&apos;s reason, %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Warten auf unzip nicht möglich: %1 (Rückgabewert = %2)
+ </translation>
     </message>
     <message>
         <source>Cannot create &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output was to be written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Cannot close &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output is written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschlossen werden</translation>
     </message>
     <message>
         <source>Cannot read the output of unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe von unzip kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Cannot open a terminal for unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Für unzip kann kein Terminal geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1249,7 @@ Cannot wait for unzip: %1 (return code = %2)
     <message>
         <source>no result</source>
         <extracomment>A member&apos;s result in a test report when UnZip&apos;s output ended before it gave one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1178,50 +1257,50 @@ Cannot wait for unzip: %1 (return code = %2)
     <message>
         <source>  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5</source>
         <extracomment>The status line after a listing. %1 is the number of files, %2 zipinfo&apos;s own word after its count (&quot;files,&quot; or &quot;file,&quot;), %3 and %4 the bytes of the members uncompressed and compressed, %5 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 %2 %3 Byte unkomprimiert, %4 Byte komprimiert:  %5</translation>
     </message>
 </context>
 <context>
     <name>util::CodePage</name>
     <message>
         <source>Western DOS (&amp;850)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Westeuropa (&amp;850)</translation>
     </message>
     <message>
         <source>US DOS (&amp;437)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS USA (&amp;437)</translation>
     </message>
     <message>
         <source>Central European DOS (8&amp;52)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Mitteleuropa (8&amp;52)</translation>
     </message>
     <message>
         <source>Cyrillic DOS (8&amp;66)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Kyrillisch (8&amp;66)</translation>
     </message>
     <message>
         <source>Greek DOS (&amp;737)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Griechisch (&amp;737)</translation>
     </message>
     <message>
         <source>Windows Western (125&amp;2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Westeuropa (125&amp;2)</translation>
     </message>
     <message>
         <source>Windows Cyrillic (125&amp;1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Kyrillisch (125&amp;1)</translation>
     </message>
     <message>
         <source>&amp;ISO-8859-2 (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ISO-8859-2 (Unix)</translation>
     </message>
     <message>
         <source>&amp;KOI8-R (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KOI8-R (Unix)</translation>
     </message>
     <message>
         <source>&amp;Shift_JIS (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Shift_JIS (Unix)</translation>
     </message>
     <message>
         <source>
@@ -1230,7 +1309,11 @@ Refused to extract:
  Read in %2, its name is &quot;.&quot; or &quot;..&quot;, or holds &quot;/&quot; or a control character.
  </source>
         <extracomment>A box&apos;s text; %1 is the name as read in the code page, %2 the code page&apos;s name in the Code page menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entpacken verweigert:
+ „%1“
+ In der Codepage %2 gelesen, lautet der Name „.“ oder „..“ oder enthält „/“ oder ein Steuerzeichen.
+ </translation>
     </message>
 </context>
 </TS>

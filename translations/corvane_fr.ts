@@ -665,7 +665,7 @@ member
     <message>
         <source>Error: Opening &quot;%1&quot;</source>
         <extracomment>A box&apos;s text; %1 is the file zipinfo&apos;s lines were written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : ouverture de « %1 »</translation>
     </message>
 </context>
 <context>
@@ -673,22 +673,22 @@ member
     <message>
         <source>  %1 files extracted to =&gt; &quot;%2&quot;</source>
         <extracomment>The status line after an extraction; %1 is the number of files, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 fichiers extraits vers =&gt; « %2 »</translation>
     </message>
     <message>
         <source>  %1 file extracted to =&gt; &quot;%2&quot;</source>
         <extracomment>The status line after an extraction of one file or none; %1 is that number, %2 the folder. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 fichier extrait vers =&gt; « %2 »</translation>
     </message>
     <message>
         <source>  Stopped: %1</source>
         <extracomment>The status line of work the user stopped; %1 is what it showed before, such as &quot;12 files extracted to =&gt; ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Arrêté : %1</translation>
     </message>
     <message>
         <source>  Extracting - &quot;%1&quot;</source>
         <extracomment>The status line while UnZip writes a member; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Extraction - « %1 »</translation>
     </message>
     <message>
         <source>
@@ -697,12 +697,16 @@ UnZip kept asking for the password of
  and was stopped.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip redemandait sans cesse le mot de passe de
+ « %1 »
+ et a été arrêté.
+ </translation>
     </message>
     <message>
         <source>Cannot write into &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans « %1 »</translation>
     </message>
 </context>
 <context>
@@ -710,24 +714,26 @@ UnZip kept asking for the password of
     <message>
         <source>  Stopped: %1 files listed</source>
         <extracomment>The status line of a listing the user stopped; %1 is the number of files listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Arrêté : %1 fichiers listés</translation>
     </message>
     <message>
         <source>  Accessing - &quot;%1&quot;</source>
         <extracomment>The status line while an archive is listed; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Accès - « %1 »</translation>
     </message>
     <message>
         <source>  Sorting  %1 files</source>
         <extracomment>The status line while a long listing is taken in; %1 is the number of files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Tri de %1 fichiers</translation>
     </message>
     <message>
         <source>
 Opening list file.
  </source>
         <extracomment>A box&apos;s text: the file the totals were written to could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Impossible d&apos;ouvrir le fichier de liste.
+ </translation>
     </message>
 </context>
 <context>
@@ -737,7 +743,7 @@ Opening list file.
 &quot;%1&quot;
  </source>
         <extracomment>A box&apos;s text; %1 is the folder an extraction could not open or make.</extracomment>
-        <translation type="unfinished">Erreur d&apos;accès à : 
+        <translation>Erreur d&apos;accès à : 
 « %1 »
  </translation>
     </message>
@@ -747,31 +753,35 @@ Opening list file.
     <message>
         <source>failed</source>
         <extracomment>A member&apos;s test that UnZip gave no reason for, in the list of failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>  %1 file tested</source>
         <extracomment>The status line while an archive is tested; %1 is the number of files tested (one). The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 fichier testé</translation>
     </message>
     <message>
         <source>  %1 files tested</source>
         <extracomment>The status line while an archive is tested; %1 is the number of files tested. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 fichiers testés</translation>
     </message>
     <message>
         <source>
 No errors detected in %1 file
  </source>
         <extracomment>A box&apos;s text after a clean test of one file; %1 is that number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Aucune erreur détectée dans %1 fichier
+ </translation>
     </message>
     <message>
         <source>
 No errors detected in %1 files
  </source>
         <extracomment>A box&apos;s text after a clean test; %1 is the number of files tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Aucune erreur détectée dans %1 fichiers
+ </translation>
     </message>
     <message>
         <source>
@@ -779,34 +789,44 @@ Errors detected in
 &quot;%1&quot;:
 </source>
         <extracomment>A box&apos;s first line over UnZip&apos;s reasons; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Erreurs détectées dans
+« %1 » :
+</translation>
     </message>
     <message>
         <source>
 Errors detected in %1 of %2 file:
 </source>
         <extracomment>A box&apos;s first line over the failed member; %1 is the number that failed, %2 the number of files tested (one).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Erreurs détectées dans %1 fichier sur %2 :
+</translation>
     </message>
     <message>
         <source>
 Errors detected in %1 of %2 files:
 </source>
         <extracomment>A box&apos;s first line over the failed members; %1 is the number that failed, %2 the number of files tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Erreurs détectées dans %1 des %2 fichiers :
+</translation>
     </message>
     <message>
         <source> ... and %1 more (Show Details...)
 </source>
         <extracomment>The last line of a long list of failures; %1 is the number not listed, which the box&apos;s &quot;Show Details...&quot; button shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ... et %1 de plus (Montrer les détails...)
+</translation>
     </message>
     <message>
         <source>UnZip ended by signal %1
 
 </source>
         <extracomment>The end of a test report; %1 is the number of the signal that ended UnZip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>UnZip a été arrêté par le signal %1
+
+</translation>
     </message>
 </context>
 <context>
@@ -814,7 +834,7 @@ Errors detected in %1 of %2 files:
     <message>
         <source>Cannot create the folder &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the folder the copy of a member to view was to go in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier « %1 »</translation>
     </message>
 </context>
 <context>
@@ -822,22 +842,22 @@ Errors detected in %1 of %2 files:
     <message>
         <source>Unknown</source>
         <extracomment>The type a refusal names for a file of no kind it knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>look::EditMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -941,59 +961,59 @@ Introuvable :
     <name>unzip::Exit</name>
     <message>
         <source>One or more warning errors were encountered. This includes zipfiles where one or more files was skipped due to unsupported compression method or encryption with an unknown password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs avertissements ont été émis. Cela comprend les archives Zip dont un ou plusieurs fichiers ont été ignorés en raison d&apos;une méthode de compression non prise en charge ou d&apos;un chiffrement avec un mot de passe inconnu.</translation>
     </message>
     <message>
         <source>A generic error in the zipfile format was detected. Processing may have completed successfully anyway; some broken zipfiles created by other archivers have simple work-arounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur générale a été détectée dans le format de l&apos;archive Zip. Le traitement a néanmoins pu aboutir ; pour certaines archives Zip défectueuses créées par d&apos;autres programmes d&apos;archivage, il existe des solutions de contournement simples.</translation>
     </message>
     <message>
         <source>A severe error in the zipfile format was detected. Processing probably failed immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur grave a été détectée dans le format de l&apos;archive Zip. Le traitement a probablement échoué immédiatement.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory for one or more buffers during program initialization.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip n&apos;a pas pu allouer de mémoire pour un ou plusieurs tampons lors de l&apos;initialisation du programme.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory or unable to obtain a tty (terminal) to read the decryption password(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip n&apos;a pas pu allouer de mémoire ou obtenir un tty (terminal) pour lire le ou les mots de passe de déchiffrement.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory during decompression to disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip n&apos;a pas pu allouer de mémoire lors de la décompression sur le disque.</translation>
     </message>
     <message>
         <source>UnZip was unable to allocate memory during in-memory decompression.</source>
-        <translation type="unfinished"></translation>
+        <translation>UnZip n&apos;a pas pu allouer de mémoire lors de la décompression en mémoire.</translation>
     </message>
     <message>
         <source>Invalid options were specified on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des options non valides ont été indiquées sur la ligne de commande.</translation>
     </message>
     <message>
         <source>No matching files were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier correspondant n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>The disk is (or was) full during extraction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est (ou était) plein pendant l&apos;extraction.</translation>
     </message>
     <message>
         <source>The end of the ZIP archive was encountered prematurely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de l&apos;archive ZIP a été atteinte prématurément.</translation>
     </message>
     <message>
         <source>The user aborted UnZip prematurely with control-C (or similar)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur a interrompu UnZip prématurément avec Ctrl+C (ou équivalent)</translation>
     </message>
     <message>
         <source>Testing or extraction of one or more files failed due to unsupported compression methods or unsupported decryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test ou l&apos;extraction d&apos;un ou plusieurs fichiers a échoué en raison de méthodes de compression ou de déchiffrement non prises en charge.</translation>
     </message>
     <message>
         <source>No files were found due to bad decryption password(s). (If even one file is successfully processed,however,the exit status is 1.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;a été trouvé en raison d&apos;un ou de plusieurs mots de passe de déchiffrement incorrects. (Toutefois, si un seul fichier est traité avec succès, le code de sortie est 1.)</translation>
     </message>
     <message>
         <source>UnZip Error: 
@@ -1004,7 +1024,13 @@ Zip File:
 
 </source>
         <extracomment>A box&apos;s text; %1 explains UnZip&apos;s exit code, %2 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;UnZip : 
+%1
+
+Archive Zip :
+« %2 »
+
+</translation>
     </message>
     <message>
         <source>UnZip Error: 
@@ -1015,7 +1041,13 @@ Zip File:
 
 </source>
         <extracomment>A box&apos;s text; %1 is an exit code of UnZip that it does not document, %2 the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;UnZip : 
+Erreur inconnue : code d&apos;erreur = %1
+
+Archive Zip :
+« %2 »
+
+</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1060,12 @@ Refused to extract:
  &quot;%2&quot;
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 the folder of the extraction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Extraction refusée :
+ « %1 »
+ L&apos;élément serait écrit en dehors de
+ « %2 »
+ </translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1077,11 @@ UnZip refused to extract:
  UnZip could not process it.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip a refusé d&apos;extraire :
+ « %1 »
+ UnZip n&apos;a pas pu traiter cet élément.
+ </translation>
     </message>
     <message>
         <source>
@@ -1049,7 +1090,11 @@ UnZip refused to extract:
  UnZip: %2
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip a refusé d&apos;extraire :
+ « %1 »
+ UnZip : %2
+ </translation>
     </message>
     <message>
         <source>
@@ -1058,7 +1103,11 @@ Skipped:
  The password was wrong.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Ignoré :
+ « %1 »
+ Le mot de passe était incorrect.
+ </translation>
     </message>
     <message>
         <source>
@@ -1067,7 +1116,11 @@ Skipped:
  No password was given.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Ignoré :
+ « %1 »
+ Aucun mot de passe n&apos;a été saisi.
+ </translation>
     </message>
     <message>
         <source>
@@ -1076,7 +1129,11 @@ Cannot extract:
  It is encrypted with AES, which UnZip 6.0 cannot decrypt.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Impossible d&apos;extraire :
+ « %1 »
+ L&apos;élément est chiffré en AES, qu&apos;UnZip 6.0 ne sait pas déchiffrer.
+ </translation>
     </message>
     <message>
         <source>
@@ -1085,7 +1142,11 @@ Cannot extract:
  UnZip: %2
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 UnZip&apos;s own words about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Impossible d&apos;extraire :
+ « %1 »
+ UnZip : %2
+ </translation>
     </message>
     <message>
         <source>
@@ -1094,7 +1155,11 @@ Not extracted:
  Its data are damaged: the CRC does not match.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Non extrait :
+ « %1 »
+ Ses données sont endommagées : le CRC ne correspond pas.
+ </translation>
     </message>
     <message>
         <source>
@@ -1103,7 +1168,11 @@ Not extracted:
  Its compressed data are damaged or cut short.
  </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Non extrait :
+ « %1 »
+ Ses données compressées sont endommagées ou tronquées.
+ </translation>
     </message>
 </context>
 <context>
@@ -1113,14 +1182,20 @@ Not extracted:
 The password is too long.
  UnZip reads passwords of at most 80 bytes.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le mot de passe est trop long.
+ UnZip lit des mots de passe de 80 octets au plus.
+ </translation>
     </message>
     <message>
         <source>
 The password holds a line break or a NUL character.
  UnZip cannot read such a password.
  </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Le mot de passe contient un saut de ligne ou un caractère NUL.
+ UnZip ne peut pas lire un tel mot de passe.
+ </translation>
     </message>
 </context>
 <context>
@@ -1130,39 +1205,43 @@ The password holds a line break or a NUL character.
 %1 %2: %3 (rc = %4)
  </source>
         <extracomment>A box&apos;s text; %1 is what failed, such as &quot;Cannot start unzip&quot;, %2 a short tag that tells which run it was, %3 the system&apos;s reason and %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 %2 : %3 (rc = %4)
+ </translation>
     </message>
     <message>
         <source>Cannot start unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer unzip</translation>
     </message>
     <message>
         <source>
 Cannot wait for unzip: %1 (return code = %2)
  </source>
         <extracomment>A box&apos;s text; %1 is the system&apos;s reason, %2 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Impossible d&apos;attendre unzip : %1 (code de retour = %2)
+ </translation>
     </message>
     <message>
         <source>Cannot create &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output was to be written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer « %1 »</translation>
     </message>
     <message>
         <source>Cannot close &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file UnZip&apos;s output is written to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de fermer « %1 »</translation>
     </message>
     <message>
         <source>Cannot read the output of unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la sortie d&apos;unzip</translation>
     </message>
     <message>
         <source>Cannot open a terminal for unzip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir un terminal pour unzip</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1249,7 @@ Cannot wait for unzip: %1 (return code = %2)
     <message>
         <source>no result</source>
         <extracomment>A member&apos;s result in a test report when UnZip&apos;s output ended before it gave one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun résultat</translation>
     </message>
 </context>
 <context>
@@ -1178,50 +1257,50 @@ Cannot wait for unzip: %1 (return code = %2)
     <message>
         <source>  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5</source>
         <extracomment>The status line after a listing. %1 is the number of files, %2 zipinfo&apos;s own word after its count (&quot;files,&quot; or &quot;file,&quot;), %3 and %4 the bytes of the members uncompressed and compressed, %5 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  %1 %2 %3 octets non compressés, %4 octets compressés :  %5</translation>
     </message>
 </context>
 <context>
     <name>util::CodePage</name>
     <message>
         <source>Western DOS (&amp;850)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Europe occidentale (&amp;850)</translation>
     </message>
     <message>
         <source>US DOS (&amp;437)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS États-Unis (&amp;437)</translation>
     </message>
     <message>
         <source>Central European DOS (8&amp;52)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS Europe centrale (8&amp;52)</translation>
     </message>
     <message>
         <source>Cyrillic DOS (8&amp;66)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS cyrillique (8&amp;66)</translation>
     </message>
     <message>
         <source>Greek DOS (&amp;737)</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS grec (&amp;737)</translation>
     </message>
     <message>
         <source>Windows Western (125&amp;2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Europe occidentale (125&amp;2)</translation>
     </message>
     <message>
         <source>Windows Cyrillic (125&amp;1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows cyrillique (125&amp;1)</translation>
     </message>
     <message>
         <source>&amp;ISO-8859-2 (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ISO-8859-2 (Unix)</translation>
     </message>
     <message>
         <source>&amp;KOI8-R (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KOI8-R (Unix)</translation>
     </message>
     <message>
         <source>&amp;Shift_JIS (Unix)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Shift_JIS (Unix)</translation>
     </message>
     <message>
         <source>
@@ -1230,7 +1309,11 @@ Refused to extract:
  Read in %2, its name is &quot;.&quot; or &quot;..&quot;, or holds &quot;/&quot; or a control character.
  </source>
         <extracomment>A box&apos;s text; %1 is the name as read in the code page, %2 the code page&apos;s name in the Code page menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Extraction refusée :
+ « %1 »
+ Lu selon la page de code %2, son nom est « . » ou « .. », ou contient « / » ou un caractère de contrôle.
+ </translation>
     </message>
 </context>
 </TS>

@@ -1256,8 +1256,18 @@ No se puede esperar a unzip: %1 (código de retorno = %2)
     <name>unzip::Totals</name>
     <message>
         <source>  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5</source>
-        <extracomment>The status line after a listing. %1 is the number of files, %2 zipinfo&apos;s own word after its count (&quot;files,&quot; or &quot;file,&quot;), %3 and %4 the bytes of the members uncompressed and compressed, %5 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <extracomment>The status line after a listing. %1 is the number of files, %2 zipinfo&apos;s own word after its count, %3 and %4 the bytes of the members uncompressed and compressed, %5 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
         <translation>  %1 %2 %3 bytes sin comprimir, %4 bytes comprimidos:  %5</translation>
+    </message>
+    <message>
+        <source>  %1 files, %2 bytes uncompressed, %3 bytes compressed:  %4</source>
+        <extracomment>The status line after a listing. %1 is the number of files, %2 and %3 the bytes of the members uncompressed and compressed, %4 the ratio. The two leading blanks keep the text off the status line&apos;s edge.</extracomment>
+        <translation>  %1 archivos, %2 bytes sin comprimir, %3 bytes comprimidos:  %4</translation>
+    </message>
+    <message>
+        <source>  %1 file, %2 bytes uncompressed, %3 bytes compressed:  %4</source>
+        <extracomment>The status line after a listing of one file; %1 is that number, %2 and %3 the bytes uncompressed and compressed, %4 the ratio.</extracomment>
+        <translation>  %1 archivo, %2 bytes sin comprimir, %3 bytes comprimidos:  %4</translation>
     </message>
 </context>
 <context>

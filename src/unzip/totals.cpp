@@ -32,10 +32,26 @@ std::string TotalsStatusText(const std::string& line, int entryCount) {
     w[0] = util::FormatCount(static_cast<uint32_t>(entryCount < 0 ? 0 : entryCount));
     util::GroupDigits(w[2]);
     util::GroupDigits(w[5]);
+    // zipinfo's word after its count is one of two, said in the user's language; another
+    // build's word goes in as it is.
+    if (w[1] == "files,")
+        //: The status line after a listing. %1 is the number of files, %2 and %3 the bytes
+        //: of the members uncompressed and compressed, %4 the ratio. The two leading blanks
+        //: keep the text off the status line's edge.
+        return util::Fill(
+            QCoreApplication::translate(
+                "unzip::Totals", "  %1 files, %2 bytes uncompressed, %3 bytes compressed:  %4"),
+            {w[0], w[2], w[5], w[8]});
+    if (w[1] == "file,")
+        //: The status line after a listing of one file; %1 is that number, %2 and %3 the
+        //: bytes uncompressed and compressed, %4 the ratio.
+        return util::Fill(
+            QCoreApplication::translate(
+                "unzip::Totals", "  %1 file, %2 bytes uncompressed, %3 bytes compressed:  %4"),
+            {w[0], w[2], w[5], w[8]});
     //: The status line after a listing. %1 is the number of files, %2 zipinfo's own word
-    //: after its count ("files," or "file,"), %3 and %4 the bytes of the members uncompressed
-    //: and compressed, %5 the ratio. The two leading blanks keep the text off the status
-    //: line's edge.
+    //: after its count, %3 and %4 the bytes of the members uncompressed and compressed, %5
+    //: the ratio. The two leading blanks keep the text off the status line's edge.
     return util::Fill(
         QCoreApplication::translate("unzip::Totals",
                                     "  %1 %2 %3 bytes uncompressed, %4 bytes compressed:  %5"),

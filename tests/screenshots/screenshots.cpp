@@ -163,11 +163,10 @@ QPixmap WindowWithMenu(QWidget* frame, QMenu* menu) {
     return WithTitle(frame, canvas);
 }
 
-std::string FileNamePart(const QString& tabText) {
-    std::string out;
-    for (QChar c : tabText.toLower())
-        if (c.isLetterOrNumber() && c.unicode() < 128) out += static_cast<char>(c.unicode());
-    return out.empty() ? "page" : out;
+// The pages by the same names in every language, so the sets of two languages compare.
+std::string PageFileName(int index) {
+    static const char* const kPages[] = {"about", "mode", "editor"};
+    return index >= 0 && index < 3 ? kPages[index] : "page" + std::to_string(index + 1);
 }
 
 // In a folder of their own, which the Open Zipfile dialog shows: an archive of a few
@@ -250,8 +249,7 @@ void Shoot(app::Session& session, const std::string& dir) {
         for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             Settle(150);
-            Save(Shot(notebook),
-                 "06-options-" + std::to_string(i + 1) + "-" + FileNamePart(tabs->tabText(i)));
+            Save(Shot(notebook), "06-options-" + std::to_string(i + 1) + "-" + PageFileName(i));
         }
         notebook->reject();
         delete notebook;

@@ -80,15 +80,18 @@ TEST_F(RunOwnerTest, ShutdownWhileTheJobWaitsForABoxAndForAChildEndsAtOnce) {
         SCOPED_TRACE(inBox);
         engine::RunOwner owner;
         ts::SinkLog log;
+        // Set when the job is about to block: in the box it asks for, or waiting for its
+        // child, which runs by then.
         std::atomic<bool> waiting{false};
         auto job = std::make_unique<ScriptedJob>([&, inBox](engine::JobContext& ctx) {
-            waiting = true;
             if (inBox) {
+                waiting = true;
                 ctx.Show(engine::ErrorMessage("never answered"));
             } else {
                 // A child that ignores SIGTERM: the shutdown kills it after the grace time.
                 const auto start =
                     ctx.Children().Start("/bin/sh", {"-c", "trap '' TERM; sleep 30"});
+                waiting = true;
                 if (start.error == 0) ctx.Children().Wait(start.pid);
             }
             ctx.Status("after");
@@ -97,8 +100,7 @@ TEST_F(RunOwnerTest, ShutdownWhileTheJobWaitsForABoxAndForAChildEndsAtOnce) {
         // The job waits for its box to be shown and answered on this thread, which does not
         // turn its event loop meanwhile: the box is never answered.
         ASSERT_TRUE(owner.Start(std::move(job), std::make_unique<ts::RecordingSink>(log)));
-        while (!waiting) QThread::msleep(5);
-        QThread::msleep(100);
+        while (!waiting) QThread::msleep(1);
         QElapsedTimer t;
         t.start();
         owner.Shutdown(500);

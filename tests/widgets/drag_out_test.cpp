@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 #include <memory>
@@ -35,13 +36,17 @@ class DragOut : public ts::WindowTest {
         Client()->Drags().SetRunner(nullptr);
         ts::WindowTest::TearDown();
     }
-    // The drag of the selected members, until its job has ended.
-    void Drag() {
+    // The drag of the selected members, until its job has ended and the drag it hands
+    // over has begun; when none is expected, until the calls the job's end queued have run.
+    void Drag(bool expected = true) {
         const int before = drags_;
         ASSERT_TRUE(Client()->Drags().Start());
         ASSERT_TRUE(WaitIdle());
-        ts::ProcessEvents(20);  // the drag starts from the main loop, after the job
-        (void)before;
+        // The drag starts from the main loop, from a call queued as the job ends.
+        if (expected)
+            ASSERT_TRUE(ts::WaitUntil([&] { return drags_ > before; }, 5000));
+        else
+            QCoreApplication::sendPostedEvents();
     }
     std::vector<std::string> DroppedPaths() {
         std::vector<std::string> paths;
@@ -124,7 +129,7 @@ TEST_F(DragOut, AFailedExtractionIsExplainedAndLeavesNoFolderAndNoDrag) {
         ts::FakeUnzip full(tmp,
                            "case \"$1\" in -o*) \"$REAL_UNZIP\" \"$@\" >/dev/null; exit 50;; esac\n"
                            "exec \"$REAL_UNZIP\" \"$@\"\n");
-        Drag();
+        Drag(false);
     }
     EXPECT_EQ(drags_, 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{unzip::UnzipExitText(archive, 50)});
@@ -140,7 +145,7 @@ TEST_F(DragOut, AnUnwritableWorkingDirectoryIsExplainedAndLeavesNoDrag) {
     std::string work = paths.WorkDir;
     work.pop_back();
     ASSERT_EQ(ts::Shell("chmod 0500 " + ts::ShellQuote(work)), 0);
-    Drag();
+    Drag(false);
     ts::Shell("chmod 0700 " + ts::ShellQuote(work));
     EXPECT_EQ(drags_, 0);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error accessing: \n\"" + Folder() + "\"\n "});
@@ -181,8 +186,7 @@ TEST_F(DragOut, AHundredThousandMembersAreDraggedAsTheirTopFolders) {
     Container()->SelectRows(all);
     ASSERT_TRUE(Client()->Drags().Start());
     ASSERT_TRUE(WaitIdle(100000));
-    ts::ProcessEvents(20);
-    ASSERT_EQ(drags_, 1);
+    ASSERT_TRUE(ts::WaitUntil([&] { return drags_ == 1; }, 5000));
     EXPECT_EQ(DroppedPaths().size(), 100u);
     EXPECT_EQ(platform::RegularFilesBelow(Folder()).size(), static_cast<size_t>(kMembers));
     EXPECT_EQ(ts::ReadFile(Folder() + "/d99/f99999.txt"), "99999");

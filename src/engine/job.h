@@ -2,6 +2,7 @@
 // made and reports only through its sink; it never sees a window or the program's state.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,19 @@ struct JobResult {
     std::string viewCopy;    // view: the copy to open
 };
 
+// How far a job's work has got, for a progress bar: bytes of the archive UnZip has read
+// against the bytes of the members in the run (an open: records received against the
+// totals' count).
+struct ProgressReading {
+    enum class Unit { Bytes, Records };
+    Unit unit = Unit::Bytes;
+    uint64_t done = 0;
+    uint64_t total = 0;  // 0: nothing to set the work against (no bar, only a count)
+    double rate = 0;     // units per second; 0 until known
+    std::optional<double> secondsLeft;  // once known (after about two seconds), smoothed
+    bool ended = false;                 // the work is over: the bar goes
+};
+
 // A question for the password of one member of an encrypted archive.
 struct PasswordRequest {
     std::string archivePath;
@@ -64,6 +78,7 @@ class JobSink {
         (void)request;
         return std::nullopt;
     }
+    virtual void Progress(const ProgressReading& reading) { (void)reading; }
     virtual void Done(const JobResult& result) { (void)result; }
 };
 
@@ -81,6 +96,7 @@ class JobContext {
     virtual std::optional<std::string> AskPassword(const PasswordRequest& request) {
         return sink_.AskPassword(request);
     }
+    virtual void Progress(const ProgressReading& reading) { sink_.Progress(reading); }
 
     platform::ChildSet& Children() { return children_; }
     bool Stopping() const { return children_.Stopping(); }

@@ -38,6 +38,9 @@ class RelayContext : public JobContext {
     void OpenInEditor(const std::string& path) override {
         channel_->Post([path](JobSink& s) { s.OpenInEditor(path); });
     }
+    void Progress(const ProgressReading& reading) override {
+        channel_->Post([reading](JobSink& s) { s.Progress(reading); });
+    }
     // The job waits for the answer, unless it is asked to stop meanwhile.
     void Show(const Message& message) override {
         auto answered = std::make_shared<Answer>();

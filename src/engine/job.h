@@ -48,8 +48,8 @@ struct ProgressReading {
     enum class Unit { Bytes, Records };
     Unit unit = Unit::Bytes;
     uint64_t done = 0;
-    uint64_t total = 0;  // 0: nothing to set the work against (no bar, only a count)
-    double rate = 0;     // units per second; 0 until known
+    uint64_t total = 0;                 // 0: nothing to set the work against (no bar, only a count)
+    double rate = 0;                    // units per second; 0 until known
     std::optional<double> secondsLeft;  // once known (after about two seconds), smoothed
     bool ended = false;                 // the work is over: the bar goes
 };

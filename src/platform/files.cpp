@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -71,6 +72,13 @@ std::string CanonicalPath(const std::string& path) {
 
 int SetFileMode(const std::string& path, unsigned mode) {
     return chmod(path.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
+}
+
+const int kWorkingFolder = AT_FDCWD;
+
+int MoveNoReplace(int fromDir, const std::string& from, int toDir, const std::string& to) {
+    if (renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    return errno;
 }
 
 int RenamePath(const std::string& from, const std::string& to) {

@@ -29,6 +29,11 @@ std::string CanonicalPath(const std::string& path);
 int SetFileMode(const std::string& path, unsigned mode);
 // Moves `from` to `to` in one step, replacing `to` (rename). Returns errno or 0.
 int RenamePath(const std::string& from, const std::string& to);
+// Moves `from` (relative to the folder `fromDir`) to `to` (relative to `toDir`) in one
+// step, never replacing anything: any entry at `to`, a dangling link too, gives EEXIST.
+// Returns errno or 0. kWorkingFolder stands for the working folder.
+extern const int kWorkingFolder;
+int MoveNoReplace(int fromDir, const std::string& from, int toDir, const std::string& to);
 
 // A private folder of ours: a real directory (not a link), owned by this user, not
 // writable by group or others.

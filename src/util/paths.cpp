@@ -1,5 +1,7 @@
 #include "util/paths.h"
 
+#include <cerrno>
+
 #include "platform/files.h"
 
 namespace util {
@@ -78,4 +80,25 @@ void TrimBlanks(std::string& text) {
     text.erase(0, lead);
 }
 
+std::string NumberedName(const std::string& name, int n, bool folder) {
+    if (n < 2) return name;
+    const std::string number = " (" + std::to_string(n) + ")";
+    const size_t dot = folder ? std::string::npos : name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return name + number;
+    return name.substr(0, dot) + number + name.substr(dot);
+}
+
+int MoveToFreeName(int fromDir, const std::string& from, int toDir, const std::string& name,
+                   bool folder, std::string& placed) {
+    // Far more numbers than any folder holds; a bound so a failing file system cannot loop.
+    constexpr int kLastNumber = 100000;
+    for (int n = 1; n <= kLastNumber; ++n) {
+        const std::string candidate = NumberedName(name, n, folder);
+        const int rc = platform::MoveNoReplace(fromDir, from, toDir, candidate);
+        if (rc == EEXIST) continue;
+        if (rc == 0) placed = candidate;
+        return rc;
+    }
+    return EEXIST;
+}
 }  // namespace util

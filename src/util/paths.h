@@ -34,6 +34,16 @@ std::string PathBaseName(const std::string& path);
 std::string PathFileName(const std::string& path);
 std::string PathFolder(const std::string& path);
 
+// The `n`th name for something called `name` when that name is taken (n >= 2): a folder
+// "proj" gives "proj (2)", a file "only.txt" gives "only (2).txt"; a leading dot is no
+// extension (".profile (2)"). n below 2 gives `name` itself.
+std::string NumberedName(const std::string& name, int n, bool folder);
+// Moves `from` (relative to the folder descriptor `fromDir`) into the folder `toDir` under
+// `name`, or the first free NumberedName when that is taken: nothing is ever replaced, and
+// a link in the way counts as taken. The name it got goes to `placed`. Returns errno or 0.
+int MoveToFreeName(int fromDir, const std::string& from, int toDir, const std::string& name,
+                   bool folder, std::string& placed);
+
 // Removes trailing CR, LF and blanks, then leading blanks (tabs stay).
 void TrimBlanks(std::string& text);
 

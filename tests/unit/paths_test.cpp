@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "support/test_support.h"
 #include "util/numbers.h"
 
@@ -70,6 +71,43 @@ TEST(Paths, FolderAndFileTestsWantFullPaths) {
     EXPECT_FALSE(FileExists("file.zip"));
     EXPECT_FALSE(FileExists(tmp / "missing.zip"));
     EXPECT_FALSE(FileExists(""));
+}
+
+TEST(Paths, NumberedNamesKeepTheExtension) {
+    struct Case {
+        std::string name;
+        int n;
+        bool folder;
+        std::string want;
+    } cases[] = {
+        {"only.txt", 2, false, "only (2).txt"},  {"proj", 2, true, "proj (2)"},
+        {"report.v2", 3, true, "report.v2 (3)"}, {"a.tar.gz", 2, false, "a.tar (2).gz"},
+        {".profile", 2, false, ".profile (2)"},  {"data", 10, false, "data (10)"},
+        {"only.txt", 1, false, "only.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberedName(c.name, c.n, c.folder), c.want) << c.name;
+}
+
+TEST(Paths, MovingToAFreeNameNeverReplaces) {
+    ts::TempDir tmp;
+    platform::MakeDirectory(tmp / "to");
+    ts::WriteFile(tmp / "to/only.txt", "old");
+    platform::MakeSymlink(tmp / "nowhere", tmp / "to/only (2).txt");  // a dangling link is taken
+    ts::WriteFile(tmp / "only.txt", "new");
+    std::string placed;
+    ASSERT_EQ(MoveToFreeName(platform::kWorkingFolder, tmp / "only.txt", platform::kWorkingFolder,
+                             tmp / "to/only.txt", false, placed),
+              0);
+    EXPECT_EQ(placed, tmp / "to/only (3).txt");
+    EXPECT_EQ(ts::ReadFile(tmp / "to/only.txt"), "old");
+    EXPECT_EQ(ts::ReadFile(tmp / "to/only (3).txt"), "new");
+    EXPECT_FALSE(platform::IsRegularFile(tmp / "nowhere"));
+    // Nothing to move: the system's reason, and nothing placed.
+    placed.clear();
+    EXPECT_EQ(MoveToFreeName(platform::kWorkingFolder, tmp / "gone", platform::kWorkingFolder,
+                             tmp / "to/gone", false, placed),
+              ENOENT);
+    EXPECT_TRUE(placed.empty());
 }
 
 TEST(Paths, TrimBlanksAndTheRoot) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/kept_files.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
 #include "platform/files.h"
@@ -155,6 +156,8 @@ JobResult Extraction::Run() {
     }
     archiveArg_ = unzip::ArchiveArgument(in_.archivePath);
     ExtractAll(PlanRuns(anyRefused));
+    // One question for the files every run kept, once the last run has ended.
+    SettleKeptFiles(ctx_, staged_, destination_);
     result.extracted = count_;
     result.stopped = ctx_.Stopping();
     result.ok = !result.stopped && !failed_;

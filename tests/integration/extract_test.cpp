@@ -176,11 +176,19 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
         const std::string dest = Destination("over" + std::to_string(overwrite));
         ts::MakeDirs(dest + "/docs");
         ts::WriteFile(dest + "/docs/readme.txt", "kept by the user");
+        rec.Clear();
         Extract(dest, false, overwrite);
         EXPECT_EQ(ts::ReadFile(dest + "/docs/readme.txt"),
                   overwrite ? "from the archive" : "kept by the user");
         EXPECT_EQ(ts::ReadFile(dest + "/new.txt"), "new");
-        EXPECT_TRUE(rec.Boxes().empty());
+        // Only the kept file is asked about; its default answer leaves it.
+        const auto boxes = rec.Boxes();
+        ASSERT_EQ(boxes.size(), overwrite ? 0u : 1u);
+        if (!overwrite) {
+            EXPECT_EQ(boxes[0].details, "docs/readme.txt\n");
+            EXPECT_EQ(boxes[0].pressed, 2);
+        }
+        EXPECT_EQ(Tree(dest).size(), 2u);
     }
 }
 

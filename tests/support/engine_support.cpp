@@ -1,5 +1,6 @@
 #include "engine_support.h"
 
+#include "platform/recorder.h"
 #include "test_support.h"
 
 namespace ts {
@@ -42,6 +43,17 @@ void RecordingSink::Show(const engine::Message& message) {
 void RecordingSink::OpenInEditor(const std::string& path) {
     log_.editors.push_back(path);
     log_.order.push_back("editor");
+}
+
+int RecordingSink::AskChoice(const engine::Message& message, const platform::OwnButtons& buttons) {
+    log_.questions.push_back(message);
+    log_.questionButtons.push_back(buttons);
+    log_.order.push_back("question");
+    if (log_.onAsk) log_.onAsk();
+    if (log_.presses.empty()) return buttons.escapeIndex;
+    const int pressed = log_.presses.front();
+    log_.presses.pop_front();
+    return pressed == platform::Recorder::kEscape ? buttons.escapeIndex : pressed;
 }
 
 void RecordingSink::Done(const engine::JobResult& result) {

@@ -292,7 +292,7 @@ void Extraction::MoveOutOfStaging(const std::set<std::string>& skip) {
     for (const platform::Refusal& refusal : staged_.EndRun(in_.overwrite, skip, rename_))
         ctx_.Show(ErrorMessage(refusal.badName
                                    ? util::DiskNameRefusalText(refusal.path, in_.codePage)
-                                   : unzip::ExtractRefusalText(refusal.path, destination_)));
+                                   : PlacementRefusalText(refusal, destination_)));
 }
 
 }  // namespace

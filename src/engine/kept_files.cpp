@@ -72,7 +72,7 @@ platform::OwnButtons KeptFilesButtons() {
     return buttons;
 }
 
-std::string KeptRefusalText(const platform::Refusal& refusal, const std::string& destination) {
+std::string PlacementRefusalText(const platform::Refusal& refusal, const std::string& destination) {
     if (refusal.folderThere)
         //: A box's text; %1 is a file an extraction was to put in place of the old one.
         return util::Fill(
@@ -117,7 +117,7 @@ void SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
             break;
     }
     for (const platform::Refusal& refusal : refused)
-        ctx.Show(ErrorMessage(KeptRefusalText(refusal, destination)));
+        ctx.Show(ErrorMessage(PlacementRefusalText(refusal, destination)));
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ enum class KeptChoice { KeepBoth, Replace, Leave };
 Message KeptFilesMessage(const std::vector<std::string>& kept, const std::string& destination);
 // "Keep both", "Replace" and "Leave", which is the default and Escape's button.
 platform::OwnButtons KeptFilesButtons();
-// A kept file's new copy that could not be put where the choice said.
-std::string KeptRefusalText(const platform::Refusal& refusal, const std::string& destination);
+// A file of the extraction that did not reach its place: a folder there, a failed move, or
+// a link or file where one of its folders should be.
+std::string PlacementRefusalText(const platform::Refusal& refusal, const std::string& destination);
 
 // Asks once about every file `staged` kept, unless there is none or the job is stopping
 // (then the new copies are dropped), and carries the choice out; what it cannot do is shown.

@@ -87,6 +87,12 @@ bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::
 // Moves the entries of `from` into `to`. `stagedPrefix` is their path relative to the
 // staging folder (for `skip`), `targetPrefix` the one relative to the destination (for the
 // refusals).
+// A file that could not be moved to `rel` for the reason `rc`: a folder in its place (a
+// file never replaces one), or what the system said.
+Refusal MoveFailure(const std::string& rel, int rc) {
+    return {rel, false, rc == EISDIR, rc == EISDIR ? 0 : rc};
+}
+
 // A file whose place is taken (overwrite off) goes to `hold`, with its path relative to the
 // destination.
 using Holder = std::function<void(int fromDir, const std::string& name, const std::string& rel)>;
@@ -136,13 +142,16 @@ void MoveTree(int from, int to, const std::string& stagedPrefix, const std::stri
             close(sub);
             continue;
         }
-        if (overwrite) {
-            renameat(from, name.c_str(), to, targetName);
-        } else if (renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE) != 0 &&
-                   errno == EEXIST) {
-            // Never replaces what is there (renameat2's RENAME_NOREPLACE).
+        // Never replaces what is there without `overwrite` (renameat2's RENAME_NOREPLACE).
+        const bool moved =
+            overwrite ? renameat(from, name.c_str(), to, targetName) == 0
+                      : renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE) == 0;
+        if (moved) continue;
+        const int rc = errno;
+        if (!overwrite && rc == EEXIST)
             hold(from, name, targetRel);
-        }
+        else
+            refused.push_back(MoveFailure(targetRel, rc));
     }
 }
 
@@ -269,7 +278,7 @@ std::vector<Refusal> StagedDestination::SettleKept(const Settle& settle) {
             const bool inTheWay = rc == ELOOP || rc == ENOTDIR;
             refused.push_back({rel, false, false, inTheWay ? 0 : rc});
         } else if (const int rc = settle(held, to, base); rc != 0) {
-            refused.push_back({rel, false, rc == EISDIR, rc == EISDIR ? 0 : rc});
+            refused.push_back(MoveFailure(rel, rc));
         }
         if (to >= 0) close(to);
         close(held);

@@ -26,8 +26,8 @@ using Renaming = std::function<TargetName(const std::string& stagedName)>;
 struct Refusal {
     std::string path;
     bool badName = false;      // refused by the renaming; else a link or file was in the way
-    bool folderThere = false;  // a kept file's place holds a folder, which it never replaces
-    int error = 0;             // a kept file's move failed for this reason (errno)
+    bool folderThere = false;  // a file's place holds a folder, which it never replaces
+    int error = 0;             // a file's move failed for this reason (errno)
 };
 
 // Moves `from` (in the folder `fromDir`) into the folder `toDir` as `name`, or under a name
@@ -54,7 +54,8 @@ class StagedDestination {
     // Each name is given by `rename` when there is one; what it refuses stays behind, a
     // folder with all it holds. With `overwrite` off an existing file (or link, or folder)
     // stays as it is and the new copy is held: see Kept().
-    // Returns the refusals: those of `rename`, and folders with a link or a file in the way.
+    // Returns the refusals: those of `rename`, folders with a link or a file in the way, and
+    // files that could not take their place.
     std::vector<Refusal> EndRun(bool overwrite, const std::set<std::string>& skip = {},
                                 const Renaming& rename = {});
 

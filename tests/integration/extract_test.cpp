@@ -23,6 +23,7 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "platform/process.h"
 #include "state/program.h"
 #include "support/engine_support.h"
@@ -190,6 +191,20 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
         }
         EXPECT_EQ(Tree(dest).size(), 2u);
     }
+}
+
+TEST_F(Extraction, WithOverwriteOnAFolderInAFilesPlaceStaysAndIsNamed) {
+    List(Zip("folder.zip", {{"f.txt", "file"}, {"g.txt", "g"}}));
+    const std::string dest = Destination("folder-there");
+    ts::MakeDirs(dest + "/f.txt");
+    ts::WriteFile(dest + "/f.txt/inner", "inner");
+    Extract(dest, false, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nNot replaced:\n \"f.txt\"\n A folder of "
+                                                   "that name is in its place.\n "});
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
+    EXPECT_EQ(Tree(dest),
+              (std::map<std::string, std::string>{{"f.txt/inner", "inner"}, {"g.txt", "g"}}));
+    EXPECT_EQ(platform::FolderEntries(dest).size(), 2u) << "nothing of the run is left behind";
 }
 
 TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {

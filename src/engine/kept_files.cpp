@@ -51,7 +51,6 @@ Message KeptFilesMessage(const std::vector<std::string>& kept, const std::string
     Message m;
     m.caption = util::ProgramName;
     m.text = text;
-    m.severity = Severity::Notice;
     for (const std::string& path : kept) m.details += path + "\n";
     return m;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/recorder.h"
@@ -35,6 +36,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
             return QMessageBox::Yes;
         case Answer::No:
             return QMessageBox::No;
+        case Answer::Action:
         case Answer::Ok:
             break;
     }
@@ -47,6 +49,8 @@ QMessageBox::StandardButtons ButtonsOf(BoxButtons buttons) {
             return QMessageBox::Ok | QMessageBox::Cancel;
         case BoxButtons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::Cancel:
+            return QMessageBox::Cancel;
         case BoxButtons::Ok:
             break;
     }
@@ -67,7 +71,7 @@ Answer AnswerOf(int pressed) {
 }
 
 Answer ShowBox(Window* owner, const std::string& caption, const std::string& text,
-               const BoxStyle& style, const std::string& details) {
+               const BoxStyle& style, const std::string& details, const std::string& action) {
     // Plain text before any text: the box shows names and UnZip's output, never markup.
     QMessageBox box(owner);
     box.setTextFormat(Qt::PlainText);
@@ -82,16 +86,23 @@ Answer ShowBox(Window* owner, const std::string& caption, const std::string& tex
     box.setWindowModality(ownerOnly ? Qt::WindowModal : Qt::ApplicationModal);
     box.setStandardButtons(ButtonsOf(style.buttons));
     box.setDefaultButton(ButtonOf(platform::DefaultAnswer(style)));
-    return AnswerOf(box.exec());
+    QPushButton* extra = nullptr;
+    if (!action.empty()) {
+        extra = box.addButton(util::DisplayText(action), QMessageBox::ActionRole);
+        extra->setAccessibleName(util::DisplayText(action));
+    }
+    const int pressed = box.exec();
+    if (extra != nullptr && box.clickedButton() == extra) return Answer::Action;
+    return AnswerOf(pressed);
 }
 
 }  // namespace
 
 Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
-                  const BoxStyle& style, const std::string& details) {
+                  const BoxStyle& style, const std::string& details, const std::string& action) {
     if (auto* rec = platform::ActiveRecorder())
-        return rec->RecordBox(caption, text, style, details);
-    return ShowBox(owner, caption, text, style, details);
+        return rec->RecordBox(caption, text, style, details, action);
+    return ShowBox(owner, caption, text, style, details, action);
 }
 
 void AlertTone() {

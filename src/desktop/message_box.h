@@ -15,9 +15,11 @@ using Window = QWidget;
 // Shows `text` exactly as formatted, captioned `caption`, with the icon, buttons, default
 // button and modality of `style`; returns the button pressed (Escape presses Cancel or No,
 // or the one OK). `owner` may be null (the desktop). Non-empty `details` (a long list) go
-// into a scrollable part of the box behind its "Show Details..." button.
+// into a scrollable part of the box behind its "Show Details..." button. Non-empty `action`
+// is the label of an extra button before the others ("Repair a copy"), answered Action.
 Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
-                  const BoxStyle& style, const std::string& details = {});
+                  const BoxStyle& style, const std::string& details = {},
+                  const std::string& action = {});
 
 // The short alarm tone before many boxes: 1750 Hz for 100 ms, recorded as "1750,100"; on
 // the screen it is the desktop's bell.

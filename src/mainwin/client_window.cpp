@@ -130,7 +130,10 @@ void ClientWindow::SetBusy(bool busy) {
 }
 
 std::vector<std::string> ClientWindow::TemporaryFiles() const {
-    return {archive_.ViewCopyPath, archive_.CommentFile, archive_.PasswordListFile};
+    std::vector<std::string> files{archive_.ViewCopyPath, archive_.CommentFile,
+                                   archive_.PasswordListFile};
+    files.insert(files.end(), archive_.MadeCopies.begin(), archive_.MadeCopies.end());
+    return files;
 }
 
 void ClientWindow::BuildMenu() {

@@ -8,14 +8,16 @@
 namespace platform {
 
 enum class BoxIcon { None, Question, Warning, Information, Error };
-enum class BoxButtons { Ok, OkCancel, YesNo };
+// Cancel: only Cancel, beside the box's own extra button (an offer the user may decline).
+enum class BoxButtons { Ok, OkCancel, YesNo, Cancel };
 // The button Enter presses; a box with one button has only the first.
 enum class DefaultButton { First, Second };
 // An owner-modal box blocks its owner window; an application-modal one every window.
 enum class BoxModality { Owner, Application };
 
 // The button the user pressed.
-enum class Answer { Ok, Cancel, Yes, No };
+// Action: the box's own extra button, such as "Repair a copy".
+enum class Answer { Ok, Cancel, Yes, No, Action };
 
 struct BoxStyle {
     BoxIcon icon = BoxIcon::None;

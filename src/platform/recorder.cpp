@@ -47,14 +47,17 @@ void Recorder::Clear() {
 }
 
 Answer Recorder::RecordBox(const std::string& caption, const std::string& text,
-                           const BoxStyle& style, const std::string& details) {
+                           const BoxStyle& style, const std::string& details,
+                           const std::string& action) {
     std::lock_guard lock(mutex_);
     Answer answer = DefaultAnswer(style);
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    Event e{EventKind::Box, caption, text, style, {}, answer, details};
+    // A box without an extra button cannot be answered with one.
+    if (answer == Answer::Action && action.empty()) answer = DefaultAnswer(style);
+    Event e{EventKind::Box, caption, text, style, {}, answer, details, action};
     events_.push_back(e);
     return answer;
 }

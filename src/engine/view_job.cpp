@@ -62,6 +62,7 @@ JobResult ViewJob::Run(JobContext& ctx) {
     const bool written = files.size() == 1;
     for (unzip::MemberFailure& f : failed) {
         answers.Explain(f);
+        unzip::LearnMethod(ctx.Children(), in_.archivePath, f);
         ctx.Show(ErrorMessage(unzip::FailureText(f)));
     }
     if (!t.endlessMember.empty()) ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));

@@ -6,6 +6,7 @@
 #include "platform/concatenate.h"
 #include "platform/error_text.h"
 #include "platform/files.h"
+#include "unzip/split_set.h"
 #include "unzip/zip_repair.h"
 #include "util/numbers.h"
 #include "util/paths.h"
@@ -22,6 +23,15 @@ constexpr int64_t kMaxLimitMs = 24 * 3600 * 1000;
 bool Taken(const std::string& path) {
     return platform::FileSize(path) >= 0 || platform::IsSymlink(path) ||
            platform::IsDirectory(path);
+}
+
+// A joined copy may be smaller than its parts by what zip drops (the mark at the set's
+// start, the parts' numbers in the directory), never by a member's data.
+bool ShorterThanParts(const std::string& copy, const std::string& lastPart) {
+    int64_t parts = 0;
+    for (const std::string& part : unzip::SpannedParts(lastPart))
+        parts += std::max<int64_t>(platform::FileSize(part), 0);
+    return platform::FileSize(copy) < parts - parts / 20;
 }
 
 std::string FreePath(const std::string& folder, const std::string& name) {
@@ -56,7 +66,8 @@ int ZipTimeLimitMs(int64_t bytes) {
 
 std::string ZipNeededText() {
     //: A box's text: repairing and joining archives is done by the program zip.
-    return util::Fill(QCoreApplication::translate("engine::Repair",
+    return util::Fill(QCoreApplication::translate(
+        "engine::Repair",
         "\nRepairing an archive or joining its parts needs the program zip (Info-ZIP Zip), "
         "which is not installed.\n Install the package \"zip\" and try again.\n "));
 }
@@ -85,51 +96,76 @@ JobResult RepairJob::RunZipWork(JobContext& ctx) {
     }
     ctx.Status(repair ?
                       //: The status line while zip repairs an archive; %1 is its path.
-                   util::Fill(QCoreApplication::translate("engine::Repair","  Repairing a copy of \"%1\""), {in_.archivePath})
+                   util::Fill(QCoreApplication::translate("engine::Repair",
+                                                          "  Repairing a copy of \"%1\""),
+                              {in_.archivePath})
                       //: The status line while zip joins the parts of a set; %1 is its last part.
-                      : util::Fill(QCoreApplication::translate("engine::Repair","  Joining the parts of \"%1\""), {in_.archivePath}));
+                      : util::Fill(QCoreApplication::translate("engine::Repair",
+                                                               "  Joining the parts of \"%1\""),
+                                   {in_.archivePath}));
     const int limitMs =
         in_.limitMs > 0 ? in_.limitMs : ZipTimeLimitMs(platform::FileSize(in_.archivePath));
-    const unzip::ZipRun run = unzip::RunZip(
-        ctx.Children(),
-        repair ? unzip::RepairArgs(in_.archivePath, in_.copyPath)
-               : unzip::JoinArgs(in_.archivePath, in_.copyPath),
-        repair ? unzip::kRepairAnswers : std::string_view(), limitMs, {"20", "20"},
-        [&](const std::string& text) { ctx.Show(ErrorMessage(text)); });
-    const bool made = run.result.Clean() && platform::FileSize(in_.copyPath) > 0;
+    const unzip::ZipRun run =
+        unzip::RunZip(ctx.Children(),
+                      repair ? unzip::RepairArgs(in_.archivePath, in_.copyPath)
+                             : unzip::JoinArgs(in_.archivePath, in_.copyPath),
+                      repair ? unzip::kRepairAnswers : std::string_view(), limitMs, {"20", "20"},
+                      [&](const std::string& text) { ctx.Show(ErrorMessage(text)); });
+    // Zip 3.0 joins a member that spans more than two parts into a copy cut short, and
+    // says nothing: a joined copy holds about every byte of its parts.
+    const bool short_ =
+        !repair && run.result.Clean() && ShorterThanParts(in_.copyPath, in_.archivePath);
+    const bool made = run.result.Clean() && platform::FileSize(in_.copyPath) > 0 && !short_;
     result.stopped = ctx.Stopping();
     if (result.stopped || !made || (repair && run.copied == 0)) platform::DeleteFile(in_.copyPath);
     if (result.stopped) {
         ctx.Status(repair ?
                           //: The status line after the user stopped a repair.
-                       util::Fill(QCoreApplication::translate("engine::Repair","  Repair stopped"))
+                       util::Fill(QCoreApplication::translate("engine::Repair", "  Repair stopped"))
                           //: The status line after the user stopped the joining of parts.
-                          : util::Fill(QCoreApplication::translate("engine::Repair","  Joining stopped")));
+                          : util::Fill(QCoreApplication::translate("engine::Repair",
+                                                                   "  Joining stopped")));
         return result;
     }
     if (!run.result.started) return result;
     std::string why;
     if (run.askedForPart)
         //: Why zip could not finish: %1 is a part of a split set that is not there.
-        why = util::Fill(QCoreApplication::translate("engine::Repair"," zip asked for the part \"%1\", which is not there.\n "),
-                         {run.missingPart});
+        why = util::Fill(
+            QCoreApplication::translate("engine::Repair",
+                                        " zip asked for the part \"%1\", which is not there.\n "),
+            {run.missingPart});
     else if (run.timedOut)
-        //: Why zip could not finish: %1 is the number of minutes it was given.
-        why = util::Fill(QCoreApplication::translate("engine::Repair"," zip had not finished after %1 minutes and was stopped.\n "),
-                         {std::to_string(limitMs / 60000)});
+        //: Why zip could not finish: %1 is the number of seconds it was given.
+        why = util::Fill(
+            QCoreApplication::translate("engine::Repair",
+                                        " zip had not finished after %1 s and was stopped.\n "),
+            {std::to_string(limitMs / 1000)});
+    else if (short_)
+        //: Why a join failed: zip made a copy with far fewer bytes than the parts hold.
+        why = util::Fill(QCoreApplication::translate(
+            "engine::Repair",
+            " zip made a joined copy shorter than the parts: some members "
+            "span too many parts for this zip.\n "));
     else if (!made)
         //: Why zip could not finish: %1 is zip's own last words.
-        why = util::Fill(QCoreApplication::translate("engine::Repair"," zip: %1\n "), {run.lastWords});
+        why = util::Fill(QCoreApplication::translate("engine::Repair", " zip: %1\n "),
+                         {run.lastWords});
     else if (repair && run.copied == 0)
         //: Why a repair made nothing: zip found no member in the archive's bytes.
-        why = util::Fill(QCoreApplication::translate("engine::Repair"," zip found no member it could recover.\n "));
+        why = util::Fill(QCoreApplication::translate("engine::Repair",
+                                                     " zip found no member it could recover.\n "));
     if (!why.empty()) {
         ctx.Show(ErrorMessage(
             (repair ?
                     //: A box's text, followed by the reason; %1 is the archive's path.
-                 util::Fill(QCoreApplication::translate("engine::Repair","\nCannot repair:\n\"%1\"\n"), {in_.archivePath})
+                 util::Fill(
+                     QCoreApplication::translate("engine::Repair", "\nCannot repair:\n\"%1\"\n"),
+                     {in_.archivePath})
                     //: A box's text, followed by the reason; %1 is the last part of the set.
-                    : util::Fill(QCoreApplication::translate("engine::Repair","\nCannot join the parts of:\n\"%1\"\n"), {in_.archivePath})) +
+                    : util::Fill(QCoreApplication::translate(
+                                     "engine::Repair", "\nCannot join the parts of:\n\"%1\"\n"),
+                                 {in_.archivePath})) +
             why));
         return result;
     }
@@ -147,20 +183,23 @@ JobResult RepairJob::Concatenate(JobContext& ctx) {
     }
     //: The status line while the parts of a split file are put together; %1 is the part
     //: opened.
-    ctx.Status(util::Fill(QCoreApplication::translate("engine::Repair","  Joining the parts of \"%1\""), {in_.archivePath}));
+    ctx.Status(
+        util::Fill(QCoreApplication::translate("engine::Repair", "  Joining the parts of \"%1\""),
+                   {in_.archivePath}));
     std::string failed;
     const int rc = platform::ConcatenateFiles(
         in_.parts, in_.copyPath, [&ctx] { return !ctx.Stopping(); }, failed);
     if (ctx.Stopping()) {
         result.stopped = true;
-        ctx.Status(util::Fill(QCoreApplication::translate("engine::Repair","  Joining stopped")));
+        ctx.Status(util::Fill(QCoreApplication::translate("engine::Repair", "  Joining stopped")));
         return result;
     }
     if (rc != 0) {
         //: A box's text; %1 is the part opened, %2 the file that could not be read or
         //: written, %3 the system's reason and %4 its number.
-        ctx.Show(ErrorMessage(util::Fill(QCoreApplication::translate("engine::Repair",
-            "\nCannot join the parts of:\n\"%1\"\n \"%2\": %3 (rc = %4)\n "),
+        ctx.Show(ErrorMessage(util::Fill(
+            QCoreApplication::translate(
+                "engine::Repair", "\nCannot join the parts of:\n\"%1\"\n \"%2\": %3 (rc = %4)\n "),
             {in_.archivePath, failed, platform::ErrorText(rc), std::to_string(rc)})));
         return result;
     }

@@ -19,9 +19,9 @@ enum class RepairWork {
 
 struct RepairInput {
     RepairWork work = RepairWork::Repair;
-    std::string archivePath;         // the archive, the set's last part, or the part opened
-    std::string copyPath;            // the copy to make (a free name)
-    std::vector<std::string> parts;  // JoinNumbered: every part, in order
+    std::string archivePath;           // the archive, the set's last part, or the part opened
+    std::string copyPath;              // the copy to make (a free name)
+    std::vector<std::string> parts;    // JoinNumbered: every part, in order
     std::vector<std::string> missing;  // JoinNumbered: the names of the parts not found
     int limitMs = 0;                   // zip's time; 0: by the archive's size
 };

@@ -1,7 +1,7 @@
 #include "filetype/end_record.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace filetype {

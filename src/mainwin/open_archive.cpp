@@ -11,12 +11,12 @@
 #include "mainwin/window_sink.h"
 #include "mainwin/work_folder.h"
 #include "state/program.h"
+#include "unzip/split_set.h"
+#include "unzip/zip_repair.h"
 #include "util/display_text.h"
 #include "util/paths.h"
 #include "util/text.h"
 #include "util/translation.h"
-#include "unzip/split_set.h"
-#include "unzip/zip_repair.h"
 
 namespace mainwin {
 
@@ -34,8 +34,7 @@ bool Listable(int type) {
 bool OfferJoin(const std::string& path, QWidget* owner, WindowJobs& jobs,
                state::StartPaths& paths) {
     const std::optional<unzip::NumberedSet> numbered = unzip::NumberedSetOf(path);
-    const std::optional<std::string> spanned =
-        numbered ? std::nullopt : unzip::SpannedSetEnd(path);
+    const std::optional<std::string> spanned = numbered ? std::nullopt : unzip::SpannedSetEnd(path);
     if (!numbered && !spanned) return false;
     if (numbered && !numbered->missing.empty()) {
         look::ShowError(owner, engine::MissingPartsText(path, numbered->missing), true);

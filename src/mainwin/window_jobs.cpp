@@ -4,14 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "desktop/box_style.h"
+#include "desktop/message_box.h"
 #include "engine/encryption_job.h"
 #include "engine/extract_job.h"
 #include "engine/open_job.h"
 #include "engine/repair_job.h"
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
-#include "desktop/box_style.h"
-#include "desktop/message_box.h"
 #include "look/error_box.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"

@@ -20,8 +20,8 @@ struct Method {
 };
 // 99 is not a compression but the AES encryption, which UnZip meets in its place.
 constexpr Method kMethods[] = {
-    {14, "LZMA", "LZMA", "lzma"},      {93, "Zstandard", "", "u093"}, {20, "Zstandard", "", "u020"},
-    {95, "XZ", "", "u095"},            {98, "PPMd", "PPMd", "ppmd"},  {99, "AES", "", "u099"},
+    {14, "LZMA", "LZMA", "lzma"}, {93, "Zstandard", "", "u093"}, {20, "Zstandard", "", "u020"},
+    {95, "XZ", "", "u095"},       {98, "PPMd", "PPMd", "ppmd"},  {99, "AES", "", "u099"},
 };
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -95,11 +95,10 @@ std::string LookUpMethod(platform::ChildSet& children, const std::string& archiv
     return method;
 }
 
-
 std::string CannotUnpackWords(const std::string& method) {
     //: Why a member was not unpacked; %1 is a compression method, such as LZMA.
-    return util::Fill(QCoreApplication::translate("unzip::Methods",
-                                                  "compressed with %1, which UnZip 6.0 cannot unpack"),
+    return util::Fill(QCoreApplication::translate(
+                          "unzip::Methods", "compressed with %1, which UnZip 6.0 cannot unpack"),
                       {method});
 }
 

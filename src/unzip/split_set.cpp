@@ -16,7 +16,8 @@ constexpr size_t kMinDigits = 3;
 constexpr size_t kMaxDigits = 6;
 
 bool AllDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string PartName(const std::string& stem, unsigned number, size_t width) {
@@ -78,6 +79,24 @@ std::optional<NumberedSet> NumberedSetOf(const std::string& path) {
     NumberedSet set = NumberedSetFrom(folder, *name, platform::FolderEntries(folder));
     if (name->number == 1 && set.parts.size() == 1) return std::nullopt;
     return set;
+}
+
+std::vector<std::string> SpannedParts(const std::string& lastPath) {
+    std::vector<std::string> parts;
+    const size_t dot = lastPath.rfind('.');
+    const size_t slash = lastPath.rfind('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        const std::string stem = lastPath.substr(0, dot + 1);
+        const bool upper = dot + 1 < lastPath.size() && lastPath[dot + 1] == 'Z';
+        for (unsigned n = 1;; ++n) {
+            const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+            const std::string part = stem + (upper ? "Z" : "z") + digits;
+            if (!platform::IsRegularFile(part)) break;
+            parts.push_back(part);
+        }
+    }
+    parts.push_back(lastPath);
+    return parts;
 }
 
 std::optional<std::string> SpannedSetEnd(const std::string& path) {

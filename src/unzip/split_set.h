@@ -37,4 +37,8 @@ std::optional<NumberedSet> NumberedSetOf(const std::string& path);
 // (any case of the z). Nothing for a single archive.
 std::optional<std::string> SpannedSetEnd(const std::string& path);
 
+// The parts of the set whose last part is `lastPath`, from "name.z01" up while they are
+// there, then the last part itself.
+std::vector<std::string> SpannedParts(const std::string& lastPath);
+
 }  // namespace unzip

@@ -72,8 +72,8 @@ std::string ZipStartFailedText(const char* tag, int rc) {
                       tag, rc);
 }
 
-ZipRun RunZip(platform::ChildSet& children, const Args& args, std::string_view answers,
-              int limitMs, RunTags tags, const Report& report) {
+ZipRun RunZip(platform::ChildSet& children, const Args& args, std::string_view answers, int limitMs,
+              RunTags tags, const Report& report) {
     ZipRun out;
     const platform::PipeEnds pipe = platform::CreatePipe();
     if (pipe.error != 0) {

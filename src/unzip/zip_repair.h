@@ -33,7 +33,7 @@ class ZipOutputReader {
     // Zip looked for a part of a split set it could not find, and asks where it is.
     bool AskedForPart() const { return askedForPart_; }
     const std::string& MissingPart() const { return missingPart_; }  // its name, as zip gave it
-    const std::string& LastWords() const { return lastWords_; }  // zip's last line of its own
+    const std::string& LastWords() const { return lastWords_; }      // zip's last line of its own
 
   private:
     int copied_ = 0;
@@ -54,8 +54,8 @@ struct ZipRun {
 
 // Runs zip with `args`, `answers` on its standard input, until it ends, asks for a missing
 // part, or `limitMs` passes; a stop of `children` (Escape) ends it too.
-ZipRun RunZip(platform::ChildSet& children, const Args& args, std::string_view answers,
-              int limitMs, RunTags tags, const Report& report);
+ZipRun RunZip(platform::ChildSet& children, const Args& args, std::string_view answers, int limitMs,
+              RunTags tags, const Report& report);
 
 // "Cannot start zip" with the system's reason.
 std::string ZipStartFailedText(const char* tag, int rc);

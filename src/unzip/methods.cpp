@@ -10,8 +10,6 @@
 namespace unzip {
 
 namespace {
-constexpr std::string_view kAes = "AES";
-
 struct Method {
     unsigned number;
     std::string_view name;     // in words

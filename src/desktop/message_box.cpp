@@ -87,10 +87,8 @@ Answer ShowBox(Window* owner, const std::string& caption, const std::string& tex
     box.setStandardButtons(ButtonsOf(style.buttons));
     box.setDefaultButton(ButtonOf(platform::DefaultAnswer(style)));
     QPushButton* extra = nullptr;
-    if (!action.empty()) {
-        extra = box.addButton(util::DisplayText(action), QMessageBox::ActionRole);
-        extra->setAccessibleName(util::DisplayText(action));
-    }
+    // A screen reader reads the button's own text, its mnemonic left out.
+    if (!action.empty()) extra = box.addButton(util::DisplayText(action), QMessageBox::ActionRole);
     const int pressed = box.exec();
     if (extra != nullptr && box.clickedButton() == extra) return Answer::Action;
     return AnswerOf(pressed);

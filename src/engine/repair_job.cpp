@@ -47,6 +47,40 @@ std::string RepairedName(const std::string& fileName) {
     return fileName.substr(0, dot) + " (repaired)" + fileName.substr(dot);
 }
 
+std::string RepairingText(const std::string& archive) {
+    //: The status line while zip repairs an archive; %1 is its path.
+    return util::Fill(QCoreApplication::translate("engine::Repair", "  Repairing a copy of \"%1\""),
+                      {archive});
+}
+
+std::string JoiningText(const std::string& part) {
+    //: The status line while the parts of a split archive are joined; %1 is the part opened.
+    return util::Fill(
+        QCoreApplication::translate("engine::Repair", "  Joining the parts of \"%1\""), {part});
+}
+
+std::string RepairStoppedText() {
+    //: The status line after the user stopped a repair.
+    return util::Fill(QCoreApplication::translate("engine::Repair", "  Repair stopped"));
+}
+
+std::string JoinStoppedText() {
+    //: The status line after the user stopped the joining of parts.
+    return util::Fill(QCoreApplication::translate("engine::Repair", "  Joining stopped"));
+}
+
+std::string CannotRepairText(const std::string& archive) {
+    //: A box's first lines, followed by the reason; %1 is the archive's path.
+    return util::Fill(QCoreApplication::translate("engine::Repair", "\nCannot repair:\n\"%1\"\n"),
+                      {archive});
+}
+
+std::string CannotJoinText(const std::string& part) {
+    //: A box's first lines, followed by the reason; %1 is the set's last part.
+    return util::Fill(
+        QCoreApplication::translate("engine::Repair", "\nCannot join the parts of:\n\"%1\"\n"),
+        {part});
+}
 }  // namespace
 
 std::string RepairedCopyPath(const std::string& archivePath, const std::string& workDir) {
@@ -73,8 +107,13 @@ std::string ZipNeededText() {
 }
 
 std::string MissingPartsText(const std::string& opened, const std::vector<std::string>& missing) {
+    constexpr size_t kNamed = 10;
     std::string names;
-    for (const std::string& name : missing) names += " \"" + name + "\"\n";
+    for (size_t i = 0; i < missing.size() && i < kNamed; ++i) names += " \"" + missing[i] + "\"\n";
+    if (missing.size() > kNamed)
+        //: The last line of a long list of missing parts; %1 is the number not listed.
+        names += util::Fill(QCoreApplication::translate("engine::Repair", " ... and %1 more\n"),
+                            {std::to_string(missing.size() - kNamed)});
     //: A box's text; %1 is the part opened, %2 the list of the parts not found, one a line.
     return util::Fill(QCoreApplication::translate(
                           "engine::Repair",
@@ -94,15 +133,7 @@ JobResult RepairJob::RunZipWork(JobContext& ctx) {
         ctx.Show(ErrorMessage(ZipNeededText()));
         return result;
     }
-    ctx.Status(repair ?
-                      //: The status line while zip repairs an archive; %1 is its path.
-                   util::Fill(QCoreApplication::translate("engine::Repair",
-                                                          "  Repairing a copy of \"%1\""),
-                              {in_.archivePath})
-                      //: The status line while zip joins the parts of a set; %1 is its last part.
-                      : util::Fill(QCoreApplication::translate("engine::Repair",
-                                                               "  Joining the parts of \"%1\""),
-                                   {in_.archivePath}));
+    ctx.Status(repair ? RepairingText(in_.archivePath) : JoiningText(in_.archivePath));
     const int limitMs =
         in_.limitMs > 0 ? in_.limitMs : ZipTimeLimitMs(platform::FileSize(in_.archivePath));
     const unzip::ZipRun run =
@@ -119,12 +150,7 @@ JobResult RepairJob::RunZipWork(JobContext& ctx) {
     result.stopped = ctx.Stopping();
     if (result.stopped || !made || (repair && run.copied == 0)) platform::DeleteFile(in_.copyPath);
     if (result.stopped) {
-        ctx.Status(repair ?
-                          //: The status line after the user stopped a repair.
-                       util::Fill(QCoreApplication::translate("engine::Repair", "  Repair stopped"))
-                          //: The status line after the user stopped the joining of parts.
-                          : util::Fill(QCoreApplication::translate("engine::Repair",
-                                                                   "  Joining stopped")));
+        ctx.Status(repair ? RepairStoppedText() : JoinStoppedText());
         return result;
     }
     if (!run.result.started) return result;
@@ -157,16 +183,7 @@ JobResult RepairJob::RunZipWork(JobContext& ctx) {
                                                      " zip found no member it could recover.\n "));
     if (!why.empty()) {
         ctx.Show(ErrorMessage(
-            (repair ?
-                    //: A box's text, followed by the reason; %1 is the archive's path.
-                 util::Fill(
-                     QCoreApplication::translate("engine::Repair", "\nCannot repair:\n\"%1\"\n"),
-                     {in_.archivePath})
-                    //: A box's text, followed by the reason; %1 is the last part of the set.
-                    : util::Fill(QCoreApplication::translate(
-                                     "engine::Repair", "\nCannot join the parts of:\n\"%1\"\n"),
-                                 {in_.archivePath})) +
-            why));
+            (repair ? CannotRepairText(in_.archivePath) : CannotJoinText(in_.archivePath)) + why));
         return result;
     }
     result.ok = true;
@@ -181,17 +198,13 @@ JobResult RepairJob::Concatenate(JobContext& ctx) {
         ctx.Show(ErrorMessage(MissingPartsText(in_.archivePath, in_.missing)));
         return result;
     }
-    //: The status line while the parts of a split file are put together; %1 is the part
-    //: opened.
-    ctx.Status(
-        util::Fill(QCoreApplication::translate("engine::Repair", "  Joining the parts of \"%1\""),
-                   {in_.archivePath}));
+    ctx.Status(JoiningText(in_.archivePath));
     std::string failed;
     const int rc = platform::ConcatenateFiles(
         in_.parts, in_.copyPath, [&ctx] { return !ctx.Stopping(); }, failed);
     if (ctx.Stopping()) {
         result.stopped = true;
-        ctx.Status(util::Fill(QCoreApplication::translate("engine::Repair", "  Joining stopped")));
+        ctx.Status(JoinStoppedText());
         return result;
     }
     if (rc != 0) {

@@ -111,9 +111,9 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
                          if (!repairedFrom.empty())
                              ShowRecovered(parts_.owner, repairedFrom, path, r.entries);
                      }
+                     // The repair goes first; a relisting that waits follows it.
+                     if (offer == engine::Offer::RepairCopy && !r.stopped) OfferRepair(path);
                      AfterJob();
-                     if (offer == engine::Offer::RepairCopy && !Running() && !r.stopped)
-                         OfferRepair(path);
                  });
 }
 
@@ -133,10 +133,11 @@ bool WindowJobs::StartRepair(engine::RepairInput in) {
     if (util::PathFolder(in.copyPath) == paths_.WorkDir) archive_.MadeCopies.push_back(in.copyPath);
     return Start(std::make_unique<engine::RepairJob>(std::move(in)),
                  [this, repair, from](const engine::JobResult& r) {
+                     if (r.ok && !r.madeCopy.empty()) {
+                         if (repair) repairedFrom_ = from;
+                         StartOpenJob(r.madeCopy, archive_.CommentOnOpen != 0);
+                     }
                      AfterJob();
-                     if (!r.ok || r.madeCopy.empty() || Running()) return;
-                     if (repair) repairedFrom_ = from;
-                     StartOpenJob(r.madeCopy, archive_.CommentOnOpen != 0);
                  });
 }
 

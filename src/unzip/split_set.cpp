@@ -77,7 +77,8 @@ std::optional<NumberedSet> NumberedSetOf(const std::string& path) {
     if (!name) return std::nullopt;
     const std::string folder = util::PathFolder(path);
     NumberedSet set = NumberedSetFrom(folder, *name, platform::FolderEntries(folder));
-    if (name->number == 1 && set.parts.size() == 1) return std::nullopt;
+    // One file of such a name alone ("report.2024") is no set.
+    if (set.parts.size() == 1) return std::nullopt;
     return set;
 }
 

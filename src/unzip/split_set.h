@@ -28,8 +28,8 @@ struct NumberedSet {
 // '/'): parts of the same stem and digit count.
 NumberedSet NumberedSetFrom(const std::string& folder, const NumberedName& opened,
                             const std::vector<std::string>& entries);
-// The set of the file at `path`: nothing when its name is no numbered part, or when it is
-// part 1 and no other is beside it (a whole file that happens to be so named).
+// The set of the file at `path`: nothing when its name is no numbered part, or when no
+// other part is beside it (a whole file that happens to be so named).
 std::optional<NumberedSet> NumberedSetOf(const std::string& path);
 
 // The last part of a set made by `zip -s` that `path` belongs to: `path` itself when its

@@ -13,6 +13,7 @@
 #include "state/workdir.h"
 #include "support/engine_support.h"
 #include "support/test_support.h"
+#include "unzip/split_set.h"
 #include "unzip/zip_repair.h"
 
 namespace {
@@ -213,6 +214,37 @@ TEST_F(RepairAndJoin, AByteSplitFileIsJoinedInOrderAndAMissingPartIsNamed) {
                                    "\"\n These parts are missing:\n \"n.zip.002\"\n ");
     EXPECT_TRUE(Boxes()[0].action.empty());
     EXPECT_EQ(Archive().ArchivePath, joined);
+}
+
+// Where copies go, and which neighbours make a set.
+TEST_F(RepairAndJoin, CopiesTakeAFreeNameAndASetNeedsAnotherPart) {
+    const std::string work = paths.WorkDir;
+    ts::WriteFile(tmp / "a (repaired).zip", "taken");
+    ts::WriteFile(work + "n.zip", "taken");
+    const struct {
+        std::string made, expected;
+    } copies[] = {
+        {engine::RepairedCopyPath(tmp / "b.zip", work), tmp / "b (repaired).zip"},
+        {engine::RepairedCopyPath(tmp / "a.zip", work), tmp / "a (repaired) (2).zip"},
+        {engine::RepairedCopyPath(tmp / ".hidden", work), tmp / ".hidden (repaired)"},
+        // A folder that cannot be written: the working directory.
+        {engine::RepairedCopyPath("/nonexistent/c.zip", work), work + "c (repaired).zip"},
+        {engine::JoinedCopyPath("n.zip", work), work + "n (2).zip"},
+    };
+    for (const auto& c : copies) EXPECT_EQ(c.made, c.expected);
+
+    ts::WriteFile(tmp / "report.2024", "a file of its own");
+    EXPECT_FALSE(unzip::NumberedSetOf(tmp / "report.2024").has_value());
+    ts::WriteFile(tmp / "x.zip.002", "2");
+    ts::WriteFile(tmp / "x.zip.014", "14");
+    const auto set = unzip::NumberedSetOf(tmp / "x.zip.014");
+    ASSERT_TRUE(set.has_value());
+    // The missing first part is named too; a long list ends in a count.
+    EXPECT_EQ(engine::MissingPartsText(tmp / "x.zip.014", set->missing),
+              "\nCannot join the parts of:\n\"" + tmp / "x.zip.014" +
+                  "\"\n These parts are missing:\n \"x.zip.001\"\n \"x.zip.003\"\n \"x.zip.004\"\n "
+                  "\"x.zip.005\"\n \"x.zip.006\"\n \"x.zip.007\"\n \"x.zip.008\"\n \"x.zip.009\"\n "
+                  "\"x.zip.010\"\n \"x.zip.011\"\n ... and 2 more\n ");
 }
 
 // Zip 3.0 joins a member that spans more than two parts into a copy cut short, with a

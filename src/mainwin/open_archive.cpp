@@ -31,8 +31,19 @@ bool Listable(int type) {
 // A part of a split set opens as the archive its parts make: when the user takes the
 // offer, the parts are joined into the working folder and the joined copy is opened. True
 // when `path` is such a part (whatever the user answered).
-bool OfferJoin(const std::string& path, QWidget* owner, WindowJobs& jobs,
-               state::StartPaths& paths) {
+void ShowNotListable(QWidget* owner, const std::string& path, int type) {
+    const std::string name = filetype::ArchiveTypeShownName(type);
+    look::ShowError(owner,
+                    util::Fill(QCoreApplication::translate(
+                                   "OpenArchive", "File:\n\"%1\"\n is arc type: \"%2\"\n "),
+                               {path, !name.empty() ? name
+                                                    : util::BytesOf(QCoreApplication::translate(
+                                                          "OpenArchive", kUnreadableType))}),
+                    true);
+}
+
+bool OfferJoin(const std::string& path, QWidget* owner, WindowJobs& jobs, state::StartPaths& paths,
+               const state::ArchiveState& archive) {
     const std::optional<unzip::NumberedSet> numbered = unzip::NumberedSetOf(path);
     const std::optional<std::string> spanned = numbered ? std::nullopt : unzip::SpannedSetEnd(path);
     if (!numbered && !spanned) return false;
@@ -74,7 +85,17 @@ bool OfferJoin(const std::string& path, QWidget* owner, WindowJobs& jobs,
         in.archivePath = *spanned;
         in.copyPath = engine::JoinedCopyPath(util::PathFileName(*spanned), paths.WorkDir);
     }
-    if (!jobs.StartRepair(std::move(in)))
+    // The joined parts are identified like any file opened: a split file may hold another
+    // kind of archive.
+    const bool commentOnOpen = archive.CommentOnOpen != 0;
+    auto open = [owner, &jobs, commentOnOpen](const std::string& copy) {
+        const int type = filetype::IdentifyArchive(copy);
+        if (!Listable(type))
+            ShowNotListable(owner, copy, type);
+        else
+            jobs.StartOpenJob(copy, commentOnOpen);
+    };
+    if (!jobs.StartRepair(std::move(in), open))
         look::ShowError(owner,
                         util::BytesOf(QCoreApplication::translate(
                             "OpenArchive", "\nError starting ListZip thread.")),
@@ -92,17 +113,10 @@ void OpenArchive(const std::string& path, QWidget* owner, WindowJobs& jobs,
                  const state::ArchiveState& archive) {
     // One job at a time: the container is disabled and drops are refused meanwhile.
     if (jobs.Running()) return;
-    if (OfferJoin(path, owner, jobs, paths)) return;
+    if (OfferJoin(path, owner, jobs, paths, archive)) return;
     const int type = filetype::IdentifyArchive(path);
     if (!Listable(type)) {
-        const std::string name = filetype::ArchiveTypeShownName(type);
-        look::ShowError(owner,
-                        util::Fill(QCoreApplication::translate(
-                                       "OpenArchive", "File:\n\"%1\"\n is arc type: \"%2\"\n "),
-                                   {path, !name.empty() ? name
-                                                        : util::BytesOf(QCoreApplication::translate(
-                                                              "OpenArchive", kUnreadableType))}),
-                        true);
+        ShowNotListable(owner, path, type);
         return;
     }
     if (!EnsureWorkDir(owner, paths)) return;

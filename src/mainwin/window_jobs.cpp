@@ -126,16 +126,20 @@ void WindowJobs::OfferRepair(const std::string& path) {
     StartRepair(std::move(in));
 }
 
-bool WindowJobs::StartRepair(engine::RepairInput in) {
+bool WindowJobs::StartRepair(engine::RepairInput in,
+                             std::function<void(const std::string& copy)> open) {
     const bool repair = in.work == engine::RepairWork::Repair;
     const std::string from = in.archivePath;
     // A copy in the working folder goes with it; one beside the archive is the user's.
     if (util::PathFolder(in.copyPath) == paths_.WorkDir) archive_.MadeCopies.push_back(in.copyPath);
     return Start(std::make_unique<engine::RepairJob>(std::move(in)),
-                 [this, repair, from](const engine::JobResult& r) {
+                 [this, repair, from, open = std::move(open)](const engine::JobResult& r) {
                      if (r.ok && !r.madeCopy.empty()) {
                          if (repair) repairedFrom_ = from;
-                         StartOpenJob(r.madeCopy, archive_.CommentOnOpen != 0);
+                         if (open)
+                             open(r.madeCopy);
+                         else
+                             StartOpenJob(r.madeCopy, archive_.CommentOnOpen != 0);
                      }
                      AfterJob();
                  });

@@ -54,9 +54,10 @@ class WindowJobs {
     // follows every job. False when it cannot start (another job runs).
     bool StartJob(std::unique_ptr<engine::Job> job,
                   std::function<void(const engine::JobResult&)> done);
-    // A repaired copy or the joined parts of `in`, opened once made; false when it cannot
-    // start.
-    bool StartRepair(engine::RepairInput in);
+    // A repaired copy or the joined parts of `in`; once made, `open` gets the copy (without
+    // one, the copy is listed at once). False when it cannot start.
+    bool StartRepair(engine::RepairInput in,
+                     std::function<void(const std::string& copy)> open = {});
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one

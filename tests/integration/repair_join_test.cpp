@@ -214,6 +214,17 @@ TEST_F(RepairAndJoin, AByteSplitFileIsJoinedInOrderAndAMissingPartIsNamed) {
                                    "\"\n These parts are missing:\n \"n.zip.002\"\n ");
     EXPECT_TRUE(Boxes()[0].action.empty());
     EXPECT_EQ(Archive().ArchivePath, joined);
+
+    // The joined file is identified like any file opened: these parts make no ZIP archive.
+    rec.Clear();
+    ts::WriteFile(tmp / "t.tar.001", "not an");
+    ts::WriteFile(tmp / "t.tar.002", " archive");
+    rec.QueueAnswer(Answer::Action);
+    Open(tmp / "t.tar.001");
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].text,
+              "File:\n\"" + paths.WorkDir + "t.tar\"\n is arc type: \"Unknown\"\n ");
+    EXPECT_EQ(Archive().ArchivePath, joined);
 }
 
 // Where copies go, and which neighbours make a set.

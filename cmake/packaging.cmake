@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "unzip, xdg-utils")
 # Qt's Wayland platform, so a Wayland session runs Corvane natively rather than through
 # Xwayland (without it Qt falls back to X11); Qt's own texts (the dialog buttons) in the
-# user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# user's language; Info-ZIP Zip, which repairs damaged archives and joins split sets.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, zip")
 
 include(CPack)

@@ -20,6 +20,8 @@ inline constexpr BoxStyle kAppModalErrorBox{BoxIcon::Error, BoxButtons::Ok, Defa
                                             BoxModality::Application};
 // A report without an icon and with OK, such as UnZip's exit-code messages.
 inline constexpr BoxStyle kNoticeBox{BoxIcon::None, BoxButtons::Ok};
+// An offer the user may take with the box's extra button, or decline with Cancel.
+inline constexpr BoxStyle kOfferBox{BoxIcon::Question, BoxButtons::Cancel};
 // A question with the question icon, Yes and No; Yes is the default.
 inline constexpr BoxStyle kYesNoQuestion{BoxIcon::Question, BoxButtons::YesNo,
                                          DefaultButton::First};

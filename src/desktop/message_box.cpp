@@ -37,6 +37,7 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
             return QMessageBox::Yes;
         case Answer::No:
             return QMessageBox::No;
+        case Answer::Action:
         case Answer::Ok:
             break;
     }
@@ -49,6 +50,8 @@ QMessageBox::StandardButtons ButtonsOf(BoxButtons buttons) {
             return QMessageBox::Ok | QMessageBox::Cancel;
         case BoxButtons::YesNo:
             return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::Cancel:
+            return QMessageBox::Cancel;
         case BoxButtons::Own:  // given beside the style; shown alone, a box keeps OK
         case BoxButtons::Ok:
             break;
@@ -86,12 +89,17 @@ void SetUp(QMessageBox& box, const std::string& caption, const std::string& text
 }
 
 Answer ShowBox(Window* owner, const std::string& caption, const std::string& text,
-               const BoxStyle& style, const std::string& details) {
+               const BoxStyle& style, const std::string& details, const std::string& action) {
     QMessageBox box(owner);
     SetUp(box, caption, text, style, details);
     box.setStandardButtons(ButtonsOf(style.buttons));
     box.setDefaultButton(ButtonOf(platform::DefaultAnswer(style)));
-    return AnswerOf(box.exec());
+    QPushButton* extra = nullptr;
+    // A screen reader reads the button's own text, its mnemonic left out.
+    if (!action.empty()) extra = box.addButton(util::DisplayText(action), QMessageBox::ActionRole);
+    const int pressed = box.exec();
+    if (extra != nullptr && box.clickedButton() == extra) return Answer::Action;
+    return AnswerOf(pressed);
 }
 
 int ShowOwnBox(Window* owner, const std::string& caption, const std::string& text,
@@ -114,10 +122,10 @@ int ShowOwnBox(Window* owner, const std::string& caption, const std::string& tex
 }  // namespace
 
 Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
-                  const BoxStyle& style, const std::string& details) {
+                  const BoxStyle& style, const std::string& details, const std::string& action) {
     if (auto* rec = platform::ActiveRecorder())
-        return rec->RecordBox(caption, text, style, details);
-    return ShowBox(owner, caption, text, style, details);
+        return rec->RecordBox(caption, text, style, details, action);
+    return ShowBox(owner, caption, text, style, details, action);
 }
 
 int MessageBox(Window* owner, const std::string& caption, const std::string& text,

@@ -15,9 +15,11 @@ using Window = QWidget;
 // Shows `text` exactly as formatted, captioned `caption`, with the icon, buttons, default
 // button and modality of `style`; returns the button pressed (Escape presses Cancel or No,
 // or the one OK). `owner` may be null (the desktop). Non-empty `details` (a long list) go
-// into a scrollable part of the box behind its "Show Details..." button.
+// into a scrollable part of the box behind its "Show Details..." button. Non-empty `action`
+// is the label of an extra button before the others ("Repair a copy"), answered Action.
 Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
-                  const BoxStyle& style, const std::string& details = {});
+                  const BoxStyle& style, const std::string& details = {},
+                  const std::string& action = {});
 // The same box with `buttons` of its own (the style's icon and modality; its buttons are
 // BoxButtons::Own): returns the index of the button pressed. Escape, or closing the box,
 // presses the escape button.

@@ -261,6 +261,7 @@ void Extraction::TakeLine(RunState& state, std::string_view line) {
 
 void Extraction::Fail(RunState& state, unzip::MemberFailure failure) {
     answers_.Explain(failure);
+    unzip::LearnMethod(ctx_.Children(), in_.archivePath, failure);
     ++state.named;
     ctx_.Show(ErrorMessage(unzip::FailureText(failure)));
     ctx_.Status(CountText());
@@ -272,7 +273,7 @@ void Extraction::Damaged(RunState& state, const std::string& written, unzip::Fai
         --count_;
         state.currentCounted = false;
     }
-    Fail(state, {written, kind, {}});
+    Fail(state, {written, kind, {}, {}});
 }
 
 void Extraction::ExplainEnd(RunState& state, const unzip::TerminalRun& t, bool stopped) {

@@ -21,6 +21,13 @@ enum class Severity {
     Notice,  // UnZip's exit explanation: a plain box, with the alarm
 };
 
+// What a failure box offers to do about an archive UnZip cannot read as it is.
+enum class Offer {
+    None,
+    RepairCopy,  // a damaged archive: zip -FF makes a repaired copy
+    JoinParts,   // one part of a split set: the parts joined into one archive
+};
+
 // A box for the user: caption and text exactly as shown.
 struct Message {
     std::string caption;
@@ -29,6 +36,7 @@ struct Message {
     bool tone = false;    // the short alarm tone before the box
     bool alarm = false;   // UnZip's exit texts: tone, a copy on standard error, warning alarm
     std::string details;  // a long list behind the text, shown in a scrollable part of the box
+    Offer offer = Offer::None;  // an extra button of the box
 };
 
 // What a job ended with. Fields that a kind of job does not set keep their defaults.
@@ -40,6 +48,7 @@ struct JobResult {
     bool encrypted = false;  // encryption check
     std::string totals;      // listing: the status text of the totals
     std::string viewCopy;    // view: the copy to open
+    std::string madeCopy;    // repair or join: the archive made, to be opened
 };
 
 // How far a job's work has got, for a progress bar: bytes of the archive UnZip has read

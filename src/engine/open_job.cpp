@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/messages.h"
+#include "engine/repair_job.h"
 #include "platform/files.h"
 #include "unzip/args.h"
 #include "unzip/exit_messages.h"
@@ -11,6 +12,7 @@
 #include "unzip/listing_parser.h"
 #include "unzip/runner.h"
 #include "unzip/totals.h"
+#include "unzip/zip_repair.h"
 #include "util/numbers.h"
 #include "util/translation.h"
 
@@ -29,6 +31,24 @@ std::string CountText(int count) {
 
 bool Clean(const platform::WaitResult& w) {
     return w.error == 0 && w.exitCode == 0 && w.termCode == 0;
+}
+
+// UnZip's exit codes of a damaged archive: a format error (2), a severe one (3), no
+// directory found (9), an end of file too soon (51). Zip -FF may recover its members.
+bool Damaged(unsigned exitCode) {
+    return exitCode == 2 || exitCode == 3 || exitCode == 9 || exitCode == 51;
+}
+
+// UnZip's explanation, offering a repaired copy when the archive is damaged, or saying
+// in plain words that zip is needed for one.
+Message ExitBox(const std::string& archivePath, unsigned exitCode) {
+    Message m = ExitMessage(archivePath, exitCode);
+    if (!Damaged(exitCode)) return m;
+    if (unzip::FindZip())
+        m.offer = Offer::RepairCopy;
+    else
+        m.text += ZipNeededText().substr(1);
+    return m;
 }
 
 }  // namespace
@@ -112,7 +132,7 @@ JobResult OpenRun::Run() {
     FinishComment();
     if (ctx_.Stopping()) return StopAccepted();
     if (listing.waited && listing.exitCode != 0)
-        ctx_.Show(ExitMessage(in_.archivePath, listing.exitCode));
+        ctx_.Show(ExitBox(in_.archivePath, listing.exitCode));
     ShowTotals();
     return result_;
 }
@@ -232,7 +252,7 @@ JobResult OpenRun::Refuse(const unzip::RunResult& listing) {
     }
     for (const std::string& text : listingTexts_) ctx_.Show(ErrorMessage(text));
     if (listing.waited && listing.exitCode != 0)
-        ctx_.Show(ExitMessage(in_.archivePath, listing.exitCode));
+        ctx_.Show(ExitBox(in_.archivePath, listing.exitCode));
     return result_;
 }
 

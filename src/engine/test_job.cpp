@@ -10,6 +10,7 @@
 #include "platform/read_position.h"
 #include "unzip/archive_link.h"
 #include "unzip/exit_messages.h"
+#include "unzip/methods.h"
 #include "util/numbers.h"
 #include "util/translation.h"
 
@@ -49,8 +50,15 @@ class TestedCount {
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
-std::string FailureLine(const unzip::TestFailure& f) {
+std::string FailureLine(const unzip::TestFailure& f, const std::string& method) {
     if (f.member.empty()) return " " + f.reason + "\n";
+    if (method == "AES")
+        //: Why a member was not tested, in the list of failures.
+        return " " + f.member + ": " +
+               util::Fill(QCoreApplication::translate(
+                   "engine::Test", "encrypted with AES, which UnZip 6.0 cannot decrypt")) +
+               "\n";
+    if (!method.empty()) return " " + f.member + ": " + unzip::CannotUnpackWords(method) + "\n";
     //: A member's test that UnZip gave no reason for, in the list of failures.
     const std::string reason =
         f.reason.empty() ? util::Fill(QCoreApplication::translate("engine::Test", "failed"))
@@ -115,8 +123,21 @@ Message SoundTestMessage(int files) {
     return m;
 }
 
+std::vector<std::string> SkippedMethods(platform::ChildSet& children,
+                                        const std::string& archivePath,
+                                        const std::vector<unzip::TestFailure>& failures) {
+    std::vector<std::string> methods;
+    for (const unzip::TestFailure& f : failures) {
+        std::string method = unzip::UnpackableMethodOf(f.reason);
+        if (method.empty() && !f.member.empty() && unzip::NeedsNewerVersion(f.reason))
+            method = unzip::LookUpMethod(children, archivePath, f.member);
+        methods.push_back(std::move(method));
+    }
+    return methods;
+}
+
 Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
-                   const unzip::RunResult& run) {
+                   const unzip::RunResult& run, const std::vector<std::string>& methods) {
     const auto& failures = reader.Failures();
     if (failures.empty() && run.Clean()) return SoundTestMessage(reader.Files());
     size_t members = 0;
@@ -125,7 +146,7 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
     std::string details;
     const bool many = failures.size() > kListedFailures;
     for (size_t i = 0; i < failures.size(); ++i) {
-        const std::string line = FailureLine(failures[i]);
+        const std::string line = FailureLine(failures[i], i < methods.size() ? methods[i] : "");
         if (i < kListedFailures) text += line;
         if (many) details += line.substr(1);
     }
@@ -137,6 +158,12 @@ Message TestReport(const std::string& archivePath, const unzip::TestLineReader& 
             QCoreApplication::translate("engine::Test", " ... and %1 more (Show Details...)\n"),
             {util::FormatCount(static_cast<uint32_t>(more))});
     }
+    // Once, for every member another program could unpack.
+    for (const std::string& method : methods)
+        if (const std::string hint = unzip::SevenZipHint(method); !hint.empty()) {
+            text += hint;
+            break;
+        }
     text += "\n";
     if (run.waited && run.termCode == 0 && run.exitCode != 0)
         text += unzip::UnzipExitText(archivePath, run.exitCode);
@@ -234,7 +261,8 @@ JobResult TestJob::Run(JobContext& ctx) {
         return result;
     }
     if (!run.started) return result;  // the start's failure has been shown
-    ctx.Show(TestReport(in_.archivePath, reader, run));
+    ctx.Show(TestReport(in_.archivePath, reader, run,
+                        SkippedMethods(ctx.Children(), in_.archivePath, reader.Failures())));
     result.ok = run.Clean() && reader.Failures().empty();
     return result;
 }

@@ -44,9 +44,10 @@ std::string TestedCountText(int files);
 Message SoundTestMessage(int files);
 // The box that ends a test that ran to its end: the count when all is well, else the
 // failures (the first kListedFailures in the text, all of them in the details) and UnZip's
-// exit explanation.
+// exit explanation. `methods` gives, failure by failure, the compression method in words
+// of a member UnZip cannot unpack (empty for other failures).
 inline constexpr size_t kListedFailures = 10;
 Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
-                   const unzip::RunResult& run);
+                   const unzip::RunResult& run, const std::vector<std::string>& methods = {});
 
 }  // namespace engine

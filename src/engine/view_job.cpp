@@ -7,6 +7,7 @@
 #include "unzip/archive_link.h"
 #include "unzip/args.h"
 #include "unzip/member_failures.h"
+#include "unzip/methods.h"
 #include "unzip/runner.h"
 #include "util/paths.h"
 #include "util/translation.h"
@@ -22,6 +23,18 @@ void RemoveViewFolder(const std::string& viewFolder) {
 ViewJob::~ViewJob() {
     unzip::Wipe(in_.password);
 }
+
+namespace {
+// The member's box when its method is one UnZip cannot unpack: true when shown.
+bool NameUnpackable(JobContext& ctx, const std::string& archivePath, const std::string& member) {
+    const std::string method = unzip::LookUpMethod(ctx.Children(), archivePath, member);
+    if (method.empty()) return false;
+    const bool aes = method == "AES";
+    ctx.Show(ErrorMessage(unzip::FailureText(
+        {member, aes ? unzip::FailureKind::Aes : unzip::FailureKind::Unsupported, {}, method})));
+    return true;
+}
+}  // namespace
 
 JobResult ViewJob::Run(JobContext& ctx) {
     JobResult result;
@@ -62,10 +75,14 @@ JobResult ViewJob::Run(JobContext& ctx) {
     const bool written = files.size() == 1;
     for (unzip::MemberFailure& f : failed) {
         answers.Explain(f);
+        unzip::LearnMethod(ctx.Children(), in_.archivePath, f);
         ctx.Show(ErrorMessage(unzip::FailureText(f)));
     }
     if (!t.endlessMember.empty()) ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));
-    const bool explained = !failed.empty() || !t.endlessMember.empty();
+    bool explained = !failed.empty() || !t.endlessMember.empty();
+    // Quiet, UnZip names no member it cannot unpack: its exit code says one was skipped.
+    if (run.waited && run.exitCode == 81 && !explained)
+        explained = NameUnpackable(ctx, in_.archivePath, in_.memberPath);
     // A warning (exit 1) about a copy that was written is about its name only, such as
     // DOS separators: the view itself succeeded.
     if (run.waited && run.exitCode != 0 && !(run.exitCode == 1 && written) && !explained)

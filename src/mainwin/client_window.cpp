@@ -19,7 +19,6 @@
 #include "dialogs/open_dialog.h"
 #include "engine/run_owner.h"
 #include "look/error_box.h"
-#include "util/translation.h"
 #include "mainwin/archive_password.h"
 #include "mainwin/archive_test.h"
 #include "mainwin/code_page_menu.h"
@@ -37,6 +36,7 @@
 #include "state/program.h"
 #include "util/display_text.h"
 #include "util/paths.h"
+#include "util/translation.h"
 
 using state::ProgramName;
 
@@ -130,7 +130,10 @@ void ClientWindow::SetBusy(bool busy) {
 }
 
 std::vector<std::string> ClientWindow::TemporaryFiles() const {
-    return {archive_.ViewCopyPath, archive_.CommentFile, archive_.PasswordListFile};
+    std::vector<std::string> files{archive_.ViewCopyPath, archive_.CommentFile,
+                                   archive_.PasswordListFile};
+    files.insert(files.end(), archive_.MadeCopies.begin(), archive_.MadeCopies.end());
+    return files;
 }
 
 void ClientWindow::BuildMenu() {

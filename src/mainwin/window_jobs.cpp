@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <utility>
 
+#include "desktop/box_style.h"
+#include "desktop/message_box.h"
 #include "engine/encryption_job.h"
 #include "engine/extract_job.h"
 #include "engine/open_job.h"
+#include "engine/repair_job.h"
 #include "engine/run_owner.h"
 #include "engine/view_job.h"
 #include "look/error_box.h"
@@ -18,6 +22,10 @@
 #include "mainwin/work_folder.h"
 #include "unzip/editor.h"
 #include "util/display_text.h"
+#include "util/numbers.h"
+#include "util/paths.h"
+#include "util/text.h"
+#include "util/translation.h"
 
 namespace mainwin {
 
@@ -50,8 +58,9 @@ bool WindowJobs::Running() const {
 
 bool WindowJobs::Start(std::unique_ptr<engine::Job> job,
                        std::function<void(const engine::JobResult&)> done) {
-    return runs_->Start(std::move(job),
-                        std::make_unique<WindowSink>(parts_, archive_, settings_, std::move(done)));
+    auto sink = std::make_unique<WindowSink>(parts_, archive_, settings_, std::move(done));
+    sink->SetOfferTaken([this](engine::Offer offer) { offerTaken_ = offer; });
+    return runs_->Start(std::move(job), std::move(sink));
 }
 
 bool WindowJobs::StartJob(std::unique_ptr<engine::Job> job,
@@ -83,6 +92,8 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
     UseRememberedCodePage(*parts_.container, settings_.CodePages, settings_.RecallList, path);
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
                  [this, path](const engine::JobResult& r) {
+                     const engine::Offer offer = std::exchange(offerTaken_, engine::Offer::None);
+                     const std::string repairedFrom = std::exchange(repairedFrom_, {});
                      // A refused archive leaves the one shown before, in its own page.
                      if (!r.ok)
                          UseRememberedCodePage(*parts_.container, settings_.CodePages,
@@ -97,9 +108,53 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
                          ClearFirstSelection(parts_.container);
                          SetArchiveTitle(parts_.owner->window(), path);
                          recall_.Add(path);
+                         if (!repairedFrom.empty())
+                             ShowRecovered(parts_.owner, repairedFrom, path, r.entries);
+                     }
+                     // The repair goes first; a relisting that waits follows it.
+                     if (offer == engine::Offer::RepairCopy && !r.stopped) OfferRepair(path);
+                     AfterJob();
+                 });
+}
+
+void WindowJobs::OfferRepair(const std::string& path) {
+    if (!EnsureWorkDir(parts_.owner, paths_)) return;
+    engine::RepairInput in;
+    in.work = engine::RepairWork::Repair;
+    in.archivePath = path;
+    in.copyPath = engine::RepairedCopyPath(path, paths_.WorkDir);
+    StartRepair(std::move(in));
+}
+
+bool WindowJobs::StartRepair(engine::RepairInput in,
+                             std::function<void(const std::string& copy)> open) {
+    const bool repair = in.work == engine::RepairWork::Repair;
+    const std::string from = in.archivePath;
+    // A copy in the working folder goes with it; one beside the archive is the user's.
+    if (util::PathFolder(in.copyPath) == paths_.WorkDir) archive_.MadeCopies.push_back(in.copyPath);
+    return Start(std::make_unique<engine::RepairJob>(std::move(in)),
+                 [this, repair, from, open = std::move(open)](const engine::JobResult& r) {
+                     if (r.ok && !r.madeCopy.empty()) {
+                         if (repair) repairedFrom_ = from;
+                         if (open)
+                             open(r.madeCopy);
+                         else
+                             StartOpenJob(r.madeCopy, archive_.CommentOnOpen != 0);
                      }
                      AfterJob();
                  });
+}
+
+void ShowRecovered(QWidget* owner, const std::string& original, const std::string& copy,
+                   int members) {
+    //: A box's text after a repaired copy opened; %1 is the damaged archive, %2 the number
+    //: of members zip recovered, %3 the copy's path.
+    const std::string text = util::Fill(
+        QCoreApplication::translate("WindowJobs",
+                                    "\nRepaired a copy of:\n\"%1\"\n\n %2 members recovered "
+                                    "into:\n\"%3\"\n "),
+        {original, util::FormatCount(static_cast<uint32_t>(members < 0 ? 0 : members)), copy});
+    desktop::MessageBox(owner, util::ProgramName, text, desktop::kNoticeBox);
 }
 
 void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) {

@@ -8,6 +8,7 @@
 
 #include "dialogs/extract_dialog.h"
 #include "engine/job.h"
+#include "engine/repair_job.h"
 #include "mainwin/window_parts.h"
 #include "state/archive_state.h"
 #include "state/settings.h"
@@ -53,6 +54,10 @@ class WindowJobs {
     // follows every job. False when it cannot start (another job runs).
     bool StartJob(std::unique_ptr<engine::Job> job,
                   std::function<void(const engine::JobResult&)> done);
+    // A repaired copy or the joined parts of `in`; once made, `open` gets the copy (without
+    // one, the copy is listed at once). False when it cannot start.
+    bool StartRepair(engine::RepairInput in,
+                     std::function<void(const std::string& copy)> open = {});
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -63,6 +68,8 @@ class WindowJobs {
     bool Start(std::unique_ptr<engine::Job> job,
                std::function<void(const engine::JobResult&)> done);
     void AfterJob();
+    // The box's offer taken: a repaired copy of `path`.
+    void OfferRepair(const std::string& path);
 
     WindowParts parts_;
     state::ArchiveState& archive_;
@@ -74,6 +81,14 @@ class WindowJobs {
     engine::RunOwner* runs_;  // a child of the window
     // A mode change that arrived while a job ran: the archive is listed again afterwards.
     bool relistPending_ = false;
+    // The offer of a box the user took while a job ran: it follows the job.
+    engine::Offer offerTaken_ = engine::Offer::None;
+    // The archive whose repaired copy is being opened: its count is shown then.
+    std::string repairedFrom_;
 };
+
+// The box after a repaired copy opened: how many members zip recovered, and where.
+void ShowRecovered(QWidget* owner, const std::string& original, const std::string& copy,
+                   int members);
 
 }  // namespace mainwin

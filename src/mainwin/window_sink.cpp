@@ -9,6 +9,8 @@
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "unzip/editor.h"
+#include "util/display_text.h"
+#include "util/translation.h"
 
 namespace mainwin {
 
@@ -29,14 +31,31 @@ desktop::BoxStyle BoxStyleOf(engine::Severity severity) {
     return desktop::kErrorBox;
 }
 
-void ShowMessage(QWidget* owner, const engine::Message& m) {
+std::string OfferLabel(engine::Offer offer) {
+    switch (offer) {
+        case engine::Offer::RepairCopy:
+            //: The button of a box about a damaged archive: zip makes a repaired copy of it.
+            return util::BytesOf(QCoreApplication::translate("WindowSink", "&Repair a copy"));
+        case engine::Offer::JoinParts:
+            //: The button of a box about one part of a split archive: the parts are joined.
+            return util::BytesOf(QCoreApplication::translate("WindowSink", "&Join the parts"));
+        case engine::Offer::None:
+            break;
+    }
+    return {};
+}
+
+bool ShowMessage(QWidget* owner, const engine::Message& m) {
     if (m.tone || m.alarm) desktop::AlertTone();
     if (m.alarm) {
         std::fprintf(stderr, "\n%s", m.text.c_str());
         std::fflush(stderr);
         desktop::WarningAlarm();
     }
-    desktop::MessageBox(owner, m.caption, m.text, BoxStyleOf(m.severity), m.details);
+    const std::string action = OfferLabel(m.offer);
+    return desktop::MessageBox(owner, m.caption, m.text, BoxStyleOf(m.severity), m.details,
+                               action) == desktop::Answer::Action &&
+           !action.empty();
 }
 
 void WindowSink::Cleared() {
@@ -91,7 +110,7 @@ void WindowSink::FlushStatus() {
 void WindowSink::Show(const engine::Message& message) {
     FlushRecords();
     FlushStatus();
-    ShowMessage(parts_.owner, message);
+    if (ShowMessage(parts_.owner, message) && offerTaken_) offerTaken_(message.offer);
 }
 
 void WindowSink::OpenInEditor(const std::string& path) {

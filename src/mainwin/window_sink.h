@@ -33,6 +33,9 @@ class WindowSink : public QObject, public engine::JobSink {
     int AskChoice(const engine::Message& message, const desktop::OwnButtons& buttons) override;
     void Done(const engine::JobResult& result) override;
 
+    // Hears the offer of a box whose extra button the user pressed.
+    void SetOfferTaken(std::function<void(engine::Offer)> taken) { offerTaken_ = std::move(taken); }
+
   private:
     // Status texts come faster than anyone reads; the line is redrawn at most every few ms.
     void FlushStatus();
@@ -43,6 +46,7 @@ class WindowSink : public QObject, public engine::JobSink {
     state::ArchiveState& archive_;
     const state::Settings& settings_;
     std::function<void(const engine::JobResult&)> onDone_;
+    std::function<void(engine::Offer)> offerTaken_;
     std::string status_;
     bool statusPending_ = false;
     unzip::RecordBatch records_;
@@ -53,7 +57,9 @@ class WindowSink : public QObject, public engine::JobSink {
 // The box style of a message of this severity.
 desktop::BoxStyle BoxStyleOf(engine::Severity severity);
 // Shows a job's message as the user sees it: tones, a copy on standard error, the box
-// owned by `owner`.
-void ShowMessage(QWidget* owner, const engine::Message& message);
+// owned by `owner`, with the button of its offer; true when that button was pressed.
+bool ShowMessage(QWidget* owner, const engine::Message& message);
+// The label of the button that takes `offer` ("Repair a copy"); empty for none.
+std::string OfferLabel(engine::Offer offer);
 
 }  // namespace mainwin

@@ -28,6 +28,8 @@ const char* ButtonsName(BoxButtons buttons) {
             return "OK and Cancel";
         case BoxButtons::YesNo:
             return "Yes and No";
+        case BoxButtons::Cancel:
+            return "Cancel";
         case BoxButtons::Own:
             return "buttons of its own";
         case BoxButtons::Ok:
@@ -44,6 +46,8 @@ const char* AnswerName(Answer answer) {
             return "Yes";
         case Answer::No:
             return "No";
+        case Answer::Action:
+            return "the extra button";
         case Answer::Ok:
             break;
     }
@@ -59,6 +63,8 @@ Answer DefaultAnswer(const BoxStyle& style) {
             return second ? Answer::Cancel : Answer::Ok;
         case BoxButtons::YesNo:
             return second ? Answer::No : Answer::Yes;
+        case BoxButtons::Cancel:
+            return Answer::Cancel;
         case BoxButtons::Own:
         case BoxButtons::Ok:
             break;

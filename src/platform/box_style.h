@@ -10,15 +10,17 @@
 namespace platform {
 
 enum class BoxIcon { None, Question, Warning, Information, Error };
+// Cancel: only Cancel, beside the box's own extra button (an offer the user may decline).
 // Own: buttons of the box's own, given beside the style (OwnButtons).
-enum class BoxButtons { Ok, OkCancel, YesNo, Own };
+enum class BoxButtons { Ok, OkCancel, YesNo, Cancel, Own };
 // The button Enter presses; a box with one button has only the first.
 enum class DefaultButton { First, Second };
 // An owner-modal box blocks its owner window; an application-modal one every window.
 enum class BoxModality { Owner, Application };
 
 // The button the user pressed.
-enum class Answer { Ok, Cancel, Yes, No };
+// Action: the box's own extra button, such as "Repair a copy".
+enum class Answer { Ok, Cancel, Yes, No, Action };
 
 struct BoxStyle {
     BoxIcon icon = BoxIcon::None;

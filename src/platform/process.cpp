@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -69,9 +70,36 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    // The answers wait in a pipe whose write end is closed before the start: they fit its
+    // buffer, so the write never blocks, and the child reads their end after them.
+    int answers = -1;
+    if (!options.stdinText.empty()) {
+        if (options.stdinText.size() > PIPE_BUF) {
+            result.error = E2BIG;
+            return result;
+        }
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            result.error = errno;
+            return result;
+        }
+        const ssize_t written = write(fds[1], options.stdinText.data(), options.stdinText.size());
+        const int writeError = errno;
+        close(fds[1]);
+        if (written != static_cast<ssize_t>(options.stdinText.size())) {
+            close(fds[0]);
+            result.error = written < 0 ? writeError : EIO;
+            return result;
+        }
+        answers = fds[0];
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (answers >= 0)
+        posix_spawn_file_actions_adddup2(&actions, answers, 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (!options.terminal.empty()) {
         // The child leads a new session before its file actions run, so the first terminal
         // it opens (without O_NOCTTY) becomes its controlling terminal.
@@ -112,6 +140,7 @@ StartResult StartProcess(const std::string& program, const std::vector<std::stri
                                 env.empty() ? environ : env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    if (answers >= 0) close(answers);
     if (rc != 0) {
         result.error = rc;
         return result;

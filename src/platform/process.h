@@ -36,6 +36,9 @@ struct StartOptions {
     // standard error (stdoutFd and stderrFd are not used then). Standard input stays
     // /dev/null.
     std::string terminal;
+    // Not empty: the child reads these bytes on its standard input, and then its end (a
+    // program that asks questions gets its answers, and never waits for more).
+    std::string stdinText;
 };
 
 // A pseudo-terminal for one child. The master end is close-on-exec and non-blocking, and

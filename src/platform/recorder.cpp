@@ -53,14 +53,17 @@ void Recorder::Clear() {
 }
 
 Answer Recorder::RecordBox(const std::string& caption, const std::string& text,
-                           const BoxStyle& style, const std::string& details) {
+                           const BoxStyle& style, const std::string& details,
+                           const std::string& action) {
     std::lock_guard lock(mutex_);
     Answer answer = DefaultAnswer(style);
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
     }
-    Event e{EventKind::Box, caption, text, style, {}, answer, details, {}, -1};
+    // A box without an extra button cannot be answered with one.
+    if (answer == Answer::Action && action.empty()) answer = DefaultAnswer(style);
+    Event e{EventKind::Box, caption, text, style, {}, answer, details, action, {}, -1};
     events_.push_back(e);
     return answer;
 }
@@ -74,7 +77,7 @@ int Recorder::RecordOwnBox(const std::string& caption, const std::string& text,
         pressed = presses_.front() == kEscape ? buttons.escapeIndex : presses_.front();
         presses_.pop_front();
     }
-    Event e{EventKind::Box, caption, text, style, {}, Answer::Ok, details, buttons, pressed};
+    Event e{EventKind::Box, caption, text, style, {}, Answer::Ok, details, {}, buttons, pressed};
     events_.push_back(e);
     return pressed;
 }

@@ -22,6 +22,7 @@ struct Event {
     std::vector<std::string> args;  // Editor: arguments
     Answer answer = Answer::Ok;     // Box: the answer given
     std::string details;            // Box: the scrollable details, if any
+    std::string action;             // Box: the label of its extra button, if any
     OwnButtons own;                 // Box of buttons of its own: them
     int pressed = -1;               // Box of buttons of its own: the index pressed
 };
@@ -44,7 +45,7 @@ class Recorder {
     // Called by the platform layer.
     // Records a box; the answer is the next one a test queued, else the default button's.
     Answer RecordBox(const std::string& caption, const std::string& text, const BoxStyle& style,
-                     const std::string& details = {});
+                     const std::string& details = {}, const std::string& action = {});
     // Records a box of buttons of its own; returns the index of the button pressed.
     int RecordOwnBox(const std::string& caption, const std::string& text, const BoxStyle& style,
                      const OwnButtons& buttons, const std::string& details = {});

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/kept_password.h"
 
@@ -18,6 +19,8 @@ struct ArchiveState {
     std::string CommentFile;
     std::string PasswordListFile;
     std::string ViewCopyPath;
+    // Archives repaired or joined into the working folder.
+    std::vector<std::string> MadeCopies;
     // The folder the last extraction went to, with a trailing '/'.
     std::string ExtractTarget;
     // The status line's totals of the last listing that gave them.

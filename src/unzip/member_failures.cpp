@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "unzip/methods.h"
 #include "util/text.h"
 #include "util/translation.h"
 
@@ -52,6 +53,7 @@ std::optional<MemberFailure> Skipping(std::string_view rest) {
         if (f.member.empty()) continue;
         f.kind = r.kind;
         f.detail = Trimmed(rest.substr(at));
+        if (f.kind == FailureKind::Unsupported) f.method = UnpackableMethodOf(f.detail);
         return f;
     }
     // Another reason: the name and the reason are parted by two blanks or more.
@@ -62,6 +64,7 @@ std::optional<MemberFailure> Skipping(std::string_view rest) {
     f.kind = FailureKind::Unsupported;
     f.detail = Trimmed(rest.substr(gap));
     if (f.detail.empty()) return std::nullopt;
+    f.method = UnpackableMethodOf(f.detail);
     return f;
 }
 
@@ -110,6 +113,14 @@ bool CutBadCrcTail(std::string& name) {
     return !name.empty();
 }
 
+void LearnMethod(platform::ChildSet& children, const std::string& archivePath,
+                 MemberFailure& failure) {
+    if (failure.kind != FailureKind::Unsupported) return;
+    if (failure.method.empty() && NeedsNewerVersion(failure.detail))
+        failure.method = LookUpMethod(children, archivePath, failure.member);
+    if (failure.method == "AES") failure.kind = FailureKind::Aes;
+}
+
 std::string FailureText(const MemberFailure& f) {
     const std::string& member = f.member;
     switch (f.kind) {
@@ -147,6 +158,13 @@ std::string FailureText(const MemberFailure& f) {
                                   "UnZip 6.0 cannot decrypt.\n "),
                               {member});
         case FailureKind::Unsupported:
+            if (!f.method.empty())
+                //: A box's text; %1 is the member's name, %2 says how it is compressed and that
+                //: UnZip cannot unpack it, %3 a line that may suggest another program.
+                return util::Fill(
+                    QCoreApplication::translate("unzip::MemberFailure",
+                                                "\nCannot extract:\n \"%1\"\n It is %2.\n%3 "),
+                    {member, CannotUnpackWords(f.method), SevenZipHint(f.method)});
             //: A box's text; %1 is the member's name, %2 UnZip's own words about it.
             return util::Fill(
                 QCoreApplication::translate("unzip::MemberFailure",

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/process.h"
+
 namespace unzip {
 
 enum class FailureKind {
@@ -23,6 +25,7 @@ struct MemberFailure {
     std::string member;  // as UnZip named it
     FailureKind kind = FailureKind::Unsupported;
     std::string detail;  // UnZip's own reason, where it gave one
+    std::string method;  // Unsupported: the compression method in words, once known
 };
 
 // Reads UnZip's lines about failing members. One reader per run: a "checkdir error" and
@@ -39,6 +42,11 @@ class FailureReader {
 // Splits a tail " bad CRC 1234abcd  (should be 5678ef90)" off an extraction line's name:
 // true when there was one.
 bool CutBadCrcTail(std::string& name);
+
+// Gives an unsupported member's failure its compression method when UnZip named only the
+// version it needs: zipinfo is asked (a run of unzip -Z). An AES member becomes one.
+void LearnMethod(platform::ChildSet& children, const std::string& archivePath,
+                 MemberFailure& failure);
 
 // The box text naming the member and saying why it was not extracted.
 std::string FailureText(const MemberFailure& failure);

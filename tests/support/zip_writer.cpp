@@ -71,9 +71,9 @@ void WriteZip(const std::string& path, const std::vector<ZipMember>& members) {
         const auto nameSize = static_cast<uint32_t>(m.name.size());
         const auto offset = static_cast<uint32_t>(out.size());
         Le(out, 0x04034b50u, 4);
-        Le(out, 20, 2);  // version needed
+        Le(out, m.versionNeeded, 2);
         Le(out, flags, 2);
-        Le(out, 0, 2);  // stored
+        Le(out, m.method, 2);
         Le(out, kDosTime, 2);
         Le(out, kDosDate, 2);
         Le(out, crc, 4);
@@ -85,9 +85,9 @@ void WriteZip(const std::string& path, const std::vector<ZipMember>& members) {
 
         Le(central, 0x02014b50u, 4);
         Le(central, (static_cast<uint32_t>(m.host) << 8) | 20u, 2);  // version made by
-        Le(central, 20, 2);
+        Le(central, m.versionNeeded, 2);
         Le(central, flags, 2);
-        Le(central, 0, 2);
+        Le(central, m.method, 2);
         Le(central, kDosTime, 2);
         Le(central, kDosDate, 2);
         Le(central, crc, 4);

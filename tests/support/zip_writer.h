@@ -1,6 +1,6 @@
 // Archives written byte for byte, for names that `zip` never writes: a chosen host system
 // ("version made by") and the UTF-8 flag, with the name's bytes exactly as given; a member
-// may be encrypted with the traditional PKWARE scheme.
+// may be encrypted with the traditional PKWARE scheme, or claim another compression method.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,10 @@ struct ZipMember {
     ZipHost host = ZipHost::Unix;
     bool utf8 = false;          // general-purpose flag bit 11
     std::string password = {};  // not empty: the data encrypted with it (flag bit 0)
+    // The method the headers name; the data are written as given all the same (a member
+    // of a method UnZip cannot unpack needs no real data to be refused).
+    uint16_t method = 0;
+    uint16_t versionNeeded = 20;
 };
 
 // A stored (uncompressed) archive: local headers, central directory, end record.

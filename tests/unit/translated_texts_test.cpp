@@ -150,7 +150,7 @@ TEST(TranslatedTexts, EveryTextOfTheEngineComesFromTheTranslation) {
                              FailureKind::NoPassword, FailureKind::NeedsPassword, FailureKind::Aes,
                              FailureKind::Unsupported, FailureKind::BadCrc, FailureKind::BadData}) {
         for (const char* detail : {"", "its reason"}) {
-            const std::string text = unzip::FailureText({"a.txt", kind, detail});
+            const std::string text = unzip::FailureText({"a.txt", kind, detail, {}});
             EXPECT_EQ(text.front(), '[') << text;
             EXPECT_EQ(text.back(), ']') << text;
         }

@@ -208,3 +208,63 @@ TEST(MessageBoxOnScreen, ARecorderTakesTheBoxInsteadOfTheScreen) {
     EXPECT_EQ(boxes[0].answer, Answer::No);
     EXPECT_EQ(boxes[0].details, "the list");
 }
+
+// An offer's box: its extra button reads its label (also aloud), a click on it answers
+// Action; Cancel, Escape and Enter decline. The recorder keeps the label and gives Action
+// only to a box that has the button.
+TEST(MessageBoxOnScreen, AnOfferHasItsOwnButtonBesideCancel) {
+    QWidget owner;
+    owner.show();
+    const struct {
+        const char* what;
+        bool clickAction;
+        Qt::Key key;
+        Answer answer;
+    } cases[] = {
+        {"taken", true, Qt::Key_unknown, Answer::Action},
+        {"Escape", false, Qt::Key_Escape, Answer::Cancel},
+        {"Enter", false, Qt::Key_Return, Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::RecorderScope screen(nullptr);
+        QString label, spoken;
+        QMessageBox::StandardButtons buttons;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            poll.stop();
+            buttons = box->standardButtons();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::ActionRole) {
+                    label = b->text();
+                    spoken = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+                    if (c.clickAction) b->click();
+                }
+            if (!c.clickAction) {
+                QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+                QApplication::sendEvent(box, &press);
+            }
+        });
+        poll.start(10);
+        EXPECT_EQ(desktop::MessageBox(&owner, "Corvane", "\nDamaged.\n ", desktop::kOfferBox,
+                                      std::string(), "&Repair a copy"),
+                  c.answer);
+        EXPECT_EQ(label, "&Repair a copy");
+        EXPECT_EQ(spoken, "Repair a copy");
+        EXPECT_EQ(buttons, QMessageBox::Cancel);
+    }
+    platform::Recorder rec;
+    const platform::RecorderScope recording(&rec);
+    rec.QueueAnswer(Answer::Action);
+    rec.QueueAnswer(Answer::Action);
+    EXPECT_EQ(
+        desktop::MessageBox(nullptr, "Corvane", "a", desktop::kOfferBox, std::string(), "&Join"),
+        Answer::Action);
+    EXPECT_EQ(desktop::MessageBox(nullptr, "Corvane", "b", desktop::kErrorBox), Answer::Ok);
+    const auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].action, "&Join");
+    EXPECT_TRUE(boxes[1].action.empty());
+}

@@ -230,6 +230,10 @@ TEST_F(Soak, OpensLeaveNothingBehind) {
         // AddressSanitizer holds freed memory back in its quarantine, so resident memory says
         // nothing here; its leak check at the end says what was never freed.
 #endif
+        // Left running, Qt's painting threads would hold one descriptor each: never more
+        // than the most threads its pool keeps.
+        EXPECT_LE(s.pooledFds, QThreadPool::globalInstance()->maxThreadCount())
+            << "after " << s.opens << " opens";
         EXPECT_EQ(s.open.size(), tenth.open.size())
             << "descriptors left open after " << s.opens << " opens, against the tenth:\n"
             << Difference(tenth.open, s.open);

@@ -288,6 +288,24 @@ Error starting ListZip thread.</source>
         <translation>
 Error al iniciar el listado del archivo.</translation>
     </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is one of %2 parts of a split file.
+ Join the parts to open the archive they make.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the file opened, %2 the number of parts found.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:
+&quot;%1&quot;
+ is one part of an archive split into parts, which UnZip cannot read as they are.
+ Join the parts to open the archive they make.
+ </source>
+        <extracomment>A box&apos;s text; %1 is the file opened, one part of a set made by zip -s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -414,6 +432,30 @@ Extract selected thread!
 Extract all thread!</source>
         <translation>
 ¡No se pudo iniciar la extracción de todos los archivos!</translation>
+    </message>
+    <message>
+        <source>
+Repaired a copy of:
+&quot;%1&quot;
+
+ %2 members recovered into:
+&quot;%3&quot;
+ </source>
+        <extracomment>A box&apos;s text after a repaired copy opened; %1 is the damaged archive, %2 the number of members zip recovered, %3 the copy&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowSink</name>
+    <message>
+        <source>&amp;Repair a copy</source>
+        <extracomment>The button of a box about a damaged archive: zip makes a repaired copy of it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join the parts</source>
+        <extracomment>The button of a box about one part of a split archive: the parts are joined.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -710,6 +752,71 @@ UnZip seguía pidiendo la contraseña de
     </message>
 </context>
 <context>
+    <name>engine::KeptFiles</name>
+    <message>
+        <source>
+This file was already in
+ &quot;%1&quot;
+ and was kept as it was:
+</source>
+        <extracomment>A box&apos;s text, before the name of one file an extraction left as it was; %1 is the folder extracted into.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+%1 files were already in
+ &quot;%2&quot;
+ and were kept as they were:
+</source>
+        <extracomment>A box&apos;s text, before the names of the files an extraction left as they were; %1 is their number, %2 the folder extracted into.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more, all named under Show Details.
+</source>
+        <extracomment>A box&apos;s text after the first ten names; %1 is how many more files there are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Keep both puts each new copy beside the old file as &quot;name (2)&quot;.
+Replace puts the new copies in the old files&apos; places.
+Leave drops the new copies.
+ </source>
+        <extracomment>The end of the box&apos;s text: what each of its buttons does with the archive&apos;s copies.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <extracomment>A button of the box about files kept as they were: both the old file and the archive&apos;s copy stay, the copy under a numbered name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <extracomment>A button of the box about files kept as they were: the archive&apos;s copies replace them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <extracomment>A button of the box about files kept as they were: the archive&apos;s copies are dropped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Not replaced:
+ &quot;%1&quot;
+ A folder of that name is in its place.
+ </source>
+        <extracomment>A box&apos;s text; %1 is a file an extraction was to put in place of the old one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>engine::Listing</name>
     <message>
         <source>  Stopped: %1 files listed</source>
@@ -746,6 +853,107 @@ No se pudo abrir el archivo del listado.
         <translation>Error al acceder a: 
 «%1»
  </translation>
+    </message>
+</context>
+<context>
+    <name>engine::Repair</name>
+    <message>
+        <source>  Repairing a copy of &quot;%1&quot;</source>
+        <extracomment>The status line while zip repairs an archive; %1 is its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Joining the parts of &quot;%1&quot;</source>
+        <extracomment>The status line while the parts of a split archive are joined; %1 is the part opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Repair stopped</source>
+        <extracomment>The status line after the user stopped a repair.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Joining stopped</source>
+        <extracomment>The status line after the user stopped the joining of parts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot repair:
+&quot;%1&quot;
+</source>
+        <extracomment>A box&apos;s first lines, followed by the reason; %1 is the archive&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot join the parts of:
+&quot;%1&quot;
+</source>
+        <extracomment>A box&apos;s first lines, followed by the reason; %1 is the set&apos;s last part.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Repairing an archive or joining its parts needs the program zip (Info-ZIP Zip), which is not installed.
+ Install the package &quot;zip&quot; and try again.
+ </source>
+        <extracomment>A box&apos;s text: repairing and joining archives is done by the program zip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ... and %1 more
+</source>
+        <extracomment>The last line of a long list of missing parts; %1 is the number not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot join the parts of:
+&quot;%1&quot;
+ These parts are missing:
+%2 </source>
+        <extracomment>A box&apos;s text; %1 is the part opened, %2 the list of the parts not found, one a line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zip asked for the part &quot;%1&quot;, which is not there.
+ </source>
+        <extracomment>Why zip could not finish: %1 is a part of a split set that is not there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zip had not finished after %1 s and was stopped.
+ </source>
+        <extracomment>Why zip could not finish: %1 is the number of seconds it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zip made a joined copy shorter than the parts: some members span too many parts for this zip.
+ </source>
+        <extracomment>Why a join failed: zip made a copy with far fewer bytes than the parts hold.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zip: %1
+ </source>
+        <extracomment>Why zip could not finish: %1 is zip&apos;s own last words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> zip found no member it could recover.
+ </source>
+        <extracomment>Why a repair made nothing: zip found no member in the archive&apos;s bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Cannot join the parts of:
+&quot;%1&quot;
+ &quot;%2&quot;: %3 (rc = %4)
+ </source>
+        <extracomment>A box&apos;s text; %1 is the part opened, %2 the file that could not be read or written, %3 the system&apos;s reason and %4 its number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,6 +1035,11 @@ Se detectaron errores en %1 de %2 archivos:
         <translation>UnZip terminó por la señal %1
 
 </translation>
+    </message>
+    <message>
+        <source>encrypted with AES, which UnZip 6.0 cannot decrypt</source>
+        <extracomment>Why a member was not tested, in the list of failures.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1387,29 @@ No extraído:
  Sus datos comprimidos están dañados o incompletos.
  </translation>
     </message>
+    <message>
+        <source>
+Cannot extract:
+ &quot;%1&quot;
+ It is %2.
+%3 </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 says how it is compressed and that UnZip cannot unpack it, %3 a line that may suggest another program.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Methods</name>
+    <message>
+        <source>compressed with %1, which UnZip 6.0 cannot unpack</source>
+        <extracomment>Why a member was not unpacked; %1 is a compression method, such as LZMA.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 7z x (from the package p7zip-full) can extract it.
+</source>
+        <extracomment>The line that suggests another program for members UnZip cannot unpack.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>unzip::Password</name>
@@ -1268,6 +1504,19 @@ No se puede esperar a unzip: %1 (código de retorno = %2)
         <source>  %1 file, %2 bytes uncompressed, %3 bytes compressed:  %4</source>
         <extracomment>The status line after a listing of one file; %1 is that number, %2 and %3 the bytes uncompressed and compressed, %4 the ratio.</extracomment>
         <translation>  %1 archivo, %2 bytes sin comprimir, %3 bytes comprimidos:  %4</translation>
+    </message>
+</context>
+<context>
+    <name>unzip::Zip</name>
+    <message>
+        <source>Cannot start zip</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the output of zip</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,11 @@ Fehler beim Starten der Auflistung.</translation>
  Join the parts to open the archive they make.
  </source>
         <extracomment>A box&apos;s text; %1 is the file opened, %2 the number of parts found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei:
+„%1“
+ ist einer von %2 Teilen einer aufgeteilten Datei.
+ Fügen Sie die Teile zusammen, um das Archiv zu öffnen, das sie bilden.
+ </translation>
     </message>
     <message>
         <source>File:
@@ -304,7 +308,11 @@ Fehler beim Starten der Auflistung.</translation>
  Join the parts to open the archive they make.
  </source>
         <extracomment>A box&apos;s text; %1 is the file opened, one part of a set made by zip -s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei:
+„%1“
+ ist ein Teil eines aufgeteilten Archivs, dessen Teile UnZip so nicht lesen kann.
+ Fügen Sie die Teile zusammen, um das Archiv zu öffnen, das sie bilden.
+ </translation>
     </message>
 </context>
 <context>
@@ -442,7 +450,13 @@ Repaired a copy of:
 &quot;%3&quot;
  </source>
         <extracomment>A box&apos;s text after a repaired copy opened; %1 is the damaged archive, %2 the number of members zip recovered, %3 the copy&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Reparierte Kopie von:
+„%1“
+
+ %2 Einträge wiederhergestellt in:
+„%3“
+ </translation>
     </message>
 </context>
 <context>
@@ -450,12 +464,12 @@ Repaired a copy of:
     <message>
         <source>&amp;Repair a copy</source>
         <extracomment>The button of a box about a damaged archive: zip makes a repaired copy of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopie &amp;reparieren</translation>
     </message>
     <message>
         <source>&amp;Join the parts</source>
         <extracomment>The button of a box about one part of a split archive: the parts are joined.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teile &amp;zusammenfügen</translation>
     </message>
 </context>
 <context>
@@ -760,7 +774,11 @@ This file was already in
  and was kept as it was:
 </source>
         <extracomment>A box&apos;s text, before the name of one file an extraction left as it was; %1 is the folder extracted into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Diese Datei war schon vorhanden in
+ „%1“
+ und wurde unverändert belassen:
+</translation>
     </message>
     <message>
         <source>
@@ -769,13 +787,18 @@ This file was already in
  and were kept as they were:
 </source>
         <extracomment>A box&apos;s text, before the names of the files an extraction left as they were; %1 is their number, %2 the folder extracted into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 Dateien waren schon vorhanden in
+ „%2“
+ und wurden unverändert belassen:
+</translation>
     </message>
     <message>
         <source> and %1 more, all named under Show Details.
 </source>
         <extracomment>A box&apos;s text after the first ten names; %1 is how many more files there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> und %1 weitere; alle Namen stehen unter „Details einblenden“.
+</translation>
     </message>
     <message>
         <source>
@@ -784,22 +807,26 @@ Replace puts the new copies in the old files&apos; places.
 Leave drops the new copies.
  </source>
         <extracomment>The end of the box&apos;s text: what each of its buttons does with the archive&apos;s copies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+„Beide behalten“ legt jede neue Kopie als „Name (2)“ neben die alte Datei.
+„Ersetzen“ setzt die neuen Kopien an die Stelle der alten Dateien.
+„Belassen“ verwirft die neuen Kopien.
+ </translation>
     </message>
     <message>
         <source>Keep both</source>
         <extracomment>A button of the box about files kept as they were: both the old file and the archive&apos;s copy stay, the copy under a numbered name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Replace</source>
         <extracomment>A button of the box about files kept as they were: the archive&apos;s copies replace them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>A button of the box about files kept as they were: the archive&apos;s copies are dropped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Belassen</translation>
     </message>
     <message>
         <source>
@@ -808,12 +835,16 @@ Not replaced:
  A folder of that name is in its place.
  </source>
         <extracomment>A box&apos;s text; %1 is a file an extraction was to put in place of the old one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Nicht ersetzt:
+ „%1“
+ An seiner Stelle befindet sich ein Ordner mit diesem Namen.
+ </translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -860,22 +891,22 @@ Fehler beim Öffnen der Listendatei.
     <message>
         <source>  Repairing a copy of &quot;%1&quot;</source>
         <extracomment>The status line while zip repairs an archive; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Eine Kopie von „%1“ wird repariert</translation>
     </message>
     <message>
         <source>  Joining the parts of &quot;%1&quot;</source>
         <extracomment>The status line while the parts of a split archive are joined; %1 is the part opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Die Teile von „%1“ werden zusammengefügt</translation>
     </message>
     <message>
         <source>  Repair stopped</source>
         <extracomment>The status line after the user stopped a repair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Reparatur abgebrochen</translation>
     </message>
     <message>
         <source>  Joining stopped</source>
         <extracomment>The status line after the user stopped the joining of parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Zusammenfügen abgebrochen</translation>
     </message>
     <message>
         <source>
@@ -883,7 +914,10 @@ Cannot repair:
 &quot;%1&quot;
 </source>
         <extracomment>A box&apos;s first lines, followed by the reason; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Reparatur nicht möglich:
+„%1“
+</translation>
     </message>
     <message>
         <source>
@@ -891,7 +925,10 @@ Cannot join the parts of:
 &quot;%1&quot;
 </source>
         <extracomment>A box&apos;s first lines, followed by the reason; %1 is the set&apos;s last part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Zusammenfügen der Teile nicht möglich:
+„%1“
+</translation>
     </message>
     <message>
         <source>
@@ -899,13 +936,17 @@ Repairing an archive or joining its parts needs the program zip (Info-ZIP Zip), 
  Install the package &quot;zip&quot; and try again.
  </source>
         <extracomment>A box&apos;s text: repairing and joining archives is done by the program zip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Zum Reparieren eines Archivs oder Zusammenfügen seiner Teile wird das Programm zip (Info-ZIP Zip) benötigt, das nicht installiert ist.
+ Installieren Sie das Paket „zip“ und versuchen Sie es erneut.
+ </translation>
     </message>
     <message>
         <source> ... and %1 more
 </source>
         <extracomment>The last line of a long list of missing parts; %1 is the number not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ... und %1 weitere
+</translation>
     </message>
     <message>
         <source>
@@ -914,37 +955,46 @@ Cannot join the parts of:
  These parts are missing:
 %2 </source>
         <extracomment>A box&apos;s text; %1 is the part opened, %2 the list of the parts not found, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Zusammenfügen der Teile nicht möglich:
+„%1“
+ Diese Teile fehlen:
+%2 </translation>
     </message>
     <message>
         <source> zip asked for the part &quot;%1&quot;, which is not there.
  </source>
         <extracomment>Why zip could not finish: %1 is a part of a split set that is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip verlangte den Teil „%1“, der nicht vorhanden ist.
+ </translation>
     </message>
     <message>
         <source> zip had not finished after %1 s and was stopped.
  </source>
         <extracomment>Why zip could not finish: %1 is the number of seconds it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip war nach %1 s nicht fertig und wurde beendet.
+ </translation>
     </message>
     <message>
         <source> zip made a joined copy shorter than the parts: some members span too many parts for this zip.
  </source>
         <extracomment>Why a join failed: zip made a copy with far fewer bytes than the parts hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip hat eine zusammengefügte Kopie erstellt, die kürzer ist als die Teile: Manche Einträge erstrecken sich über zu viele Teile für dieses zip.
+ </translation>
     </message>
     <message>
         <source> zip: %1
  </source>
         <extracomment>Why zip could not finish: %1 is zip&apos;s own last words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip: %1
+ </translation>
     </message>
     <message>
         <source> zip found no member it could recover.
  </source>
         <extracomment>Why a repair made nothing: zip found no member in the archive&apos;s bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip fand keinen Eintrag, den es wiederherstellen konnte.
+ </translation>
     </message>
     <message>
         <source>
@@ -953,7 +1003,11 @@ Cannot join the parts of:
  &quot;%2&quot;: %3 (rc = %4)
  </source>
         <extracomment>A box&apos;s text; %1 is the part opened, %2 the file that could not be read or written, %3 the system&apos;s reason and %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Zusammenfügen der Teile nicht möglich:
+„%1“
+ „%2“: %3 (rc = %4)
+ </translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1093,7 @@ Fehler in %1 von %2 Dateien gefunden:
     <message>
         <source>encrypted with AES, which UnZip 6.0 cannot decrypt</source>
         <extracomment>Why a member was not tested, in the list of failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mit AES verschlüsselt, das UnZip 6.0 nicht entschlüsseln kann</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1448,11 @@ Cannot extract:
  It is %2.
 %3 </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 says how it is compressed and that UnZip cannot unpack it, %3 a line that may suggest another program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Entpacken nicht möglich:
+ „%1“
+ Der Eintrag ist %2.
+%3 </translation>
     </message>
 </context>
 <context>
@@ -1402,13 +1460,14 @@ Cannot extract:
     <message>
         <source>compressed with %1, which UnZip 6.0 cannot unpack</source>
         <extracomment>Why a member was not unpacked; %1 is a compression method, such as LZMA.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mit %1 komprimiert, das UnZip 6.0 nicht entpacken kann</translation>
     </message>
     <message>
         <source> 7z x (from the package p7zip-full) can extract it.
 </source>
         <extracomment>The line that suggests another program for members UnZip cannot unpack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 7z x (aus dem Paket p7zip-full) kann ihn entpacken.
+</translation>
     </message>
 </context>
 <context>
@@ -1511,12 +1570,12 @@ Warten auf unzip nicht möglich: %1 (Rückgabewert = %2)
     <message>
         <source>Cannot start zip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zip kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>Cannot read the output of zip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe von zip kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

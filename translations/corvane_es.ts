@@ -295,7 +295,11 @@ Error al iniciar el listado del archivo.</translation>
  Join the parts to open the archive they make.
  </source>
         <extracomment>A box&apos;s text; %1 is the file opened, %2 the number of parts found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:
+«%1»
+ es una de las %2 partes de un archivo dividido.
+ Una las partes para abrir el archivo que forman.
+ </translation>
     </message>
     <message>
         <source>File:
@@ -304,7 +308,11 @@ Error al iniciar el listado del archivo.</translation>
  Join the parts to open the archive they make.
  </source>
         <extracomment>A box&apos;s text; %1 is the file opened, one part of a set made by zip -s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:
+«%1»
+ es una parte de un archivo dividido en partes, que UnZip no puede leer tal como están.
+ Una las partes para abrir el archivo que forman.
+ </translation>
     </message>
 </context>
 <context>
@@ -442,7 +450,13 @@ Repaired a copy of:
 &quot;%3&quot;
  </source>
         <extracomment>A box&apos;s text after a repaired copy opened; %1 is the damaged archive, %2 the number of members zip recovered, %3 the copy&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Se reparó una copia de:
+«%1»
+
+ %2 elementos recuperados en:
+«%3»
+ </translation>
     </message>
 </context>
 <context>
@@ -450,12 +464,12 @@ Repaired a copy of:
     <message>
         <source>&amp;Repair a copy</source>
         <extracomment>The button of a box about a damaged archive: zip makes a repaired copy of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reparar una copia</translation>
     </message>
     <message>
         <source>&amp;Join the parts</source>
         <extracomment>The button of a box about one part of a split archive: the parts are joined.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir las partes</translation>
     </message>
 </context>
 <context>
@@ -760,7 +774,11 @@ This file was already in
  and was kept as it was:
 </source>
         <extracomment>A box&apos;s text, before the name of one file an extraction left as it was; %1 is the folder extracted into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Este archivo ya estaba en
+ «%1»
+ y se ha conservado tal como estaba:
+</translation>
     </message>
     <message>
         <source>
@@ -769,13 +787,18 @@ This file was already in
  and were kept as they were:
 </source>
         <extracomment>A box&apos;s text, before the names of the files an extraction left as they were; %1 is their number, %2 the folder extracted into.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 archivos ya estaban en
+ «%2»
+ y se han conservado tal como estaban:
+</translation>
     </message>
     <message>
         <source> and %1 more, all named under Show Details.
 </source>
         <extracomment>A box&apos;s text after the first ten names; %1 is how many more files there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> y %1 más, todos listados en Mostrar los detalles.
+</translation>
     </message>
     <message>
         <source>
@@ -784,22 +807,26 @@ Replace puts the new copies in the old files&apos; places.
 Leave drops the new copies.
  </source>
         <extracomment>The end of the box&apos;s text: what each of its buttons does with the archive&apos;s copies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Conservar ambos pone cada copia nueva junto al archivo antiguo como «nombre (2)».
+Reemplazar pone las copias nuevas en el lugar de los archivos antiguos.
+Descartar desecha las copias nuevas.
+ </translation>
     </message>
     <message>
         <source>Keep both</source>
         <extracomment>A button of the box about files kept as they were: both the old file and the archive&apos;s copy stay, the copy under a numbered name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conservar ambos</translation>
     </message>
     <message>
         <source>Replace</source>
         <extracomment>A button of the box about files kept as they were: the archive&apos;s copies replace them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Leave</source>
         <extracomment>A button of the box about files kept as they were: the archive&apos;s copies are dropped.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>
@@ -808,12 +835,16 @@ Not replaced:
  A folder of that name is in its place.
  </source>
         <extracomment>A box&apos;s text; %1 is a file an extraction was to put in place of the old one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No reemplazado:
+ «%1»
+ Hay una carpeta con ese nombre en su lugar.
+ </translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir «%1»</translation>
     </message>
 </context>
 <context>
@@ -860,22 +891,22 @@ No se pudo abrir el archivo del listado.
     <message>
         <source>  Repairing a copy of &quot;%1&quot;</source>
         <extracomment>The status line while zip repairs an archive; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Reparando una copia de «%1»</translation>
     </message>
     <message>
         <source>  Joining the parts of &quot;%1&quot;</source>
         <extracomment>The status line while the parts of a split archive are joined; %1 is the part opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Uniendo las partes de «%1»</translation>
     </message>
     <message>
         <source>  Repair stopped</source>
         <extracomment>The status line after the user stopped a repair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Reparación detenida</translation>
     </message>
     <message>
         <source>  Joining stopped</source>
         <extracomment>The status line after the user stopped the joining of parts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Unión detenida</translation>
     </message>
     <message>
         <source>
@@ -883,7 +914,10 @@ Cannot repair:
 &quot;%1&quot;
 </source>
         <extracomment>A box&apos;s first lines, followed by the reason; %1 is the archive&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No se puede reparar:
+«%1»
+</translation>
     </message>
     <message>
         <source>
@@ -891,7 +925,10 @@ Cannot join the parts of:
 &quot;%1&quot;
 </source>
         <extracomment>A box&apos;s first lines, followed by the reason; %1 is the set&apos;s last part.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No se pueden unir las partes de:
+«%1»
+</translation>
     </message>
     <message>
         <source>
@@ -899,13 +936,17 @@ Repairing an archive or joining its parts needs the program zip (Info-ZIP Zip), 
  Install the package &quot;zip&quot; and try again.
  </source>
         <extracomment>A box&apos;s text: repairing and joining archives is done by the program zip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Para reparar un archivo o unir sus partes se necesita el programa zip (Info-ZIP Zip), que no está instalado.
+ Instale el paquete «zip» y vuelva a intentarlo.
+ </translation>
     </message>
     <message>
         <source> ... and %1 more
 </source>
         <extracomment>The last line of a long list of missing parts; %1 is the number not listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ... y %1 más
+</translation>
     </message>
     <message>
         <source>
@@ -914,37 +955,46 @@ Cannot join the parts of:
  These parts are missing:
 %2 </source>
         <extracomment>A box&apos;s text; %1 is the part opened, %2 the list of the parts not found, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No se pueden unir las partes de:
+«%1»
+ Faltan estas partes:
+%2 </translation>
     </message>
     <message>
         <source> zip asked for the part &quot;%1&quot;, which is not there.
  </source>
         <extracomment>Why zip could not finish: %1 is a part of a split set that is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip pidió la parte «%1», que no se encuentra.
+ </translation>
     </message>
     <message>
         <source> zip had not finished after %1 s and was stopped.
  </source>
         <extracomment>Why zip could not finish: %1 is the number of seconds it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip no había terminado tras %1 s y se ha detenido.
+ </translation>
     </message>
     <message>
         <source> zip made a joined copy shorter than the parts: some members span too many parts for this zip.
  </source>
         <extracomment>Why a join failed: zip made a copy with far fewer bytes than the parts hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip creó una copia unida más corta que las partes: algunos elementos abarcan demasiadas partes para esta versión de zip.
+ </translation>
     </message>
     <message>
         <source> zip: %1
  </source>
         <extracomment>Why zip could not finish: %1 is zip&apos;s own last words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip: %1
+ </translation>
     </message>
     <message>
         <source> zip found no member it could recover.
  </source>
         <extracomment>Why a repair made nothing: zip found no member in the archive&apos;s bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> zip no encontró ningún elemento que pudiera recuperar.
+ </translation>
     </message>
     <message>
         <source>
@@ -953,7 +1003,11 @@ Cannot join the parts of:
  &quot;%2&quot;: %3 (rc = %4)
  </source>
         <extracomment>A box&apos;s text; %1 is the part opened, %2 the file that could not be read or written, %3 the system&apos;s reason and %4 its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No se pueden unir las partes de:
+«%1»
+ «%2»: %3 (rc = %4)
+ </translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1093,7 @@ Se detectaron errores en %1 de %2 archivos:
     <message>
         <source>encrypted with AES, which UnZip 6.0 cannot decrypt</source>
         <extracomment>Why a member was not tested, in the list of failures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cifrado con AES, que UnZip 6.0 no puede descifrar</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1448,11 @@ Cannot extract:
  It is %2.
 %3 </source>
         <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 says how it is compressed and that UnZip cannot unpack it, %3 a line that may suggest another program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+No se puede extraer:
+ «%1»
+ Está %2.
+%3 </translation>
     </message>
 </context>
 <context>
@@ -1402,13 +1460,14 @@ Cannot extract:
     <message>
         <source>compressed with %1, which UnZip 6.0 cannot unpack</source>
         <extracomment>Why a member was not unpacked; %1 is a compression method, such as LZMA.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>comprimido con %1, que UnZip 6.0 no puede descomprimir</translation>
     </message>
     <message>
         <source> 7z x (from the package p7zip-full) can extract it.
 </source>
         <extracomment>The line that suggests another program for members UnZip cannot unpack.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 7z x (del paquete p7zip-full) puede extraerlo.
+</translation>
     </message>
 </context>
 <context>
@@ -1511,12 +1570,12 @@ No se puede esperar a unzip: %1 (código de retorno = %2)
     <message>
         <source>Cannot start zip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar zip</translation>
     </message>
     <message>
         <source>Cannot read the output of zip</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la salida de zip</translation>
     </message>
 </context>
 <context>

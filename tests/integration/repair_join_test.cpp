@@ -381,7 +381,7 @@ TEST_F(RepairAndJoin, WithoutZipTheBoxSaysZipIsNeeded) {
     Open(tmp / "cut.zip");
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(Boxes().size(), 1u);
-    const std::string& text = Boxes()[0].text;
+    const std::string text = Boxes()[0].text;
     EXPECT_TRUE(Boxes()[0].action.empty());
     const std::string needed =
         "Repairing an archive or joining its parts needs the program zip (Info-ZIP Zip), which "

@@ -176,6 +176,45 @@ ChildRun RunUnzip(const unzip::Args& args) {
     return r;
 }
 
+// One UnZip run with its standard output read through a pipe by a reader that does nothing
+// else: the floor of any front end (to /dev/null UnZip pays no pipe at all).
+ChildRun RunUnzipPiped(const unzip::Args& args) {
+    std::vector<char*> argv;
+    std::string prog = "unzip";
+    argv.push_back(prog.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    ChildRun r;
+    if (pipe2(fds, O_CLOEXEC) != 0) return r;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    const double t0 = NowMs();
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, "unzip", &fa, nullptr, argv.data(), environ) == 0;
+    close(fds[1]);
+    if (started) {
+        std::vector<char> buffer(65536);
+        while (read(fds[0], buffer.data(), buffer.size()) > 0) {
+        }
+        int status = 0;
+        rusage u{};
+        while (wait4(pid, &status, 0, &u) < 0 && errno == EINTR) {
+        }
+        r.wallMs = NowMs() - t0;
+        r.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+                  (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    close(fds[0]);
+    posix_spawn_file_actions_destroy(&fa);
+    return r;
+}
+
 // ---------------------------------------------------------------- the archives
 
 struct Archive {
@@ -367,7 +406,7 @@ double CloseWindow() {
 
 struct OpenFigures {
     double corvaneMs = 0, cpuMs = 0, guiCpuMs = 0, childrenCpuMs = 0, maxGapMs = 0;
-    double commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
+    double commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0, pipedMs = 0;
     long peakKiB = 0, residentKiB = 0;
     int shown = 0;
     bool ok = true;
@@ -391,7 +430,7 @@ Seen CorvaneOpen(const Archive& a, double* childrenCpuMs = nullptr) {
 
 OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long emptyResident) {
     OpenFigures f;
-    std::vector<double> wall, cpu, guiCpu, childrenCpu, comment, listing, totals, listingCpu;
+    std::vector<double> wall, cpu, guiCpu, childrenCpu, comment, listing, totals, listingCpu, piped;
     for (int r = 0; r < repeats; ++r) {
         double children = 0;
         const Seen s = CorvaneOpen(a, &children);
@@ -413,7 +452,9 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         listing.push_back(l.wallMs);
         listingCpu.push_back(l.cpuMs);
         totals.push_back(RunUnzip(unzip::HeaderArgs(a.path)).wallMs);
+        piped.push_back(RunUnzipPiped(unzip::ListingArgs(1, a.path)).wallMs);
     }
+    f.pipedMs = Median(piped);
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
     f.guiCpuMs = Median(guiCpu);
@@ -889,28 +930,35 @@ int main(int argc, char** argv) {
     // ------------------------------------------------------------ print
     std::printf("### Open (median of 3 to 5 opens; UnZip runs each timed alone)\n\n");
     std::printf(
-        "| members | Corvane | comment -zqq | listing -lqq | totals -Zt | Corvane / listing "
-        "|\n|---|---|---|---|---|---|\n");
+        "| members | Corvane | comment -zqq | listing -lqq | totals -Zt | Corvane / listing | "
+        "listing -lqq read through a pipe | Corvane / piped listing |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
-        std::printf("| %s%s | %s ms | %s | %s | %s | %s |\n", Grouped(archives[i].files).c_str(),
-                    f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.commentMs, 1).c_str(),
+        std::printf("| %s%s | %s ms | %s | %s | %s | %s | %s | %s |\n",
+                    Grouped(archives[i].files).c_str(), f.ok ? "" : " (!)",
+                    Fixed(f.corvaneMs).c_str(), Fixed(f.commentMs, 1).c_str(),
                     Fixed(f.listingMs, 1).c_str(), Fixed(f.totalsMs, 1).c_str(),
-                    Fixed(f.corvaneMs / f.listingMs, 2).c_str());
+                    Fixed(f.corvaneMs / f.listingMs, 2).c_str(), Fixed(f.pipedMs, 1).c_str(),
+                    Fixed(f.corvaneMs / f.pipedMs, 2).c_str());
     }
     std::printf(
-        "\n| members | Corvane CPU | of it the GUI thread | its UnZip runs' CPU | listing run CPU "
-        "alone | (Corvane + runs) / listing | peak memory above the empty window | per record | "
-        "resident per record | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "\n| members | Corvane CPU | of it the GUI thread | the other threads (the reader) | its "
+        "UnZip runs' CPU | listing run CPU alone | (Corvane + runs) / listing | peak memory above "
+        "the empty window | per record | resident per record | longest GUI hold-up |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
         const int n = archives[i].files;
-        std::printf("| %s | %s ms | %s ms | %s ms | %s ms | %s | %s MiB | %s B | %s B | %s ms |\n",
-                    Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
-                    Fixed(f.childrenCpuMs).c_str(), Fixed(f.listingCpuMs).c_str(),
-                    Fixed((f.cpuMs + f.childrenCpuMs) / std::max(f.listingCpuMs, 0.001), 2).c_str(),
-                    Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
-                    Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
+        std::printf(
+            "| %s | %s ms | %s ms | %s ms | %s ms | %s ms | %s | %s MiB | %s B | %s B | %s "
+            "ms |\n",
+            Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
+            Fixed(f.cpuMs - f.guiCpuMs).c_str(), Fixed(f.childrenCpuMs).c_str(),
+            Fixed(f.listingCpuMs).c_str(),
+            Fixed((f.cpuMs + f.childrenCpuMs) / std::max(f.listingCpuMs, 0.001), 2).c_str(),
+            Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
+            Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
     }
     for (size_t i = 0; i + 1 < archives.size(); ++i)
         std::printf("%sopen %s -> %s members grows %s times", i == 0 ? "\n" : "; ",

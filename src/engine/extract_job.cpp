@@ -1,9 +1,11 @@
 #include "engine/extract_job.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/messages.h"
 #include "engine/password_answers.h"
+#include "engine/progress_feed.h"
 #include "platform/files.h"
 #include "platform/staging.h"
 #include "unzip/archive_link.h"
@@ -109,8 +111,11 @@ class Extraction {
     // skipped there for want of a password then go again in runs with a terminal of their
     // own, where UnZip asks. An archive whose password is known starts with the terminal.
     void ExtractAll(const std::vector<std::vector<std::string>>& runs);
+    // The runs' members for the progress bar: each run's number there.
+    std::vector<size_t> ProgressRuns(const std::vector<std::vector<std::string>>& runs);
     // One UnZip run into a fresh staging folder; false when none could be made.
-    bool ExtractRun(const std::vector<std::string>& run, bool terminal);
+    bool ExtractRun(const std::vector<std::string>& run, bool terminal,
+                    size_t progressRun = kNoProgressRun);
     void TakeLine(RunState& state, std::string_view line);
     void Fail(RunState& state, unzip::MemberFailure failure);
     void Damaged(RunState& state, const std::string& written, unzip::FailureKind kind);
@@ -120,12 +125,16 @@ class Extraction {
     void MoveOutOfStaging(const std::set<std::string>& skip);
     std::string CountText() const { return ExtractedCountText(count_, in_.destination); }
 
+    static constexpr size_t kNoProgressRun = static_cast<size_t>(-1);
+
     ExtractInput& in_;
     JobContext& ctx_;
     std::string destination_;  // without its trailing separators
     std::string archiveArg_;   // made once the destination is open
     int count_ = 0;
     std::vector<std::string_view> accepted_;
+    std::vector<uint32_t> acceptedIndex_;  // their places in the layout, when it is known
+    ProgressFeed progress_;
     platform::StagedDestination staged_;
     PasswordAnswers answers_;
     bool failed_ = false;  // a run that could not start, could not stage or that UnZip failed
@@ -138,6 +147,8 @@ Extraction::Extraction(ExtractInput& in, JobContext& ctx)
     : in_(in),
       ctx_(ctx),
       destination_(in.destination),
+      progress_(ctx, in.archivePath, ArchiveProgress(in.layout), ProgressReading::Work::Extraction,
+                in.progressEvery),
       answers_(ctx, in.archivePath, in.password),
       rename_([page = in.codePage](const std::string& staged) {
           const util::DiskName name = util::DiskNameOf(staged, page);
@@ -164,9 +175,12 @@ JobResult Extraction::Run() {
 
 bool Extraction::CheckGuard() {
     accepted_.reserve(in_.members.size());
+    const bool placed = in_.layout && in_.memberIndex.size() == in_.members.size();
+    if (placed) acceptedIndex_.reserve(in_.members.size());
     bool anyRefused = false;
     std::string member;
-    for (const std::string_view path : in_.members.paths) {
+    for (size_t i = 0; i < in_.members.size(); ++i) {
+        const std::string_view path = in_.members.paths[i];
         if (ctx_.Stopping()) break;
         member.assign(path);
         if (unzip::MemberLeavesDestination(member, destination_, in_.folderNames)) {
@@ -176,6 +190,7 @@ bool Extraction::CheckGuard() {
             continue;
         }
         accepted_.push_back(path);
+        if (placed) acceptedIndex_.push_back(in_.memberIndex[i]);
     }
     return !anyRefused;
 }
@@ -188,14 +203,38 @@ std::vector<std::vector<std::string>> Extraction::PlanRuns(bool anyRefused) cons
 
 void Extraction::ExtractAll(const std::vector<std::vector<std::string>>& runs) {
     const bool known = !in_.password.empty();
-    for (const std::vector<std::string>& run : runs)
-        if (ctx_.Stopping() || !ExtractRun(run, known)) break;
+    const std::vector<size_t> counted = ProgressRuns(runs);
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (ctx_.Stopping() || !ExtractRun(runs[i], known, counted[i])) break;
+    // Their bytes were counted with the run that left them.
     if (!needPassword_.empty())
         for (const std::vector<std::string>& run : SplitIntoRuns(needPassword_, in_.argBudget))
             if (ctx_.Stopping() || !ExtractRun(run, true)) break;
+    progress_.End();
 }
 
-bool Extraction::ExtractRun(const std::vector<std::string>& run, bool terminal) {
+std::vector<size_t> Extraction::ProgressRuns(const std::vector<std::vector<std::string>>& runs) {
+    std::vector<size_t> counted(runs.size(), kNoProgressRun);
+    if (progress_.Progress().Empty()) return counted;
+    if (runs.size() == 1 && runs.front().empty()) {
+        counted.front() = progress_.Progress().AddRunOfAll();
+        return counted;
+    }
+    if (acceptedIndex_.size() != accepted_.size()) return counted;
+    // The runs take the accepted members in their order, each a slice of them.
+    size_t at = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const size_t end = std::min(acceptedIndex_.size(), at + runs[i].size());
+        counted[i] = progress_.Progress().AddRun(
+            {acceptedIndex_.begin() + static_cast<std::ptrdiff_t>(at),
+             acceptedIndex_.begin() + static_cast<std::ptrdiff_t>(end)});
+        at = end;
+    }
+    return counted;
+}
+
+bool Extraction::ExtractRun(const std::vector<std::string>& run, bool terminal,
+                            size_t progressRun) {
     if (int rc = staged_.BeginRun(); rc != 0) {
         // UnZip writes into a new folder made inside the destination.
         //: What failed, in a box that goes on with the system's reason; %1 is the folder.
@@ -223,7 +262,11 @@ bool Extraction::ExtractRun(const std::vector<std::string>& run, bool terminal) 
         terminal ? unzip::PasswordFn(
                        [&](const unzip::PasswordPrompt& prompt) { return answers_.Answer(prompt); })
                  : unzip::PasswordFn(),
-        options);
+        options, [&] { progress_.Idle(); },
+        [&](pid_t pid) {
+            if (progressRun != kNoProgressRun) progress_.Started(progressRun, pid);
+        });
+    if (progressRun != kNoProgressRun) progress_.Ended(progressRun);
     const bool stopped = ctx_.Stopping();
     ExplainEnd(state, t, stopped);
     // A stopped run's last member may be half written: it never reaches the destination.

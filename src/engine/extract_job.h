@@ -4,11 +4,15 @@
 // destination; its files are then moved into place.
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/job.h"
+#include "engine/progress.h"
 #include "unzip/entry_record.h"
+#include "unzip/member_layout.h"
 #include "util/code_pages.h"
 
 namespace engine {
@@ -24,6 +28,11 @@ struct ExtractInput {
     std::string viewCopy;                              // the view copy, removed first
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
     std::string password;  // kept for the archive: UnZip's first question
+    // For the progress bar: where the archive's members lie (finished), and beside each of
+    // `members` its index there. Without them the status line's count is all there is.
+    std::shared_ptr<const unzip::MemberLayout> layout;
+    std::vector<uint32_t> memberIndex;
+    std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
 };
 
 class ExtractJob : public Job {

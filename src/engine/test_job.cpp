@@ -6,6 +6,7 @@
 #include "engine/extract_job.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
+#include "engine/progress_feed.h"
 #include "platform/files.h"
 #include "platform/read_position.h"
 #include "unzip/archive_link.h"
@@ -155,10 +156,23 @@ TestJob::~TestJob() {
     unzip::Wipe(in_.password);
 }
 
+namespace {
+
+// The bar of one pass over every member of the archive.
+std::unique_ptr<ProgressFeed> TestFeed(JobContext& ctx, const TestInput& in) {
+    auto feed = std::make_unique<ProgressFeed>(
+        ctx, in.archivePath,
+        ArchiveProgress(std::make_shared<const unzip::MemberLayout>(in.progress.Layout())),
+        ProgressReading::Work::Test, in.progressEvery);
+    feed->Progress().AddRunOfAll();
+    return feed;
+}
+
+}  // namespace
+
 TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
     unzip::TestProgress& progress = in_.progress;
-    const int64_t size = platform::FileSize(in_.archivePath);
-    progress.Finish(size > 0 ? static_cast<uint64_t>(size) : 0);
+    const std::unique_ptr<ProgressFeed> feed = TestFeed(ctx, in_);
     platform::ReadPosition position(in_.archivePath);
     pid_t child = -1;
     TestedCount count(ctx);
@@ -172,8 +186,15 @@ TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
         [&](std::string_view) { printed = true; },
         [&] {
             if (const auto at = position.Of(child)) count.Show(progress.FilesBefore(*at), false);
+            feed->Idle();
         },
-        options, [&](pid_t pid) { child = pid; });
+        options,
+        [&](pid_t pid) {
+            child = pid;
+            feed->Started(0, pid);
+        });
+    feed->Ended(0);
+    feed->End();
     if (ctx.Stopping()) {
         count.Stopped();
         return Quiet::Stopped;
@@ -187,6 +208,10 @@ TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
 
 JobResult TestJob::Run(JobContext& ctx) {
     JobResult result;
+    if (!in_.progress.Empty()) {
+        const int64_t size = platform::FileSize(in_.archivePath);
+        in_.progress.Finish(size > 0 ? static_cast<uint64_t>(size) : 0);
+    }
     // A known password is read at a terminal, which only the run member by member has.
     if (in_.password.empty() && !in_.progress.Empty()) {
         switch (QuietRun(ctx)) {
@@ -206,6 +231,7 @@ JobResult TestJob::Run(JobContext& ctx) {
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     unzip::TestLineReader reader;
     TestedCount count(ctx);
+    const std::unique_ptr<ProgressFeed> feed = TestFeed(ctx, in_);
     const std::string archiveArg = unzip::ArchiveArgument(in_.archivePath);
     answers.NewRun();
     // With a known password UnZip reads it at the run's own terminal; without one the run
@@ -221,7 +247,14 @@ JobResult TestJob::Run(JobContext& ctx) {
                              : unzip::PasswordFn([&](const unzip::PasswordPrompt& prompt) {
                                    return answers.Answer(prompt);
                                }),
-        {}, [&] { count.Show(reader.Files(), false); });
+        {},
+        [&] {
+            count.Show(reader.Files(), false);
+            feed->Idle();
+        },
+        [&](pid_t pid) { feed->Started(0, pid); });
+    feed->Ended(0);
+    feed->End();
     const unzip::RunResult& run = t.result;
     if (!t.endlessMember.empty() && !ctx.Stopping())
         ctx.Show(ErrorMessage(EndlessPasswordText(t.endlessMember)));

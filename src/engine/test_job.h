@@ -3,9 +3,11 @@
 // "No errors detected" or the failed members with UnZip's reasons and its exit code.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/job.h"
+#include "engine/progress.h"
 #include "unzip/runner.h"
 #include "unzip/test_lines.h"
 #include "unzip/test_progress.h"
@@ -22,6 +24,8 @@ struct TestInput {
     // The archive's members, for the count of a quiet run (empty: every run names its
     // members, and counts them as they go).
     unzip::TestProgress progress;
+    // How often the progress bar hears how far the run has got.
+    std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
 };
 
 class TestJob : public Job {

@@ -33,7 +33,9 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     engine::TestInput in;
     in.archivePath = path;
     in.password = archive.Password.For(path);
-    if (in.password.empty()) in.progress = ProgressOf(container.Model()->Records());
+    // A run member by member (with a password) shows the bar too.
+    in.progress = ProgressOf(container.Model()->Records());
+    in.progressEvery = jobs.ProgressEvery();
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

@@ -2,12 +2,15 @@
 // when one ends. "Busy" is a question to the one run owner, which the client window owns.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "dialogs/extract_dialog.h"
 #include "engine/job.h"
+#include "engine/progress.h"
 #include "mainwin/window_parts.h"
 #include "state/archive_state.h"
 #include "state/settings.h"
@@ -53,6 +56,9 @@ class WindowJobs {
     // follows every job. False when it cannot start (another job runs).
     bool StartJob(std::unique_ptr<engine::Job> job,
                   std::function<void(const engine::JobResult&)> done);
+    // How often a job's progress bar moves (tests make it move faster).
+    std::chrono::milliseconds ProgressEvery() const { return progressEvery_; }
+    void SetProgressEvery(std::chrono::milliseconds every) { progressEvery_ = every; }
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -63,6 +69,7 @@ class WindowJobs {
     bool Start(std::unique_ptr<engine::Job> job,
                std::function<void(const engine::JobResult&)> done);
     void AfterJob();
+    uint64_t ArchiveSize() const;
 
     WindowParts parts_;
     state::ArchiveState& archive_;
@@ -74,6 +81,7 @@ class WindowJobs {
     engine::RunOwner* runs_;  // a child of the window
     // A mode change that arrived while a job ran: the archive is listed again afterwards.
     bool relistPending_ = false;
+    std::chrono::milliseconds progressEvery_ = engine::ProgressMeter::kEvery;
 };
 
 }  // namespace mainwin

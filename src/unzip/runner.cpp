@@ -156,7 +156,8 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const std::string& archiveArg, RunTags tags, const Report& report,
                             const LineSplitter::LineFn& line, const PasswordFn& password,
                             const platform::StartOptions& options,
-                            const std::function<void()>& idle) {
+                            const std::function<void()>& idle,
+                            const std::function<void(pid_t)>& startedFn) {
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
@@ -174,6 +175,7 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
         return out;
     }
     out.result.started = true;
+    if (startedFn) startedFn(start.pid);
     LineSplitter splitter([&line](std::string_view text) {
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         line(text);
@@ -248,15 +250,15 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
 TerminalRun RunMemberLines(platform::ChildSet& children, const Args& args,
                            const std::string& archiveArg, RunTags tags, const Report& report,
                            const LineSplitter::LineFn& line, const PasswordFn& password,
-                           const platform::StartOptions& options,
-                           const std::function<void()>& idle) {
+                           const platform::StartOptions& options, const std::function<void()>& idle,
+                           const std::function<void(pid_t)>& started) {
     if (password)
         return RunWithTerminal(children, args, archiveArg, tags, report, line, password, options,
-                               idle);
+                               idle, started);
     platform::StartOptions piped = options;
     piped.stderrToStdout = true;
     TerminalRun out;
-    out.result = RunLines(children, args, tags, report, line, idle, piped);
+    out.result = RunLines(children, args, tags, report, line, idle, piped, started);
     return out;
 }
 

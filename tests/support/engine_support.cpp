@@ -44,6 +44,11 @@ void RecordingSink::OpenInEditor(const std::string& path) {
     log_.order.push_back("editor");
 }
 
+void RecordingSink::Progress(const engine::ProgressReading& reading) {
+    log_.progress.push_back(reading);
+    log_.order.push_back("progress");
+}
+
 void RecordingSink::Done(const engine::JobResult& result) {
     log_.done = result;
     log_.order.push_back("done");

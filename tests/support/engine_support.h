@@ -20,6 +20,7 @@ struct SinkLog {
     std::vector<std::string> statuses;
     std::vector<engine::Message> messages;
     std::vector<std::string> editors;
+    std::vector<engine::ProgressReading> progress;
     std::optional<engine::JobResult> done;
     // The order of everything reported: "cleared", "records", "status", "message", ...
     std::vector<std::string> order;
@@ -36,6 +37,7 @@ class RecordingSink : public engine::JobSink {
     void Status(const std::string& text) override;
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
+    void Progress(const engine::ProgressReading& reading) override;
     void Done(const engine::JobResult& result) override;
 
   private:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/job.h"
+#include "engine/member_split.h"
 #include "engine/progress.h"
 #include "unzip/runner.h"
 #include "unzip/test_lines.h"
@@ -26,6 +27,12 @@ struct TestInput {
     unzip::TestProgress progress;
     // How often the progress bar hears how far the run has got.
     std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
+    // The members' paths in the archive's order (as `progress`): with them, a quiet test
+    // splits into runs at once, as many as `split` allows on `cpus` processors (0: this
+    // machine's).
+    unzip::MemberList members;
+    SplitLimits split;
+    unsigned cpus = 0;
 };
 
 class TestJob : public Job {
@@ -37,9 +44,13 @@ class TestJob : public Job {
   private:
     enum class Quiet { Sound, Unsound, Stopped, NotStarted };
     // UnZip's quiet test, which prints nothing for a sound member: cheap for an archive of
-    // many small members. Anything but a clean, silent run is tested again member by member.
-    Quiet QuietRun(JobContext& context);
+    // many small members. It runs over the sets at once; a set whose run is anything but
+    // clean and silent is tested again member by member.
+    Quiet QuietRuns(JobContext& context, const std::vector<MemberSet>& sets);
+    // The member-by-member run, over the failing sets (all: the whole archive).
+    JobResult NamedRun(JobContext& context, const std::vector<MemberSet>& sets);
     TestInput in_;
+    std::vector<bool> failing_;  // of the quiet runs' sets
 };
 
 // "  N files tested" (one file: "file").
@@ -50,7 +61,8 @@ Message SoundTestMessage(int files);
 // failures (the first kListedFailures in the text, all of them in the details) and UnZip's
 // exit explanation.
 inline constexpr size_t kListedFailures = 10;
+// `soundElsewhere` files were tested sound by other runs.
 Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
-                   const unzip::RunResult& run);
+                   const unzip::RunResult& run, int soundElsewhere = 0);
 
 }  // namespace engine

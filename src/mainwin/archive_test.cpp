@@ -24,6 +24,20 @@ unzip::TestProgress ProgressOf(const members::EntryModel::Store& records) {
     return progress;
 }
 
+// Their paths in the same order.
+unzip::MemberList PathsOf(const members::EntryModel& model) {
+    unzip::MemberList list;
+    const members::EntryModel::Store& records = model.Records();
+    if (records.empty()) return list;
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    list.bytes = model.Bytes();
+    list.paths.resize(records.size());
+    for (const EntryRecord& r : records)
+        if (r.id - first < list.paths.size()) list.paths[r.id - first] = r.Path();
+    return list;
+}
+
 }  // namespace
 
 bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
@@ -36,6 +50,7 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     // A run member by member (with a password) shows the bar too.
     in.progress = ProgressOf(container.Model()->Records());
     in.progressEvery = jobs.ProgressEvery();
+    if (in.password.empty()) in.members = PathsOf(*container.Model());
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

@@ -11,6 +11,7 @@ using platform::BoxIcon;
 using platform::BoxModality;
 using platform::BoxStyle;
 using platform::DefaultButton;
+using platform::OwnButtons;
 
 // The box most failures show: the error icon and OK.
 inline constexpr BoxStyle kErrorBox{BoxIcon::Error, BoxButtons::Ok};
@@ -22,5 +23,7 @@ inline constexpr BoxStyle kNoticeBox{BoxIcon::None, BoxButtons::Ok};
 // A question with the question icon, Yes and No; Yes is the default.
 inline constexpr BoxStyle kYesNoQuestion{BoxIcon::Question, BoxButtons::YesNo,
                                          DefaultButton::First};
+// A question with the question icon and buttons of its own (OwnButtons).
+inline constexpr BoxStyle kChoiceBox{BoxIcon::Question, BoxButtons::Own};
 
 }  // namespace desktop

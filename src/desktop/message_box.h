@@ -18,6 +18,11 @@ using Window = QWidget;
 // into a scrollable part of the box behind its "Show Details..." button.
 Answer MessageBox(Window* owner, const std::string& caption, const std::string& text,
                   const BoxStyle& style, const std::string& details = {});
+// The same box with `buttons` of its own (the style's icon and modality; its buttons are
+// BoxButtons::Own): returns the index of the button pressed. Escape, or closing the box,
+// presses the escape button.
+int MessageBox(Window* owner, const std::string& caption, const std::string& text,
+               const BoxStyle& style, const OwnButtons& buttons, const std::string& details = {});
 
 // The short alarm tone before many boxes: 1750 Hz for 100 ms, recorded as "1750,100"; on
 // the screen it is the desktop's bell.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/kept_files.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
 #include "engine/progress_feed.h"
@@ -166,6 +167,8 @@ JobResult Extraction::Run() {
     }
     archiveArg_ = unzip::ArchiveArgument(in_.archivePath);
     ExtractAll(PlanRuns(anyRefused));
+    // One question for the files every run kept, once the last run has ended.
+    SettleKeptFiles(ctx_, staged_, destination_);
     result.extracted = count_;
     result.stopped = ctx_.Stopping();
     result.ok = !result.stopped && !failed_;
@@ -332,7 +335,7 @@ void Extraction::MoveOutOfStaging(const std::set<std::string>& skip) {
     for (const platform::Refusal& refusal : staged_.EndRun(in_.overwrite, skip, rename_))
         ctx_.Show(ErrorMessage(refusal.badName
                                    ? util::DiskNameRefusalText(refusal.path, in_.codePage)
-                                   : unzip::ExtractRefusalText(refusal.path, destination_)));
+                                   : PlacementRefusalText(refusal, destination_)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Extraction of the selected or of all members: as many members per UnZip run as fit a
 // budget of argument bytes, in the container's order, every member checked against the
 // destination before its run. Each run writes into a staging folder of its own inside the
-// destination; its files are then moved into place.
+// destination; its files are then moved into place. With Overwrite off, the files that were
+// there already are kept, and one question at the end settles their new copies.
 #pragma once
 
 #include <chrono>

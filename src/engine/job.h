@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/box_style.h"
 #include "platform/process.h"
 #include "unzip/entry_record.h"
 
@@ -82,6 +83,12 @@ class JobSink {
         return std::nullopt;
     }
     virtual void Progress(const ProgressReading& reading) { (void)reading; }
+    // A question shown as `message` with `buttons` of its own; the index of the button the
+    // user pressed. The job waits for it. A sink that cannot ask gives Escape's button.
+    virtual int AskChoice(const Message& message, const platform::OwnButtons& buttons) {
+        (void)message;
+        return buttons.escapeIndex;
+    }
     virtual void Done(const JobResult& result) { (void)result; }
 };
 
@@ -100,6 +107,9 @@ class JobContext {
         return sink_.AskPassword(request);
     }
     virtual void Progress(const ProgressReading& reading) { sink_.Progress(reading); }
+    virtual int AskChoice(const Message& message, const platform::OwnButtons& buttons) {
+        return sink_.AskChoice(message, buttons);
+    }
 
     platform::ChildSet& Children() { return children_; }
     bool Stopping() const { return children_.Stopping(); }

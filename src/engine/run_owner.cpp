@@ -76,7 +76,30 @@ class RelayContext : public JobContext {
         return out;
     }
 
+    // Answered on the owner's thread like a password; a stop meanwhile presses Escape.
+    int AskChoice(const Message& message, const platform::OwnButtons& buttons) override {
+        auto answered = std::make_shared<Choice>();
+        channel_->Post([message, buttons, answered](JobSink& s) {
+            const int pressed = s.AskChoice(message, buttons);
+            std::lock_guard lock(answered->mutex);
+            answered->pressed = pressed;
+            answered->done = true;
+            answered->cv.notify_all();
+        });
+        std::unique_lock lock(answered->mutex);
+        while (!answered->done && !Stopping())
+            answered->cv.wait_for(lock, std::chrono::milliseconds(50));
+        if (!answered->done || Stopping()) return buttons.escapeIndex;
+        return answered->pressed;
+    }
+
   private:
+    struct Choice {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool done = false;
+        int pressed = -1;
+    };
     // The password's bytes are overwritten when the last holder lets go.
     struct Reply {
         ~Reply() {

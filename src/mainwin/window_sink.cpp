@@ -105,6 +105,13 @@ std::optional<std::string> WindowSink::AskPassword(const engine::PasswordRequest
                                  request);
 }
 
+int WindowSink::AskChoice(const engine::Message& message, const desktop::OwnButtons& buttons) {
+    FlushRecords();
+    FlushStatus();
+    return desktop::MessageBox(parts_.owner, message.caption, message.text, desktop::kChoiceBox,
+                               buttons, message.details);
+}
+
 void WindowSink::Done(const engine::JobResult& result) {
     FlushRecords();
     FlushStatus();

@@ -28,6 +28,8 @@ const char* ButtonsName(BoxButtons buttons) {
             return "OK and Cancel";
         case BoxButtons::YesNo:
             return "Yes and No";
+        case BoxButtons::Own:
+            return "buttons of its own";
         case BoxButtons::Ok:
             break;
     }
@@ -57,6 +59,7 @@ Answer DefaultAnswer(const BoxStyle& style) {
             return second ? Answer::Cancel : Answer::Ok;
         case BoxButtons::YesNo:
             return second ? Answer::No : Answer::Yes;
+        case BoxButtons::Own:
         case BoxButtons::Ok:
             break;
     }

@@ -23,6 +23,11 @@ void Recorder::QueueAnswer(Answer answer) {
     answers_.push_back(answer);
 }
 
+void Recorder::QueuePress(int index) {
+    std::lock_guard lock(mutex_);
+    presses_.push_back(index);
+}
+
 std::vector<Event> Recorder::Events() const {
     std::lock_guard lock(mutex_);
     return events_;
@@ -44,6 +49,7 @@ void Recorder::Clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
     answers_.clear();
+    presses_.clear();
 }
 
 Answer Recorder::RecordBox(const std::string& caption, const std::string& text,
@@ -54,9 +60,23 @@ Answer Recorder::RecordBox(const std::string& caption, const std::string& text,
         answer = answers_.front();
         answers_.pop_front();
     }
-    Event e{EventKind::Box, caption, text, style, {}, answer, details};
+    Event e{EventKind::Box, caption, text, style, {}, answer, details, {}, -1};
     events_.push_back(e);
     return answer;
+}
+
+int Recorder::RecordOwnBox(const std::string& caption, const std::string& text,
+                           const BoxStyle& style, const OwnButtons& buttons,
+                           const std::string& details) {
+    std::lock_guard lock(mutex_);
+    int pressed = buttons.defaultIndex;
+    if (!presses_.empty()) {
+        pressed = presses_.front() == kEscape ? buttons.escapeIndex : presses_.front();
+        presses_.pop_front();
+    }
+    Event e{EventKind::Box, caption, text, style, {}, Answer::Ok, details, buttons, pressed};
+    events_.push_back(e);
+    return pressed;
 }
 
 void Recorder::Record(Event event) {

@@ -22,6 +22,8 @@ struct Event {
     std::vector<std::string> args;  // Editor: arguments
     Answer answer = Answer::Ok;     // Box: the answer given
     std::string details;            // Box: the scrollable details, if any
+    OwnButtons own;                 // Box of buttons of its own: them
+    int pressed = -1;               // Box of buttons of its own: the index pressed
 };
 
 class Recorder {
@@ -29,6 +31,10 @@ class Recorder {
     // Answers handed to the next boxes, in order; when none is queued a box gets the
     // answer of its default button.
     void QueueAnswer(Answer answer);
+    // Presses handed to the next boxes of buttons of their own, in order: a button's index,
+    // or kEscape; when none is queued a box gets its default button.
+    static constexpr int kEscape = -1;
+    void QueuePress(int index);
 
     std::vector<Event> Events() const;
     std::vector<Event> Boxes() const;
@@ -39,12 +45,16 @@ class Recorder {
     // Records a box; the answer is the next one a test queued, else the default button's.
     Answer RecordBox(const std::string& caption, const std::string& text, const BoxStyle& style,
                      const std::string& details = {});
+    // Records a box of buttons of its own; returns the index of the button pressed.
+    int RecordOwnBox(const std::string& caption, const std::string& text, const BoxStyle& style,
+                     const OwnButtons& buttons, const std::string& details = {});
     void Record(Event event);
 
   private:
     mutable std::mutex mutex_;
     std::vector<Event> events_;
     std::deque<Answer> answers_;
+    std::deque<int> presses_;
 };
 
 // Puts `recorder` in the screen's place while the scope lives, and then puts back what was

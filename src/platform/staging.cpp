@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace platform {
 
@@ -71,8 +72,8 @@ bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::
         bool folder = type == DT_DIR;
         if (type == DT_UNKNOWN) {
             struct stat st {};
-            folder = fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                     S_ISDIR(st.st_mode);
+            folder =
+                fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
         if (!folder) continue;
         const int sub = openat(dirFd, name.c_str(), kDirFlags);
@@ -86,9 +87,19 @@ bool MovesWhole(int dirFd, const std::string& stagedPrefix, const std::set<std::
 // Moves the entries of `from` into `to`. `stagedPrefix` is their path relative to the
 // staging folder (for `skip`), `targetPrefix` the one relative to the destination (for the
 // refusals).
+// A file that could not be moved to `rel` for the reason `rc`: a folder in its place (a
+// file never replaces one), or what the system said.
+Refusal MoveFailure(const std::string& rel, int rc) {
+    return {rel, false, rc == EISDIR, rc == EISDIR ? 0 : rc};
+}
+
+// A file whose place is taken (overwrite off) goes to `hold`, with its path relative to the
+// destination.
+using Holder = std::function<void(int fromDir, const std::string& name, const std::string& rel)>;
+
 void MoveTree(int from, int to, const std::string& stagedPrefix, const std::string& targetPrefix,
               bool overwrite, const std::set<std::string>& skip, const Renaming& rename,
-              std::vector<Refusal>& refused) {
+              const Holder& hold, std::vector<Refusal>& refused) {
     for (const auto& [name, type] : Entries(from)) {
         const std::string rel = stagedPrefix + name;
         if (skip.count(rel)) continue;
@@ -126,18 +137,83 @@ void MoveTree(int from, int to, const std::string& stagedPrefix, const std::stri
                 refused.push_back({targetRel, false});
                 continue;
             }
-            MoveTree(src, sub, rel + "/", targetRel, overwrite, skip, rename, refused);
+            MoveTree(src, sub, rel + "/", targetRel, overwrite, skip, rename, hold, refused);
             close(src);
             close(sub);
             continue;
         }
-        if (overwrite) {
-            renameat(from, name.c_str(), to, targetName);
-        } else {
-            // Never replaces what is there (renameat2's RENAME_NOREPLACE).
-            renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE);
-        }
+        // Never replaces what is there without `overwrite` (renameat2's RENAME_NOREPLACE).
+        const bool moved =
+            overwrite ? renameat(from, name.c_str(), to, targetName) == 0
+                      : renameat2(from, name.c_str(), to, targetName, RENAME_NOREPLACE) == 0;
+        if (moved) continue;
+        const int rc = errno;
+        if (!overwrite && rc == EEXIST)
+            hold(from, name, targetRel);
+        else
+            refused.push_back(MoveFailure(targetRel, rc));
     }
+}
+
+// Makes a new private folder (mode 0700) of a name no one can guess inside `dirFd` and
+// opens it. Returns errno or 0.
+int MakePrivateFolder(int dirFd, int& fd, std::string& made) {
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".corvane-%08x", static_cast<unsigned>(rd()));
+        if (mkdirat(dirFd, name, 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return errno;
+        }
+        fd = openat(dirFd, name, kDirFlags);
+        if (fd < 0) {
+            const int rc = errno;
+            unlinkat(dirFd, name, AT_REMOVEDIR);
+            return rc;
+        }
+        made = name;
+        return 0;
+    }
+    return EEXIST;
+}
+
+// Opens the folder `path` (its names separated by '/', empty for `dirFd` itself) below
+// `dirFd`, one name at a time and never through a link; with `make`, missing folders are
+// made private on the way. Returns the descriptor, or -1 with errno set.
+int OpenBelow(int dirFd, const std::string& path, bool make) {
+    int fd = dup(dirFd);
+    size_t start = 0;
+    while (fd >= 0 && start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        if (make) mkdirat(fd, name.c_str(), 0700);
+        const int sub = openat(fd, name.c_str(), kDirFlags);
+        const int rc = errno;
+        close(fd);
+        fd = sub;
+        errno = rc;
+    }
+    return fd;
+}
+
+// Removes the folder `name` of `parentFd`, open as `fd`, with all it holds.
+void RemoveFolder(int parentFd, int& fd, const std::string& name) {
+    if (fd < 0) return;
+    EmptyFolder(fd);
+    close(fd);
+    fd = -1;
+    unlinkat(parentFd, name.c_str(), AT_REMOVEDIR);
+}
+
+// "a/b/c.txt" as its folder "a/b" and its name "c.txt".
+std::pair<std::string, std::string> FolderAndName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
 }  // namespace
@@ -147,12 +223,8 @@ StagedDestination::~StagedDestination() {
 }
 
 void StagedDestination::Close() {
-    if (stagingFd_ >= 0) {
-        EmptyFolder(stagingFd_);
-        close(stagingFd_);
-        stagingFd_ = -1;
-        unlinkat(destFd_, stagingName_.c_str(), AT_REMOVEDIR);
-    }
+    RemoveFolder(destFd_, stagingFd_, stagingName_);
+    DropKept();
     if (destFd_ >= 0) close(destFd_);
     destFd_ = -1;
 }
@@ -165,36 +237,73 @@ int StagedDestination::Open(const std::string& destination) {
 
 int StagedDestination::BeginRun() {
     if (destFd_ < 0) return EBADF;
-    std::random_device rd;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char name[32];
-        std::snprintf(name, sizeof name, ".corvane-%08x", static_cast<unsigned>(rd()));
-        if (mkdirat(destFd_, name, 0700) != 0) {
-            if (errno == EEXIST) continue;
-            return errno;
-        }
-        stagingFd_ = openat(destFd_, name, kDirFlags);
-        if (stagingFd_ < 0) {
-            const int rc = errno;
-            unlinkat(destFd_, name, AT_REMOVEDIR);
-            return rc;
-        }
-        stagingName_ = name;
-        return 0;
-    }
-    return EEXIST;
+    return MakePrivateFolder(destFd_, stagingFd_, stagingName_);
 }
 
 std::vector<Refusal> StagedDestination::EndRun(bool overwrite, const std::set<std::string>& skip,
                                                const Renaming& rename) {
     std::vector<Refusal> refused;
     if (stagingFd_ < 0) return refused;
-    MoveTree(stagingFd_, destFd_, "", "", overwrite, skip, rename, refused);
-    EmptyFolder(stagingFd_);
-    close(stagingFd_);
-    stagingFd_ = -1;
-    unlinkat(destFd_, stagingName_.c_str(), AT_REMOVEDIR);
+    const Holder hold = [this](int fromDir, const std::string& name, const std::string& rel) {
+        Hold(fromDir, name, rel);
+    };
+    MoveTree(stagingFd_, destFd_, "", "", overwrite, skip, rename, hold, refused);
+    RemoveFolder(destFd_, stagingFd_, stagingName_);
     return refused;
+}
+
+bool StagedDestination::Hold(int fromDir, const std::string& name, const std::string& targetRel) {
+    if (holdFd_ < 0 && MakePrivateFolder(destFd_, holdFd_, holdName_) != 0) return false;
+    const auto [folder, base] = FolderAndName(targetRel);
+    const int dir = OpenBelow(holdFd_, folder, true);
+    if (dir < 0) return false;
+    // A later run's copy of the same member takes the place of the earlier one, as within
+    // one run.
+    const bool held = renameat(fromDir, name.c_str(), dir, base.c_str()) == 0;
+    close(dir);
+    if (held) kept_.insert(targetRel);
+    return held;
+}
+
+std::vector<Refusal> StagedDestination::SettleKept(const Settle& settle) {
+    std::vector<Refusal> refused;
+    for (const std::string& rel : kept_) {
+        const auto [folder, base] = FolderAndName(rel);
+        const int held = OpenBelow(holdFd_, folder, false);
+        if (held < 0) continue;
+        const int to = OpenBelow(destFd_, folder, false);
+        if (to < 0) {
+            // A link or a file now stands where one of its folders was, or it is gone.
+            const int rc = errno;
+            const bool inTheWay = rc == ELOOP || rc == ENOTDIR;
+            refused.push_back({rel, false, false, inTheWay ? 0 : rc});
+        } else if (const int rc = settle(held, to, base); rc != 0) {
+            refused.push_back(MoveFailure(rel, rc));
+        }
+        if (to >= 0) close(to);
+        close(held);
+    }
+    DropKept();
+    return refused;
+}
+
+std::vector<Refusal> StagedDestination::PlaceKeptBeside(const Placing& place) {
+    return SettleKept([&place](int heldDir, int toDir, const std::string& name) {
+        return place(heldDir, name, toDir, name);
+    });
+}
+
+std::vector<Refusal> StagedDestination::ReplaceKept() {
+    return SettleKept([](int heldDir, int toDir, const std::string& name) {
+        // rename() replaces a file or a link itself, never what a link points to, and
+        // refuses to put a file in place of a folder (EISDIR).
+        return renameat(heldDir, name.c_str(), toDir, name.c_str()) == 0 ? 0 : errno;
+    });
+}
+
+void StagedDestination::DropKept() {
+    RemoveFolder(destFd_, holdFd_, holdName_);
+    kept_.clear();
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "platform/files.h"
+#include "platform/folder_entries.h"
 #include "platform/process.h"
 #include "state/program.h"
 #include "support/engine_support.h"
@@ -176,12 +177,34 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
         const std::string dest = Destination("over" + std::to_string(overwrite));
         ts::MakeDirs(dest + "/docs");
         ts::WriteFile(dest + "/docs/readme.txt", "kept by the user");
+        rec.Clear();
         Extract(dest, false, overwrite);
         EXPECT_EQ(ts::ReadFile(dest + "/docs/readme.txt"),
                   overwrite ? "from the archive" : "kept by the user");
         EXPECT_EQ(ts::ReadFile(dest + "/new.txt"), "new");
-        EXPECT_TRUE(rec.Boxes().empty());
+        // Only the kept file is asked about; its default answer leaves it.
+        const auto boxes = rec.Boxes();
+        ASSERT_EQ(boxes.size(), overwrite ? 0u : 1u);
+        if (!overwrite) {
+            EXPECT_EQ(boxes[0].details, "docs/readme.txt\n");
+            EXPECT_EQ(boxes[0].pressed, 2);
+        }
+        EXPECT_EQ(Tree(dest).size(), 2u);
     }
+}
+
+TEST_F(Extraction, WithOverwriteOnAFolderInAFilesPlaceStaysAndIsNamed) {
+    List(Zip("folder.zip", {{"f.txt", "file"}, {"g.txt", "g"}}));
+    const std::string dest = Destination("folder-there");
+    ts::MakeDirs(dest + "/f.txt");
+    ts::WriteFile(dest + "/f.txt/inner", "inner");
+    Extract(dest, false, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nNot replaced:\n \"f.txt\"\n A folder of "
+                                                   "that name is in its place.\n "});
+    EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
+    EXPECT_EQ(Tree(dest),
+              (std::map<std::string, std::string>{{"f.txt/inner", "inner"}, {"g.txt", "g"}}));
+    EXPECT_EQ(platform::FolderEntries(dest).size(), 2u) << "nothing of the run is left behind";
 }
 
 TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {

@@ -1,5 +1,6 @@
 #include "engine_support.h"
 
+#include "platform/recorder.h"
 #include "test_support.h"
 
 namespace ts {
@@ -47,6 +48,17 @@ void RecordingSink::OpenInEditor(const std::string& path) {
 void RecordingSink::Progress(const engine::ProgressReading& reading) {
     log_.progress.push_back(reading);
     log_.order.push_back("progress");
+}
+
+int RecordingSink::AskChoice(const engine::Message& message, const platform::OwnButtons& buttons) {
+    log_.questions.push_back(message);
+    log_.questionButtons.push_back(buttons);
+    log_.order.push_back("question");
+    if (log_.onAsk) log_.onAsk();
+    if (log_.presses.empty()) return buttons.escapeIndex;
+    const int pressed = log_.presses.front();
+    log_.presses.pop_front();
+    return pressed == platform::Recorder::kEscape ? buttons.escapeIndex : pressed;
 }
 
 void RecordingSink::Done(const engine::JobResult& result) {

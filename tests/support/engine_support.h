@@ -2,6 +2,8 @@
 // job on the test's thread or through a run owner.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,13 @@ struct SinkLog {
     std::vector<engine::Message> messages;
     std::vector<std::string> editors;
     std::vector<engine::ProgressReading> progress;
+    // Questions with buttons of their own, and their buttons; each is answered with the next
+    // of `presses` (an index, or platform::Recorder::kEscape), else its escape button, after
+    // `onAsk` has run.
+    std::vector<engine::Message> questions;
+    std::vector<platform::OwnButtons> questionButtons;
+    std::deque<int> presses;
+    std::function<void()> onAsk;
     std::optional<engine::JobResult> done;
     // The order of everything reported: "cleared", "records", "status", "message", ...
     std::vector<std::string> order;
@@ -38,6 +47,7 @@ class RecordingSink : public engine::JobSink {
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
     void Progress(const engine::ProgressReading& reading) override;
+    int AskChoice(const engine::Message& message, const platform::OwnButtons& buttons) override;
     void Done(const engine::JobResult& result) override;
 
   private:

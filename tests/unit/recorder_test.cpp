@@ -57,6 +57,7 @@ TEST(BoxStyle, PrintsWhatTheBoxShows) {
          "information icon, Yes and No, No as default, application-modal"},
         {{BoxIcon::None, BoxButtons::Ok, DefaultButton::Second},
          "no icon, OK, second button as default"},
+        {desktop::kChoiceBox, "question icon, buttons of its own"},
     };
     for (const auto& [style, text] : cases) EXPECT_EQ(Printed(style), text);
     for (const auto& a : cases)
@@ -97,6 +98,30 @@ TEST(Recorder, QueuedAnswersGoToTheNextBoxesInOrderThenTheDefaultButton) {
     rec.Clear();
     EXPECT_TRUE(rec.Events().empty());
     EXPECT_EQ(rec.RecordBox("C", "after", desktop::kYesNoQuestion), Answer::Yes);
+}
+
+// Presses go to boxes of buttons of their own, answers to the others, each in its order.
+TEST(Recorder, QueuedPressesGoToBoxesOfTheirOwnButtonsThenTheDefault) {
+    Recorder rec;
+    rec.QueuePress(0);
+    rec.QueuePress(Recorder::kEscape);
+    rec.QueueAnswer(Answer::No);
+    const platform::OwnButtons own{{"One", "Two", "Three"}, 1, 2};
+    EXPECT_EQ(rec.RecordBox("C", "standard", desktop::kYesNoQuestion), Answer::No);
+    EXPECT_EQ(rec.RecordOwnBox("C", "first", desktop::kChoiceBox, own, "d"), 0);
+    EXPECT_EQ(rec.RecordOwnBox("C", "escaped", desktop::kChoiceBox, own), 2);
+    EXPECT_EQ(rec.RecordOwnBox("C", "unqueued", desktop::kChoiceBox, own), 1);
+    const auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 4u);
+    const int pressed[] = {-1, 0, 2, 1};
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].pressed, pressed[i]) << i;
+    EXPECT_EQ(boxes[1].own, own);
+    EXPECT_EQ(boxes[1].style, desktop::kChoiceBox);
+    EXPECT_EQ(boxes[1].details, "d");
+    EXPECT_TRUE(boxes[0].own.texts.empty());
+    rec.QueuePress(0);
+    rec.Clear();
+    EXPECT_EQ(rec.RecordOwnBox("C", "after", desktop::kChoiceBox, own), 1);
 }
 
 TEST(RecorderScope, NestedScopesPutBackWhatWasThereBefore) {

@@ -176,7 +176,11 @@ TEST_F(CodePageNames, AnExistingFileOfTheUtf8NameIsKeptWithOverwriteOff) {
     using Files = std::map<std::string, std::string>;
     EXPECT_EQ(Extract("out", false, true, false), (Files{{"Привет.txt", "mine"}}));
     EXPECT_EQ(Extract("out", false, true, true), (Files{{"Привет.txt", "archive"}}));
-    EXPECT_TRUE(rec.Boxes().empty());
+    // Only the first extraction asks, naming the file as it is on disk; Leave is the default.
+    const auto boxes = rec.Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].details, "Привет.txt\n");
+    EXPECT_EQ(boxes[0].pressed, 2);
 }
 
 TEST_F(CodePageNames, ANameThePageReadsAsAControlCharacterIsRefusedAndNamed) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "desktop/box_style.h"
 #include "platform/recorder.h"
@@ -116,6 +118,78 @@ TEST(MessageBoxOnScreen, ShowsWhatTheStyleSaysAndReturnsThePressedButton) {
         EXPECT_EQ(seen.defaultButton, c.defaultButton);
         EXPECT_EQ(seen.modality, c.modality);
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// A box of buttons of its own shows them left to right as given, each read aloud by its text;
+// Enter presses the default, Escape the escape button, and a click the one clicked.
+TEST(MessageBoxOnScreen, ButtonsOfItsOwnKeepTheirOrderDefaultAndEscape) {
+    QWidget owner;
+    owner.show();
+    const desktop::OwnButtons leaveByDefault{{"Keep both", "Replace", "Leave"}, 2, 2};
+    const desktop::OwnButtons firstByDefault{{"Keep both", "Replace", "Leave"}, 0, 2};
+    const struct {
+        const char* what;
+        desktop::OwnButtons buttons;
+        Qt::Key key;
+        const char* click;
+        int pressed;
+    } cases[] = {
+        {"Enter", leaveByDefault, Qt::Key_Return, nullptr, 2},
+        {"Escape", leaveByDefault, Qt::Key_Escape, nullptr, 2},
+        {"Replace clicked", leaveByDefault, Qt::Key_unknown, "Replace", 1},
+        {"Enter, first by default", firstByDefault, Qt::Key_Return, nullptr, 0},
+        {"Escape, first by default", firstByDefault, Qt::Key_Escape, nullptr, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::RecorderScope screen(nullptr);
+        bool shown = false;
+        std::vector<std::string> labels, names;
+        QString defaultText, escapeText, details;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            poll.stop();
+            shown = true;
+            icon = box->icon();
+            details = box->detailedText();
+            // The box's own buttons and Show Details, by their place from left to right.
+            std::vector<QAbstractButton*> buttons;
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::ActionRole) buttons.push_back(b);
+            std::sort(buttons.begin(), buttons.end(), [box](QWidget* a, QWidget* b) {
+                return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+            });
+            for (QAbstractButton* b : buttons) {
+                labels.push_back(b->text().toStdString());
+                names.push_back(QAccessible::queryAccessibleInterface(b)
+                                    ->text(QAccessible::Name)
+                                    .toStdString());
+                if (c.click && b->text() == c.click) b->click();
+            }
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeText = box->escapeButton() ? box->escapeButton()->text() : QString();
+            if (c.click == nullptr) {
+                QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+                QApplication::sendEvent(box, &press);
+            }
+        });
+        poll.start(10);
+        const int pressed = desktop::MessageBox(&owner, "Corvane", "\nWhich?\n ",
+                                                desktop::kChoiceBox, c.buttons, "a.txt\nb.txt\n");
+        ASSERT_TRUE(shown);
+        std::vector<std::string> all = c.buttons.texts;
+        all.push_back("Show Details...");
+        EXPECT_EQ(labels, all);
+        EXPECT_EQ(names, all);
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(details, "a.txt\nb.txt\n");
+        EXPECT_EQ(defaultText.toStdString(), c.buttons.texts[c.buttons.defaultIndex]);
+        EXPECT_EQ(escapeText.toStdString(), c.buttons.texts[c.buttons.escapeIndex]);
+        EXPECT_EQ(pressed, c.pressed);
     }
 }
 

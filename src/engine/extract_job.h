@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/job.h"
+#include "engine/member_split.h"
 #include "engine/progress.h"
 #include "unzip/entry_record.h"
 #include "unzip/member_layout.h"
@@ -34,6 +35,11 @@ struct ExtractInput {
     std::shared_ptr<const unzip::MemberLayout> layout;
     std::vector<uint32_t> memberIndex;
     std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
+    // Without a password the members go to several runs at once, each into a staging folder
+    // of its own, as many as `split` allows on `cpus` processors (0: this machine's); the
+    // runs' boxes and moves follow in the runs' order, as if they had run one by one.
+    SplitLimits split;
+    unsigned cpus = 0;
 };
 
 class ExtractJob : public Job {

@@ -101,6 +101,7 @@ class Extraction {
         bool currentCounted = false;
         // Members UnZip wrote but whose data were damaged: they never reach the destination.
         std::set<std::string> skip;
+        int files = 0;     // files UnZip named as written
         int named = 0;     // members whose failure this run's boxes explain
         int deferred = 0;  // members left for a run with a terminal
         unzip::FailureReader failures;
@@ -144,6 +145,9 @@ class Extraction {
     // Moves what the run wrote into the destination; what stays behind is shown.
     void MoveOutOfStaging(const std::set<std::string>& skip);
     void ShowRefusals(const std::vector<platform::Refusal>& refusals);
+    // A stopped run's last member may be half written, and a file UnZip made just before
+    // it was stopped may not be named yet: neither reaches the destination.
+    static void SkipUnfinished(RunState& state, const platform::StagedDestination::StagedFiles& f);
     void ShowStatus(const std::string& text) {
         if (!replaying_) ctx_.Status(text);
     }
@@ -432,14 +436,14 @@ bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
         replaying_ = true;
         for (RunLines::Kept& kept : lines[i]->Take()) {
             count_ += kept.filesBefore;
+            state.files += kept.filesBefore;
             if (kept.hasLine) TakeLine(state, kept.line);
         }
         replaying_ = false;
         unzip::TerminalRun t;
         t.result = outcomes[i].result;
         ExplainEnd(state, t, stopped);
-        // A stopped run's last member may be half written: it never reaches the destination.
-        if (stopped && !state.current.empty()) state.skip.insert(state.current);
+        if (stopped) SkipUnfinished(state, staged_.FilesOfRun(i));
         ShowRefusals(staged_.EndRunOf(i, in_.overwrite, state.skip, rename_));
         if (stopped && state.currentCounted) --count_;
     }
@@ -485,8 +489,7 @@ bool Extraction::ExtractRun(const std::vector<std::string>& memberArgs, bool ter
     if (progressRun != kNoProgressRun) progress_.Ended(progressRun);
     const bool stopped = ctx_.Stopping();
     ExplainEnd(state, t, stopped);
-    // A stopped run's last member may be half written: it never reaches the destination.
-    if (stopped && !state.current.empty()) state.skip.insert(state.current);
+    if (stopped) SkipUnfinished(state, staged_.FilesOfRun());
     MoveOutOfStaging(state.skip);
     if (stopped && state.currentCounted) --count_;
     return true;
@@ -498,6 +501,7 @@ void Extraction::TakeLine(RunState& state, std::string_view line) {
         state.currentCounted = !member->folder;
         ShowStatus(ExtractingText(member->name));
         if (member->folder) return;
+        ++state.files;
         ++count_;
         ShowStatus(CountText());
         if (member->badCrc) Damaged(state, member->name, unzip::FailureKind::BadCrc);
@@ -549,6 +553,13 @@ void Extraction::ExplainEnd(RunState& state, const unzip::TerminalRun& t, bool s
 
 void Extraction::MoveOutOfStaging(const std::set<std::string>& skip) {
     ShowRefusals(staged_.EndRun(in_.overwrite, skip, rename_));
+}
+
+void Extraction::SkipUnfinished(RunState& state,
+                                const platform::StagedDestination::StagedFiles& staged) {
+    if (!state.current.empty()) state.skip.insert(state.current);
+    if (staged.count > static_cast<size_t>(state.files) && !staged.newest.empty())
+        state.skip.insert(staged.newest);
 }
 
 void Extraction::ShowRefusals(const std::vector<platform::Refusal>& refusals) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -154,7 +155,13 @@ unsigned RunCount(size_t members, uint64_t bytes, unsigned cpus, const SplitLimi
 }
 
 unsigned UsableCpus() {
-    return std::max(std::thread::hardware_concurrency(), 1u);
+    unsigned cpus = std::max(std::thread::hardware_concurrency(), 1u);
+    // CORVANE_RUNS caps the runs at once (1: one run, as UnZip alone would do it).
+    if (const char* most = std::getenv("CORVANE_RUNS"); most != nullptr && *most != '\0') {
+        const long n = std::strtol(most, nullptr, 10);
+        if (n >= 1) cpus = std::min(cpus, static_cast<unsigned>(std::min(n, 64L)));
+    }
+    return cpus;
 }
 
 std::vector<MemberSet> SplitMembers(const std::vector<std::string_view>& paths,

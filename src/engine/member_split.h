@@ -25,7 +25,7 @@ struct SplitLimits {
 
 // How many runs serve `members` members of `bytes` compressed bytes on `cpus` processors.
 unsigned RunCount(size_t members, uint64_t bytes, unsigned cpus, const SplitLimits& limits = {});
-// The processors this program may use (at least 1).
+// The processors this program may use (at least 1), at most CORVANE_RUNS when that is set.
 unsigned UsableCpus();
 
 struct MemberSet {

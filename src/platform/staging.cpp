@@ -242,6 +242,41 @@ int StagedDestination::BeginRun() {
     return MakePrivateFolder(destFd_, stagingFd_, stagingName_);
 }
 
+namespace {
+
+void FindFiles(int dirFd, const std::string& prefix, StagedDestination::StagedFiles& found,
+               timespec& newest) {
+    for (const auto& [name, type] : Entries(dirFd)) {
+        struct stat st {};
+        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(dirFd, name.c_str(), kDirFlags);
+            if (sub >= 0) {
+                FindFiles(sub, prefix + name + "/", found, newest);
+                close(sub);
+            }
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) continue;
+        ++found.count;
+        if (found.newest.empty() || st.st_ctim.tv_sec > newest.tv_sec ||
+            (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)) {
+            newest = st.st_ctim;
+            found.newest = prefix + name;
+        }
+    }
+}
+
+}  // namespace
+
+StagedDestination::StagedFiles StagedDestination::FilesBelow(int fd) {
+    StagedFiles found;
+    if (fd < 0) return found;
+    timespec newest{};
+    FindFiles(fd, "", found, newest);
+    return found;
+}
+
 int StagedDestination::BeginRuns(size_t count) {
     if (destFd_ < 0) return EBADF;
     for (Staging& run : runs_) RemoveFolder(destFd_, run.fd, run.name);

@@ -48,6 +48,17 @@ class StagedDestination {
     // Makes a new, empty staging folder. Returns errno or 0; StagingFd() is then valid.
     int BeginRun();
     int StagingFd() const { return stagingFd_; }
+    // The regular files below the staging folder (StagingFd, or run `run` of BeginRuns), never
+    // through a link: how many, and the path of the one changed last. UnZip makes a file
+    // before it names it: after a stopped run, a file beyond those it named is that one.
+    struct StagedFiles {
+        size_t count = 0;
+        std::string newest;
+    };
+    StagedFiles FilesOfRun() const { return FilesBelow(stagingFd_); }
+    StagedFiles FilesOfRun(size_t run) const {
+        return FilesBelow(run < runs_.size() ? runs_[run].fd : -1);
+    }
     // Staging folders for `count` runs at once, each new and empty. Returns errno or 0;
     // StagingFdOf(0 .. count-1) are then valid, until EndRunOf moves each run's files out.
     int BeginRuns(size_t count);
@@ -89,6 +100,7 @@ class StagedDestination {
     using Settle = std::function<int(int heldDir, int toDir, const std::string& name)>;
     std::vector<Refusal> SettleKept(const Settle& settle);
     void Close();
+    static StagedFiles FilesBelow(int fd);
     std::vector<Refusal> MoveOut(int& fd, const std::string& name, bool overwrite,
                                  const std::set<std::string>& skip, const Renaming& rename);
     struct Staging {

@@ -254,4 +254,37 @@ TEST_F(ExtractAtOnce, EscapeStopsEveryRunAndLeavesNothingHalfWritten) {
     }
 }
 
+// UnZip makes a member's file before it names it: stopped in between, the file it has not
+// named is not moved into place either, in one run as in runs at once.
+TEST_F(ExtractAtOnce, AFileUnZipMadeButHadNotNamedWhenStoppedStaysOut) {
+    Case c{"two members", {{"a", "first"}, {"b", "second"}}, {}, true, true, false, {}};
+    Make(c);
+    ts::FakeUnzip fake(tmp, "printf ' extracting: a\\n'; printf first > a; : > b; exec sleep 30\n");
+    for (unsigned cpus : {1u, 2u}) {
+        SCOPED_TRACE(cpus);
+        const std::string dest = tmp / ("out" + std::to_string(cpus));
+        ts::MakeDirs(dest);
+        engine::ExtractJob job(Input(c, dest, cpus));
+        ts::SinkLog log;
+        class StopAt : public ts::RecordingSink {
+          public:
+            StopAt(ts::SinkLog& log, engine::JobContext*& ctx) : RecordingSink(log), ctx_(ctx) {}
+            void Status(const std::string& text) override {
+                RecordingSink::Status(text);
+                if (ctx_ && ts::ExtractedCount(text) >= 1) ctx_->Children().Stop();
+            }
+
+          private:
+            engine::JobContext*& ctx_;
+        };
+        engine::JobContext* stopping = nullptr;
+        StopAt stopper(log, stopping);
+        engine::JobContext stopContext(stopper);
+        stopping = &stopContext;
+        EXPECT_TRUE(job.Run(stopContext).stopped);
+        EXPECT_EQ(Tree(dest).count("b"), 0u);
+        EXPECT_TRUE(Tree(dest).count("a") == 0 || Tree(dest).at("a") == "first");
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/kept_files.h"
+#include "engine/kept_lines.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
 #include "engine/progress_feed.h"
@@ -169,9 +170,6 @@ class Extraction {
     std::vector<std::string> needPassword_;
     unsigned runsAtOnce_ = 1;
     bool replaying_ = false;  // a run's kept lines are taken after it ended: no status
-    bool inGroup_ = false;    // the runs at once are explained
-    // UnZip's exit explanations of the runs of one group at once, each shown once.
-    std::set<std::string> explained_;
     // Names reach the destination in UTF-8, read in the archive's code page.
     const platform::Renaming rename_;
 };
@@ -335,58 +333,6 @@ std::vector<size_t> Extraction::ProgressRuns(const std::vector<PlannedRun>& runs
     return counted;
 }
 
-namespace {
-
-// What a run wrote, kept until its turn comes: every line but a clean member's, which
-// matters only as the member UnZip went on to (the last one before another line, or at the
-// end) and as a count.
-class RunLines {
-  public:
-    struct Kept {
-        int filesBefore = 0;  // clean files written before this line, their lines dropped
-        std::string line;
-        bool hasLine = true;  // false: only the files at the end
-    };
-    void Line(std::string_view line) {
-        const auto member = unzip::ParseExtractLine(line);
-        if (member && !member->badCrc) {
-            if (pendingKnown_ && !pendingFolder_) ++files_;
-            pending_.assign(line);
-            pendingKnown_ = true;
-            pendingFolder_ = member->folder;
-            if (!member->folder) written_.fetch_add(1, std::memory_order_relaxed);
-            return;
-        }
-        Flush();
-        kept_.push_back({files_, std::string(line)});
-        files_ = 0;
-    }
-    // The run has ended.
-    std::vector<Kept> Take() {
-        Flush();
-        if (files_ > 0) kept_.push_back({files_, {}, false});
-        files_ = 0;
-        return std::move(kept_);
-    }
-    int Written() const { return written_.load(std::memory_order_relaxed); }
-
-  private:
-    void Flush() {
-        if (!pendingKnown_) return;
-        kept_.push_back({files_, pending_});
-        files_ = 0;
-        pendingKnown_ = false;
-    }
-    std::vector<Kept> kept_;
-    std::string pending_;
-    bool pendingKnown_ = false;
-    bool pendingFolder_ = false;
-    int files_ = 0;
-    std::atomic<int> written_{0};  // files written so far, for the status line meanwhile
-};
-
-}  // namespace
-
 bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
                                const std::vector<size_t>& counted, size_t first, size_t count) {
     if (int rc = staged_.BeginRuns(count); rc != 0) {
@@ -399,10 +345,10 @@ bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
         failed_ = true;
         return false;
     }
-    std::vector<std::unique_ptr<RunLines>> lines;
+    std::vector<std::unique_ptr<KeptLines>> lines;
     std::vector<RunAtOnce> atOnce;
     for (size_t i = 0; i < count; ++i) {
-        lines.push_back(std::make_unique<RunLines>());
+        lines.push_back(std::make_unique<KeptLines>());
         RunAtOnce run;
         run.args = {in_.folderNames ? "-o" : "-oj", archiveArg_};
         run.args.insert(run.args.end(), runs[first + i].args.begin(), runs[first + i].args.end());
@@ -428,27 +374,37 @@ bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
     };
     std::vector<RunOutcome> outcomes = RunAllAtOnce(ctx_.Children(), atOnce, {"2", "2"}, events);
     const bool stopped = ctx_.Stopping();
-    explained_.clear();
-    inGroup_ = true;
+    // First every run's boxes, in the runs' order, as one run would show them; then UnZip's
+    // explanation of an exit that no member's box explains; then the moves.
+    std::vector<RunState> states(count);
+    int named = 0, deferred = 0;
+    unsigned worstExit = 0;
+    bool clean = true;
     for (size_t i = 0; i < count; ++i) {
         for (const std::string& text : outcomes[i].reports) ctx_.Show(ErrorMessage(text));
-        RunState state;
+        RunState& state = states[i];
         replaying_ = true;
-        for (RunLines::Kept& kept : lines[i]->Take()) {
+        for (KeptLines::Kept& kept : lines[i]->Take()) {
             count_ += kept.filesBefore;
             state.files += kept.filesBefore;
             if (kept.hasLine) TakeLine(state, kept.line);
         }
         replaying_ = false;
-        unzip::TerminalRun t;
-        t.result = outcomes[i].result;
-        ExplainEnd(state, t, stopped);
+        const unzip::RunResult& r = outcomes[i].result;
+        named += state.named;
+        deferred += state.deferred;
+        if (r.waited) worstExit = std::max(worstExit, r.exitCode);
+        clean = clean && r.Clean();
+    }
+    if (!stopped && worstExit != 0 && named == 0 && deferred == 0)
+        ctx_.Show(ExitMessage(in_.archivePath, worstExit));
+    if (!stopped && !clean && deferred == 0) failed_ = true;
+    for (size_t i = 0; i < count; ++i) {
+        RunState& state = states[i];
         if (stopped) SkipUnfinished(state, staged_.FilesOfRun(i));
         ShowRefusals(staged_.EndRunOf(i, in_.overwrite, state.skip, rename_));
         if (stopped && state.currentCounted) --count_;
     }
-    inGroup_ = false;
-    explained_.clear();
     ctx_.Status(CountText());
     return true;
 }
@@ -543,11 +499,8 @@ void Extraction::ExplainEnd(RunState& state, const unzip::TerminalRun& t, bool s
     }
     // UnZip's explanation of its exit only when no member's box explains it (a member
     // left for the terminal's run is explained by that run).
-    if (r.waited && r.exitCode != 0 && !stopped && state.named == 0 && state.deferred == 0) {
-        // Runs at once over one archive meet its faults alike: each explanation once.
-        const Message m = ExitMessage(in_.archivePath, r.exitCode);
-        if (!inGroup_ || explained_.insert(m.text).second) ctx_.Show(m);
-    }
+    if (r.waited && r.exitCode != 0 && !stopped && state.named == 0 && state.deferred == 0)
+        ctx_.Show(ExitMessage(in_.archivePath, r.exitCode));
     if (!stopped && !r.Clean() && state.deferred == 0) failed_ = true;
 }
 

@@ -2,7 +2,9 @@
 // same count, failures named in archive order, and only the failing sets tested again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "engine/test_job.h"
 #include "support/engine_support.h"
@@ -110,6 +112,46 @@ TEST_F(TestRunsAtOnce, EndAsOneRunDoesWithOnlyTheFailingSetsTestedAgain) {
             EXPECT_LT(args, 60);
         }
     }
+}
+
+TEST_F(TestRunsAtOnce, EscapeStopsEveryQuietRun) {
+    const std::vector<ts::ZipMember> members = Members(1500);
+    const std::string archive = tmp / "tested.zip";
+    ts::WriteZip(archive, members);
+    const std::string log = tmp / "starts.log";
+    // Runs that would test for half a minute.
+    ts::FakeUnzip slow(tmp, "echo \"$1\" >> " + ts::ShellQuote(log) + "\nexec sleep 30\n");
+    engine::TestInput in;
+    in.archivePath = archive;
+    in.progress.Resize(members.size());
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < members.size(); ++i) {
+        in.progress.Set(i, static_cast<uint32_t>(members[i].name.size()), members[i].content.size(),
+                        members[i].name.back() != '/');
+        paths.push_back(members[i].name);
+    }
+    in.members = unzip::MemberList(paths);
+    in.cpus = 4;
+    in.split = {8, 0, 0, 1, 1};
+    engine::TestJob job(std::move(in));
+    ts::SinkLog sinkLog;
+    ts::RecordingSink sink(sinkLog);
+    engine::JobContext ctx(sink);
+    const auto t0 = std::chrono::steady_clock::now();
+    std::thread escape([&] {
+        // Once all four runs have started.
+        while (ts::ReadFile(log).size() < 4 * std::string("-tqq\n").size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ctx.Children().Stop();
+    });
+    const engine::JobResult r = job.Run(ctx);
+    escape.join();
+    EXPECT_TRUE(r.stopped);
+    EXPECT_FALSE(ctx.Children().AnyAlive());
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+    EXPECT_TRUE(sinkLog.messages.empty());
+    ASSERT_FALSE(sinkLog.statuses.empty());
+    EXPECT_EQ(sinkLog.statuses.back().rfind("  Stopped: ", 0), 0u);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     in.password = in_.password;
     in.layout = in_.layout;
     in.memberIndex = in_.memberIndex;
+    in.work = in_.work;
     ExtractJob extract(std::move(in));
     const JobResult done = extract.Run(ctx);
     result.stopped = done.stopped;

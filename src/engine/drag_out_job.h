@@ -31,6 +31,7 @@ struct DragOutInput {
     // `members` its index there.
     std::shared_ptr<const unzip::MemberLayout> layout;
     std::vector<uint32_t> memberIndex;
+    std::vector<uint64_t> work;  // as ExtractInput's
 };
 
 class DragOutJob : public Job {

@@ -124,6 +124,11 @@ class Extraction {
     // Every member of the archive split into sets of even work; empty when the layout does
     // not tell every member's place.
     std::vector<PlannedRun> SplitWhole(unsigned runs) const;
+    // What member `index` of the layout costs to write.
+    uint64_t Work(uint32_t index) const {
+        return in_.work.size() == in_.layout->Members() ? in_.work[index]
+                                                        : in_.layout->Compressed(index);
+    }
     // Runs without a terminal first, like every run that needs no password; the members UnZip
     // skipped there for want of a password then go again in runs with a terminal of their
     // own, where UnZip asks. An archive whose password is known starts with the terminal.
@@ -233,7 +238,7 @@ std::vector<Extraction::PlannedRun> Extraction::PlanRuns(bool anyRefused) {
     uint64_t bytes = 0;
     if (placed)
         for (uint32_t i : acceptedIndex_)
-            if (i < in_.layout->Members()) bytes += in_.layout->Compressed(i);
+            if (i < in_.layout->Members()) bytes += Work(i);
     // A known password is read at each run's terminal, one run at a time.
     const unsigned runs =
         in_.password.empty()
@@ -287,7 +292,7 @@ std::vector<Extraction::PlannedRun> Extraction::SplitWhole(unsigned runs) const 
     }
     if (std::find(seen.begin(), seen.end(), 0) != seen.end()) return {};
     std::vector<uint64_t> bytes(members);
-    for (size_t i = 0; i < members; ++i) bytes[i] = in_.layout->Compressed(i);
+    for (size_t i = 0; i < members; ++i) bytes[i] = Work(static_cast<uint32_t>(i));
     std::vector<PlannedRun> planned;
     for (MemberSet& set : SplitMembers(paths, bytes, runs)) {
         PlannedRun run;

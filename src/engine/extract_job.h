@@ -40,6 +40,9 @@ struct ExtractInput {
     // runs' boxes and moves follow in the runs' order, as if they had run one by one.
     SplitLimits split;
     unsigned cpus = 0;
+    // What each member of the layout costs to write: its length (the compressed size when
+    // larger). Without it the compressed sizes of the layout stand for it.
+    std::vector<uint64_t> work;
 };
 
 class ExtractJob : public Job {

@@ -214,7 +214,8 @@ std::vector<MemberSet> QuietSets(const TestInput& in) {
     if (in.members.size() == layout.Members() && in.members.size() > 1) {
         bytes.resize(layout.Members());
         uint64_t total = 0;
-        for (size_t i = 0; i < bytes.size(); ++i) total += bytes[i] = layout.Compressed(i);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            total += bytes[i] = in.work.size() == bytes.size() ? in.work[i] : layout.Compressed(i);
         runs = RunCount(bytes.size(), total, in.cpus != 0 ? in.cpus : UsableCpus(), in.split);
     }
     if (runs <= 1) {

@@ -33,6 +33,8 @@ struct TestInput {
     unzip::MemberList members;
     SplitLimits split;
     unsigned cpus = 0;
+    // What each member costs to test, as ExtractInput's `work`.
+    std::vector<uint64_t> work;
 };
 
 class TestJob : public Job {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/test_job.h"
+#include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 
@@ -50,7 +51,10 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     // A run member by member (with a password) shows the bar too.
     in.progress = ProgressOf(container.Model()->Records());
     in.progressEvery = jobs.ProgressEvery();
-    if (in.password.empty()) in.members = PathsOf(*container.Model());
+    if (in.password.empty()) {
+        in.members = PathsOf(*container.Model());
+        in.work = MemberWork(&container);
+    }
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

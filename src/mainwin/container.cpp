@@ -92,6 +92,18 @@ MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archi
     return out;
 }
 
+std::vector<uint64_t> MemberWork(const FileContainer* fc) {
+    std::vector<uint64_t> out;
+    if (fc == nullptr || fc->Model()->Records().empty()) return out;
+    const auto& records = fc->Model()->Records();
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    out.resize(records.size());
+    for (const EntryRecord& r : records)
+        if (r.id - first < out.size()) out[r.id - first] = std::max(r.length, r.size);
+    return out;
+}
+
 void SortRecords(FileContainer* fc, Comparator compare) {
     if (fc) fc->Sort(members::SortOrderOf(compare));
 }

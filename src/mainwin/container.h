@@ -45,6 +45,9 @@ struct MemberPlaces {
     std::vector<uint32_t> index;
 };
 MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archiveSize);
+// What each member costs UnZip, in the same order as the layout: its length, or its
+// compressed size when that is larger (a short listing gives no compressed size).
+std::vector<uint64_t> MemberWork(const FileContainer* fc);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(FileContainer* fc, Comparator compare);

@@ -103,6 +103,7 @@ bool DragOut::Start() {
         PlacesOf(parts_.container, true, size > 0 ? static_cast<uint64_t>(size) : 0);
     in.layout = std::move(places.layout);
     in.memberIndex = std::move(places.index);
+    in.work = MemberWork(parts_.container);
     return jobs_.StartJob(std::make_unique<engine::DragOutJob>(std::move(in)),
                           [this, members = std::move(members)](const engine::JobResult& r) {
                               if (!r.ok) return;

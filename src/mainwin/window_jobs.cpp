@@ -161,6 +161,7 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     MemberPlaces places = PlacesOf(parts_.container, selectedOnly, ArchiveSize());
     in.layout = std::move(places.layout);
     in.memberIndex = std::move(places.index);
+    in.work = MemberWork(parts_.container);
     in.progressEvery = progressEvery_;
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);

@@ -143,6 +143,7 @@ std::string Fixed(double v, int decimals = 0) {
 struct ChildRun {
     double wallMs = 0;
     double cpuMs = 0;  // user + sys of the child
+    double sysMs = 0;  // of which in the kernel
     int status = -1;
 };
 
@@ -170,8 +171,75 @@ ChildRun RunUnzip(const unzip::Args& args) {
         r.wallMs = NowMs() - t0;
         r.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
                   (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        r.sysMs = u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    posix_spawn_file_actions_destroy(&fa);
+    return r;
+}
+
+double ChildrenSysMs() {
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    return u.ru_stime.tv_sec * 1e3 + u.ru_stime.tv_usec / 1e3;
+}
+
+// How fast this disk creates small files: `count` files of 500 bytes in one folder, from
+// one process, synced once at the end.
+double FilesPerSecond(const std::string& dir, int count) {
+    ts::Shell("rm -rf " + ts::ShellQuote(dir));
+    ts::MakeDirs(dir);
+    const std::string data(500, 'x');
+    sync();
+    const double t0 = NowMs();
+    for (int i = 0; i < count; ++i) {
+        const std::string path = dir + "/f" + std::to_string(i);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) break;
+        if (write(fd, data.data(), data.size()) < 0) break;
+        close(fd);
+    }
+    sync();
+    const double ms = NowMs() - t0;
+    ts::Shell("rm -rf " + ts::ShellQuote(dir));
+    return count / (ms / 1e3);
+}
+
+// One UnZip run with its standard output read through a pipe by a reader that does nothing
+// else: the floor of any front end (to /dev/null UnZip pays no pipe at all).
+ChildRun RunUnzipPiped(const unzip::Args& args) {
+    std::vector<char*> argv;
+    std::string prog = "unzip";
+    argv.push_back(prog.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    ChildRun r;
+    if (pipe2(fds, O_CLOEXEC) != 0) return r;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    const double t0 = NowMs();
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, "unzip", &fa, nullptr, argv.data(), environ) == 0;
+    close(fds[1]);
+    if (started) {
+        std::vector<char> buffer(65536);
+        while (read(fds[0], buffer.data(), buffer.size()) > 0) {
+        }
+        int status = 0;
+        rusage u{};
+        while (wait4(pid, &status, 0, &u) < 0 && errno == EINTR) {
+        }
+        r.wallMs = NowMs() - t0;
+        r.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+                  (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    close(fds[0]);
     posix_spawn_file_actions_destroy(&fa);
     return r;
 }
@@ -183,7 +251,49 @@ struct Archive {
     int folders = 0;  // folder entries (listed by UnZip, never shown)
     long long bytes = 0;
     std::string path;
+    bool large = false;  // 100 members of 4 MB text
+    std::string Label() const;
 };
+
+// 100 files of 4 MB of hexadecimal text (deflates about 2:1), zipped once.
+Archive MakeLargeArchive(const std::string& dir) {
+    Archive a;
+    a.files = 100;
+    a.large = true;
+    a.path = dir + "/large-100x4MB.zip";
+    struct stat st {};
+    if (stat(a.path.c_str(), &st) != 0) {
+        const std::string tree = dir + "/tree-large";
+        ts::Shell("rm -rf " + ts::ShellQuote(tree));
+        ts::MakeDirs(tree + "/big");
+        uint64_t x = 88172645463325252ull;
+        std::string text;
+        for (int f = 0; f < a.files; ++f) {
+            text.clear();
+            while (text.size() < (4u << 20)) {
+                for (int k = 0; k < 16; ++k) {
+                    x ^= x << 13;
+                    x ^= x >> 7;
+                    x ^= x << 17;
+                    text += "0123456789abcdef"[x & 15];
+                }
+                text += (x >> 8) % 4 == 0 ? '\n' : ' ';
+            }
+            char name[32];
+            std::snprintf(name, sizeof name, "/big/part%03d.txt", f);
+            ts::WriteFile(tree + name, text);
+        }
+        ts::Shell("cd " + ts::ShellQuote(tree) + " && zip -q -r " + ts::ShellQuote(a.path) +
+                  " big && cd / && rm -rf " + ts::ShellQuote(tree));
+    }
+    stat(a.path.c_str(), &st);
+    a.bytes = st.st_size;
+    return a;
+}
+
+std::string Archive::Label() const {
+    return large ? "100 of 4 MB text" : Grouped(files);
+}
 
 std::string MemberName(int i) {
     char buf[64];
@@ -367,7 +477,7 @@ double CloseWindow() {
 
 struct OpenFigures {
     double corvaneMs = 0, cpuMs = 0, guiCpuMs = 0, childrenCpuMs = 0, maxGapMs = 0;
-    double commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0;
+    double commentMs = 0, listingMs = 0, totalsMs = 0, listingCpuMs = 0, pipedMs = 0;
     long peakKiB = 0, residentKiB = 0;
     int shown = 0;
     bool ok = true;
@@ -391,7 +501,7 @@ Seen CorvaneOpen(const Archive& a, double* childrenCpuMs = nullptr) {
 
 OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long emptyResident) {
     OpenFigures f;
-    std::vector<double> wall, cpu, guiCpu, childrenCpu, comment, listing, totals, listingCpu;
+    std::vector<double> wall, cpu, guiCpu, childrenCpu, comment, listing, totals, listingCpu, piped;
     for (int r = 0; r < repeats; ++r) {
         double children = 0;
         const Seen s = CorvaneOpen(a, &children);
@@ -413,7 +523,9 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
         listing.push_back(l.wallMs);
         listingCpu.push_back(l.cpuMs);
         totals.push_back(RunUnzip(unzip::HeaderArgs(a.path)).wallMs);
+        piped.push_back(RunUnzipPiped(unzip::ListingArgs(1, a.path)).wallMs);
     }
+    f.pipedMs = Median(piped);
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
     f.guiCpuMs = Median(guiCpu);
@@ -428,6 +540,8 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
 struct ExtractFigures {
     int members = 0;
     double corvaneMs = 0, cpuMs = 0, unzipMs = 0, maxGapMs = 0;
+    double oneRunMs = 0;                                // Corvane held to one UnZip run
+    double sysMs = 0, oneRunSysMs = 0, unzipSysMs = 0;  // the runs' time in the kernel
     bool ok = true;
 };
 
@@ -454,52 +568,77 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     if (selectedOnly)
         for (const std::string_view m : members.paths)
             alone.push_back(unzip::EscapeMember(std::string(m)));
-    std::vector<double> wall, cpu, unzip;
+    std::vector<double> wall, cpu, unzip, one, sys, oneSys, unzipSys;
     for (int r = 0; r < repeats; ++r) {
         const std::string ours = work + "/corvane";
         const std::string theirs = work + "/unzip";
-        ts::Shell("rm -rf " + ts::ShellQuote(ours) + " " + ts::ShellQuote(theirs));
-        ts::MakeDirs(ours);
-        ts::MakeDirs(theirs);
-        // Each run starts with nothing of the other's (nor of the removal) left to write
-        // back: at one repeat the second run would always pay for the first one's pages.
+        auto clear = [&] {
+            ts::Shell("rm -rf " + ts::ShellQuote(ours) + " " + ts::ShellQuote(theirs));
+            ts::MakeDirs(ours);
+            ts::MakeDirs(theirs);
+            // Each run starts with nothing of the other's (nor of the removal) left to
+            // write back.
+            sync();
+        };
         auto runAlone = [&] {
+            clear();
             unzip::Args args = alone;
             args.push_back("-d");
             args.push_back(theirs);
-            sync();
             const ChildRun c = RunUnzip(args);
             if (c.status != 0) f.ok = false;
             unzip.push_back(c.wallMs);
+            unzipSys.push_back(c.sysMs);
+        };
+        // `oneRun`: held to one UnZip run, as before runs went at once.
+        auto runCorvane = [&](bool oneRun) {
+            clear();
+            if (oneRun)
+                setenv("CORVANE_RUNS", "1", 1);
+            else
+                unsetenv("CORVANE_RUNS");
+            Shown().ExtractTarget = ours + "/";
+            g_program->settings.ExtractOptions[state::kOverwrite] = 1;
+            g_program->settings.ExtractOptions[state::kFolderNames] = 1;
+            g_watch->Reset();
+            bool started = false;
+            const double sys0 = ChildrenSysMs();
+            const double cpu0 = CpuMs(RUSAGE_SELF);
+            const double guiCpu0 = CpuMs(RUSAGE_THREAD);
+            const double t0 = NowMs();
+            Jobs().StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
+                if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
+            });
+            const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
+            (oneRun ? one : wall).push_back(s.wallMs);
+            (oneRun ? oneSys : sys).push_back(ChildrenSysMs() - sys0);
+            if (!oneRun) cpu.push_back(s.cpuMs);
+            f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
+            if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
+                s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
+                f.ok = false;
+            unsetenv("CORVANE_RUNS");
         };
         // Alternate which goes first.
-        if (r % 2 == 0) runAlone();
-        Shown().ExtractTarget = ours + "/";
-        g_program->settings.ExtractOptions[state::kOverwrite] = 1;
-        g_program->settings.ExtractOptions[state::kFolderNames] = 1;
-        sync();
-        g_watch->Reset();
-        bool started = false;
-        const double cpu0 = CpuMs(RUSAGE_SELF);
-        const double guiCpu0 = CpuMs(RUSAGE_THREAD);
-        const double t0 = NowMs();
-        Jobs().StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
-            if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
-        });
-        const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
-        wall.push_back(s.wallMs);
-        cpu.push_back(s.cpuMs);
-        f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
-        if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
-            s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
-            f.ok = false;
-        if (r % 2 == 1) runAlone();
+        if (r % 2 == 0) {
+            runAlone();
+            runCorvane(false);
+            runCorvane(true);
+        } else {
+            runCorvane(true);
+            runCorvane(false);
+            runAlone();
+        }
     }
     ts::Shell("rm -rf " + ts::ShellQuote(work + "/corvane") + " " +
               ts::ShellQuote(work + "/unzip"));
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
     f.unzipMs = Median(unzip);
+    f.oneRunMs = Median(one);
+    f.sysMs = Median(sys);
+    f.oneRunSysMs = Median(oneSys);
+    f.unzipSysMs = Median(unzipSys);
     return f;
 }
 
@@ -654,17 +793,19 @@ KeystrokeFigures MeasureFind(const QString& text, int expected) {
 
 struct TestFigures {
     double corvaneMs = 0, unzipMs = 0, cpuMs = 0, maxGapMs = 0;
+    double oneRunMs = 0;  // Corvane held to one UnZip run
     bool ok = true;
 };
 
 TestFigures MeasureTest(const Archive& a, platform::Recorder& recorder, int repeats) {
     TestFigures f;
-    std::vector<double> corvane, unzip;
+    std::vector<double> corvane, unzip, one;
     const std::string sound = "\nNo errors detected in " + Grouped(a.files) + " files\n ";
-    for (int r = 0; r < repeats; ++r) {
-        ChildRun alone = RunUnzip({"-tqq", a.path});
-        if (alone.status != 0) f.ok = false;
-        unzip.push_back(alone.wallMs);
+    auto runCorvane = [&](bool oneRun) {
+        if (oneRun)
+            setenv("CORVANE_RUNS", "1", 1);
+        else
+            unsetenv("CORVANE_RUNS");
         recorder.Clear();
         g_watch->Reset();
         const double cpu0 = CpuMs(RUSAGE_SELF);
@@ -673,14 +814,23 @@ TestFigures MeasureTest(const Archive& a, platform::Recorder& recorder, int repe
         Client()->Command(mainwin::Command::Test);
         const Seen seen =
             WaitUntilShown(t0, cpu0, guiCpu0, [&] { return !recorder.Boxes().empty(); });
-        corvane.push_back(seen.wallMs);
-        f.cpuMs = std::max(f.cpuMs, seen.cpuMs);
+        (oneRun ? one : corvane).push_back(seen.wallMs);
+        if (!oneRun) f.cpuMs = std::max(f.cpuMs, seen.cpuMs);
         f.maxGapMs = std::max(f.maxGapMs, seen.maxGapMs);
         if (seen.timedOut || recorder.Boxes().size() != 1 || recorder.Boxes()[0].text != sound)
             f.ok = false;
+        unsetenv("CORVANE_RUNS");
+    };
+    for (int r = 0; r < repeats; ++r) {
+        ChildRun alone = RunUnzip({"-tqq", a.path});
+        if (alone.status != 0) f.ok = false;
+        unzip.push_back(alone.wallMs);
+        runCorvane(r % 2 == 1);
+        runCorvane(r % 2 == 0);
     }
     f.corvaneMs = Median(corvane);
     f.unzipMs = Median(unzip);
+    f.oneRunMs = Median(one);
     return f;
 }
 
@@ -818,7 +968,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (gestures > 0) sizes.clear();
     const double makeStart = NowMs();
-    const std::vector<Archive> archives = MakeArchives(archiveDir, sizes);
+    std::vector<Archive> archives = MakeArchives(archiveDir, sizes);
+    const char* noLarge = std::getenv("CORVANE_BENCH_NO_LARGE");
+    if (gestures == 0 && !(noLarge && *noLarge && std::string(noLarge) != "0"))
+        archives.push_back(MakeLargeArchive(archiveDir));
     if (gestures == 0)
         std::printf(
             "Archives (zip -r over generated trees of 200 to 999-byte text files, deflated; "
@@ -857,6 +1010,7 @@ int main(int argc, char** argv) {
     std::vector<SortFigures> sorts;
     std::vector<StepFigures> steps;
     std::vector<ExtractFigures> all, selected;
+    std::vector<TestFigures> tests;
     for (const Archive& a : archives) {
         const int repeats = a.files <= 10000 ? 5 : (a.files <= 250000 ? 3 : 2);
         std::fprintf(stderr, "%d members: open...\n", a.files);
@@ -868,7 +1022,7 @@ int main(int argc, char** argv) {
         MeasureSelectionSteps(st, a.files);
 
         const std::string work = tmp / "work";
-        const int extractRepeats = 3;  // the disk's pace varies from run to run
+        const int extractRepeats = a.files >= 1000000 ? 2 : 3;  // the disk's pace varies
         if (extract) {
             std::fprintf(stderr, "%d members: extract-all...\n", a.files);
             all.push_back(MeasureExtract(work, a, false, extractRepeats));
@@ -876,6 +1030,9 @@ int main(int argc, char** argv) {
             SelectRows(SpreadRows(Container()->Model()->rowCount(), std::min(1000, a.files / 10)));
             selected.push_back(MeasureExtract(work, a, true, extractRepeats));
         }
+        std::fprintf(stderr, "%d members: test...\n", a.files);
+        Container()->Selection()->clearSelection();
+        tests.push_back(MeasureTest(a, recorder, a.files >= 1000000 ? 2 : 3));
 
         // Clearing the container, then closing the window with the archive open.
         st.clearMs = Timed([] { mainwin::RemoveAllRecords(Container()); });
@@ -889,28 +1046,35 @@ int main(int argc, char** argv) {
     // ------------------------------------------------------------ print
     std::printf("### Open (median of 3 to 5 opens; UnZip runs each timed alone)\n\n");
     std::printf(
-        "| members | Corvane | comment -zqq | listing -lqq | totals -Zt | Corvane / listing "
-        "|\n|---|---|---|---|---|---|\n");
+        "| members | Corvane | comment -zqq | listing -lqq | totals -Zt | Corvane / listing | "
+        "listing -lqq read through a pipe | Corvane / piped listing |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
-        std::printf("| %s%s | %s ms | %s | %s | %s | %s |\n", Grouped(archives[i].files).c_str(),
-                    f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.commentMs, 1).c_str(),
+        std::printf("| %s%s | %s ms | %s | %s | %s | %s | %s | %s |\n",
+                    Grouped(archives[i].files).c_str(), f.ok ? "" : " (!)",
+                    Fixed(f.corvaneMs).c_str(), Fixed(f.commentMs, 1).c_str(),
                     Fixed(f.listingMs, 1).c_str(), Fixed(f.totalsMs, 1).c_str(),
-                    Fixed(f.corvaneMs / f.listingMs, 2).c_str());
+                    Fixed(f.corvaneMs / f.listingMs, 2).c_str(), Fixed(f.pipedMs, 1).c_str(),
+                    Fixed(f.corvaneMs / f.pipedMs, 2).c_str());
     }
     std::printf(
-        "\n| members | Corvane CPU | of it the GUI thread | its UnZip runs' CPU | listing run CPU "
-        "alone | (Corvane + runs) / listing | peak memory above the empty window | per record | "
-        "resident per record | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
+        "\n| members | Corvane CPU | of it the GUI thread | the other threads (the reader) | its "
+        "UnZip runs' CPU | listing run CPU alone | (Corvane + runs) / listing | peak memory above "
+        "the empty window | per record | resident per record | longest GUI hold-up |\n"
+        "|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < archives.size(); ++i) {
         const OpenFigures& f = opens[i];
         const int n = archives[i].files;
-        std::printf("| %s | %s ms | %s ms | %s ms | %s ms | %s | %s MiB | %s B | %s B | %s ms |\n",
-                    Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
-                    Fixed(f.childrenCpuMs).c_str(), Fixed(f.listingCpuMs).c_str(),
-                    Fixed((f.cpuMs + f.childrenCpuMs) / std::max(f.listingCpuMs, 0.001), 2).c_str(),
-                    Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
-                    Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
+        std::printf(
+            "| %s | %s ms | %s ms | %s ms | %s ms | %s ms | %s | %s MiB | %s B | %s B | %s "
+            "ms |\n",
+            Grouped(n).c_str(), Fixed(f.cpuMs).c_str(), Fixed(f.guiCpuMs).c_str(),
+            Fixed(f.cpuMs - f.guiCpuMs).c_str(), Fixed(f.childrenCpuMs).c_str(),
+            Fixed(f.listingCpuMs).c_str(),
+            Fixed((f.cpuMs + f.childrenCpuMs) / std::max(f.listingCpuMs, 0.001), 2).c_str(),
+            Fixed(f.peakKiB / 1024.0, 1).c_str(), Fixed(f.peakKiB * 1024.0 / n).c_str(),
+            Fixed(f.residentKiB * 1024.0 / n).c_str(), Fixed(f.maxGapMs, 1).c_str());
     }
     for (size_t i = 0; i + 1 < archives.size(); ++i)
         std::printf("%sopen %s -> %s members grows %s times", i == 0 ? "\n" : "; ",
@@ -921,21 +1085,43 @@ int main(int argc, char** argv) {
     auto printExtract = [&](const char* title, const std::vector<ExtractFigures>& figures) {
         std::printf("### %s (median of 3 runs)\n\n", title);
         std::printf(
-            "| archive | members extracted | Corvane | one unzip run | Corvane / unzip | "
-            "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|\n");
+            "| archive | members extracted | Corvane, runs at once | Corvane, one run | one unzip "
+            "run | at once / unzip | one run / unzip | in the kernel: at once, one run, unzip | "
+            "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
         for (size_t i = 0; i < figures.size(); ++i) {
             const ExtractFigures& f = figures[i];
-            std::printf("| %s | %s%s | %s ms | %s ms | %s | %s ms | %s ms |\n",
-                        Grouped(archives[i].files).c_str(), Grouped(f.members).c_str(),
-                        f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.unzipMs).c_str(),
-                        Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.cpuMs).c_str(),
-                        Fixed(f.maxGapMs, 1).c_str());
+            std::printf(
+                "| %s | %s%s | %s ms | %s ms | %s ms | %s | %s | %s / %s / %s ms | %s ms | %s ms "
+                "|\n",
+                archives[i].Label().c_str(), Grouped(f.members).c_str(), f.ok ? "" : " (!)",
+                Fixed(f.corvaneMs).c_str(), Fixed(f.oneRunMs).c_str(), Fixed(f.unzipMs).c_str(),
+                Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.oneRunMs / f.unzipMs, 2).c_str(),
+                Fixed(f.sysMs).c_str(), Fixed(f.oneRunSysMs).c_str(), Fixed(f.unzipSysMs).c_str(),
+                Fixed(f.cpuMs).c_str(), Fixed(f.maxGapMs, 1).c_str());
         }
         std::printf("\n");
     };
     printExtract("Extract all (unzip -o ARCHIVE -d DIR)", all);
+    if (extract)
+        std::printf("This disk creates %s files of 500 bytes a second (one process, synced).\n\n",
+                    Fixed(FilesPerSecond(tmp / "work/files", 20000)).c_str());
     printExtract("Extract selected, spread over the archive (unzip -o ARCHIVE MEMBER... -d DIR)",
                  selected);
+
+    std::printf(
+        "### Test (unzip -tqq ARCHIVE; median of 2 to 3; the box recorded)\n\n| archive | "
+        "Corvane, runs at once | Corvane, one run | one unzip -tqq run | at once / unzip | one "
+        "run / unzip | Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < tests.size(); ++i) {
+        const TestFigures& t = tests[i];
+        std::printf("| %s%s | %s ms | %s ms | %s ms | %s | %s | %s ms | %s ms |\n",
+                    archives[i].Label().c_str(), t.ok ? "" : " (!)", Fixed(t.corvaneMs).c_str(),
+                    Fixed(t.oneRunMs).c_str(), Fixed(t.unzipMs).c_str(),
+                    Fixed(t.corvaneMs / t.unzipMs, 2).c_str(),
+                    Fixed(t.oneRunMs / t.unzipMs, 2).c_str(), Fixed(t.cpuMs).c_str(),
+                    Fixed(t.maxGapMs, 1).c_str());
+    }
+    std::printf("\n");
 
     std::printf(
         "### Sort (the Sort command with 1,000 rows selected; the comparator alone on a "

@@ -35,6 +35,9 @@ JobResult DragOutJob::Run(JobContext& ctx) {
     in.viewCopy = in_.viewCopy;
     in.codePage = in_.codePage;
     in.password = in_.password;
+    in.layout = in_.layout;
+    in.memberIndex = in_.memberIndex;
+    in.work = in_.work;
     ExtractJob extract(std::move(in));
     const JobResult done = extract.Run(ctx);
     result.stopped = done.stopped;

@@ -3,10 +3,12 @@
 // they are dropped on gets real files. A failed or stopped extraction leaves nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/job.h"
+#include "unzip/member_layout.h"
 #include "util/code_pages.h"
 
 namespace engine {
@@ -25,6 +27,11 @@ struct DragOutInput {
     std::string viewCopy;                              // removed first, as by every extraction
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
     std::string password;  // kept for the archive: UnZip's first question
+    // For the progress bar, as the extraction's: where the members lie, and beside each of
+    // `members` its index there.
+    std::shared_ptr<const unzip::MemberLayout> layout;
+    std::vector<uint32_t> memberIndex;
+    std::vector<uint64_t> work;  // as ExtractInput's
 };
 
 class DragOutJob : public Job {

@@ -5,11 +5,16 @@
 // there already are kept, and one question at the end settles their new copies.
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/job.h"
+#include "engine/member_split.h"
+#include "engine/progress.h"
 #include "unzip/entry_record.h"
+#include "unzip/member_layout.h"
 #include "util/code_pages.h"
 
 namespace engine {
@@ -25,6 +30,19 @@ struct ExtractInput {
     std::string viewCopy;                              // the view copy, removed first
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
     std::string password;  // kept for the archive: UnZip's first question
+    // For the progress bar: where the archive's members lie (finished), and beside each of
+    // `members` its index there. Without them the status line's count is all there is.
+    std::shared_ptr<const unzip::MemberLayout> layout;
+    std::vector<uint32_t> memberIndex;
+    std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
+    // Without a password the members go to several runs at once, each into a staging folder
+    // of its own, as many as `split` allows on `cpus` processors (0: this machine's); the
+    // runs' boxes and moves follow in the runs' order, as if they had run one by one.
+    SplitLimits split;
+    unsigned cpus = 0;
+    // What each member of the layout costs to write: its length (the compressed size when
+    // larger). Without it the compressed sizes of the layout stand for it.
+    std::vector<uint64_t> work;
 };
 
 class ExtractJob : public Job {

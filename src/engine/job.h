@@ -56,7 +56,10 @@ struct JobResult {
 // totals' count).
 struct ProgressReading {
     enum class Unit { Bytes, Records };
+    // What the work is, for the bar's name.
+    enum class Work { Extraction, Test, Listing, View };
     Unit unit = Unit::Bytes;
+    Work work = Work::Extraction;
     uint64_t done = 0;
     uint64_t total = 0;                 // 0: nothing to set the work against (no bar, only a count)
     double rate = 0;                    // units per second; 0 until known

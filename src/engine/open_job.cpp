@@ -68,7 +68,9 @@ class OpenRun {
         : in_(in),
           ctx_(ctx),
           children_(ctx.Children()),
-          bytes_(std::make_shared<unzip::RecordBytes>()) {}
+          bytes_(std::make_shared<unzip::RecordBytes>()),
+          meter_(ProgressReading::Unit::Records, ProgressReading::Work::Listing, {},
+                 in.progressEvery, in.progressAfter) {}
     JobResult Run();
 
   private:
@@ -99,6 +101,12 @@ class OpenRun {
     JobResult StopAccepted();
     // The last line of the totals run decides what the status line shows.
     void ShowTotals();
+    // The totals run has ended cleanly: its count is what the records are set against.
+    void ReadTotalsCount();
+    // The bar, when the open has taken long enough and the count is known.
+    void ShowProgress();
+    // The bar goes.
+    void EndProgress();
 
     const OpenInput& in_;
     JobContext& ctx_;
@@ -118,11 +126,16 @@ class OpenRun {
     std::vector<unzip::EntryRecord> pending_;
     int count_ = 0;
     std::chrono::steady_clock::time_point lastFlush_;
+    uint64_t received_ = 0;  // records, folder entries included, as the totals count them
+    uint64_t expected_ = 0;  // the totals run's count (0: not known)
+    ProgressMeter meter_;
+    bool progressShown_ = false;
 };
 
 JobResult OpenRun::Run() {
     StartSideRuns();
     const unzip::RunResult listing = ReadListing();
+    EndProgress();
     const bool listed = listing.waited && listing.termCode == 0 && listing.exitCode == 0;
     if (!accepted_ && listed && !ctx_.Stopping()) Accept();
     if (!accepted_) return Refuse(listing);
@@ -175,6 +188,7 @@ void OpenRun::TakeLine(std::string_view line) {
     pending_.push_back(in_.listingMode != 0 ? unzip::ParseMode1Line(line, into)
                                             : unzip::ParseMode2Line(line, into));
     if (!pending_.back().Hidden()) ++count_;
+    ++received_;
     if (pending_.size() >= in_.batchSize) Flush();
 }
 
@@ -182,6 +196,7 @@ void OpenRun::WhileListing() {
     platform::WaitResult w;
     if (!totalsEnd_ && totals_.started && children_.Poll(totals_.pid, w)) {
         totalsEnd_ = w;
+        if (Clean(w)) ReadTotalsCount();
         // A clean end of the totals run lets the records show before the listing ends;
         // anything else waits for the listing's own verdict.
         if (!accepted_ && Clean(w)) Accept();
@@ -192,6 +207,26 @@ void OpenRun::WhileListing() {
         if (platform::FileSize(in_.commentFile) > 0) ctx_.OpenInEditor(in_.commentFile);
     }
     FlushIfDue();
+    ShowProgress();
+}
+
+void OpenRun::ReadTotalsCount() {
+    unzip::ReadListLines(in_.totalsFile, [&](const std::string& line) {
+        if (const auto count = unzip::TotalsCount(line)) expected_ = *count;
+        return true;
+    });
+}
+
+void OpenRun::ShowProgress() {
+    if (expected_ == 0 || !accepted_ || !meter_.Due()) return;
+    meter_.Set(received_, expected_);
+    progressShown_ = true;
+    ctx_.Progress(meter_.Reading());
+}
+
+void OpenRun::EndProgress() {
+    if (progressShown_) ctx_.Progress(meter_.End());
+    progressShown_ = false;
 }
 
 void OpenRun::Accept() {

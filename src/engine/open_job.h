@@ -6,9 +6,11 @@
 // listing has ended.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/job.h"
+#include "engine/progress.h"
 
 namespace engine {
 
@@ -19,6 +21,10 @@ struct OpenInput {
     std::string commentFile;  // the comment's file, opened in the editor when not empty
     std::string totalsFile;   // the totals run's list file
     size_t batchSize = 500;
+    // An open that takes longer than this shows a bar: the records received against the
+    // totals run's count, at most every `progressEvery`.
+    std::chrono::milliseconds progressAfter{500};
+    std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
 };
 
 class OpenJob : public Job {

@@ -3,9 +3,12 @@
 // "No errors detected" or the failed members with UnZip's reasons and its exit code.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "engine/job.h"
+#include "engine/member_split.h"
+#include "engine/progress.h"
 #include "unzip/runner.h"
 #include "unzip/test_lines.h"
 #include "unzip/test_progress.h"
@@ -22,6 +25,16 @@ struct TestInput {
     // The archive's members, for the count of a quiet run (empty: every run names its
     // members, and counts them as they go).
     unzip::TestProgress progress;
+    // How often the progress bar hears how far the run has got.
+    std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
+    // The members' paths in the archive's order (as `progress`): with them, a quiet test
+    // splits into runs at once, as many as `split` allows on `cpus` processors (0: this
+    // machine's).
+    unzip::MemberList members;
+    SplitLimits split;
+    unsigned cpus = 0;
+    // What each member costs to test, as ExtractInput's `work`.
+    std::vector<uint64_t> work;
 };
 
 class TestJob : public Job {
@@ -33,9 +46,13 @@ class TestJob : public Job {
   private:
     enum class Quiet { Sound, Unsound, Stopped, NotStarted };
     // UnZip's quiet test, which prints nothing for a sound member: cheap for an archive of
-    // many small members. Anything but a clean, silent run is tested again member by member.
-    Quiet QuietRun(JobContext& context);
+    // many small members. It runs over the sets at once; a set whose run is anything but
+    // clean and silent is tested again member by member.
+    Quiet QuietRuns(JobContext& context, const std::vector<MemberSet>& sets);
+    // The member-by-member run, over the failing sets (all: the whole archive).
+    JobResult NamedRun(JobContext& context, const std::vector<MemberSet>& sets);
     TestInput in_;
+    std::vector<bool> failing_;  // of the quiet runs' sets
 };
 
 // "  N files tested" (one file: "file").
@@ -47,7 +64,9 @@ Message SoundTestMessage(int files);
 // exit explanation. `methods` gives, failure by failure, the compression method in words
 // of a member UnZip cannot unpack (empty for other failures).
 inline constexpr size_t kListedFailures = 10;
+// `soundElsewhere` files were tested sound by other runs.
 Message TestReport(const std::string& archivePath, const unzip::TestLineReader& reader,
-                   const unzip::RunResult& run, const std::vector<std::string>& methods = {});
+                   const unzip::RunResult& run, int soundElsewhere = 0,
+                   const std::vector<std::string>& methods = {});
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/extract_job.h"
 #include "engine/messages.h"
 #include "engine/password_answers.h"
+#include "engine/progress_feed.h"
 #include "platform/files.h"
 #include "unzip/archive_link.h"
 #include "unzip/args.h"
@@ -57,13 +58,19 @@ JobResult ViewJob::Run(JobContext& ctx) {
     PasswordAnswers answers(ctx, in_.archivePath, in_.password);
     unzip::FailureReader failures;
     std::vector<unzip::MemberFailure> failed;
+    ProgressFeed progress(ctx, in_.archivePath, ArchiveProgress(in_.layout),
+                          ProgressReading::Work::View, in_.progressEvery);
+    const size_t counted = progress.Progress().AddRun({in_.memberIndex});
     const unzip::TerminalRun t = unzip::RunWithTerminal(
         ctx.Children(), unzip::ViewArgs(in_.archivePath, in_.memberPath, dir), archiveArg,
         {"4", "4"}, [&](const std::string& text) { ctx.Show(ErrorMessage(text)); },
         [&](std::string_view line) {
             if (auto f = failures.Line(line, in_.memberPath)) failed.push_back(std::move(*f));
         },
-        [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); });
+        [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, {},
+        [&] { progress.Idle(); }, [&](pid_t pid) { progress.Started(counted, pid); });
+    progress.Ended(counted);
+    progress.End();
     const unzip::RunResult& run = t.result;
     if (ctx.Stopping()) {
         result.stopped = true;

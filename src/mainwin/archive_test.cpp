@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/test_job.h"
+#include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 
@@ -24,6 +25,20 @@ unzip::TestProgress ProgressOf(const members::EntryModel::Store& records) {
     return progress;
 }
 
+// Their paths in the same order.
+unzip::MemberList PathsOf(const members::EntryModel& model) {
+    unzip::MemberList list;
+    const members::EntryModel::Store& records = model.Records();
+    if (records.empty()) return list;
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    list.bytes = model.Bytes();
+    list.paths.resize(records.size());
+    for (const EntryRecord& r : records)
+        if (r.id - first < list.paths.size()) list.paths[r.id - first] = r.Path();
+    return list;
+}
+
 }  // namespace
 
 bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
@@ -33,7 +48,13 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     engine::TestInput in;
     in.archivePath = path;
     in.password = archive.Password.For(path);
-    if (in.password.empty()) in.progress = ProgressOf(container.Model()->Records());
+    // A run member by member (with a password) shows the bar too.
+    in.progress = ProgressOf(container.Model()->Records());
+    in.progressEvery = jobs.ProgressEvery();
+    if (in.password.empty()) {
+        in.members = PathsOf(*container.Model());
+        in.work = MemberWork(&container);
+    }
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }
 

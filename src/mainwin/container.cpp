@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+#include <algorithm>
 
 #include "mainwin/file_container.h"
 #include "util/display_text.h"
@@ -66,6 +67,40 @@ unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
     const auto& records = fc->Model()->Records();
     out.paths.reserve(records.size());
     for (const EntryRecord& r : records) out.paths.push_back(r.Path());
+    return out;
+}
+
+MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archiveSize) {
+    MemberPlaces out;
+    if (fc == nullptr || fc->Model()->Records().empty()) return out;
+    const auto& records = fc->Model()->Records();
+    // The records' ids follow each other from the first one listed.
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    auto layout = std::make_shared<unzip::MemberLayout>();
+    layout->Resize(records.size());
+    for (const EntryRecord& r : records) layout->Set(r.id - first, r.pathSize, r.size);
+    layout->Finish(archiveSize);
+    out.layout = std::move(layout);
+    if (selectedOnly) {
+        for (int row : fc->SelectedRows())
+            out.index.push_back(fc->Model()->RecordAtRow(row).id - first);
+        return out;
+    }
+    out.index.reserve(records.size());
+    for (const EntryRecord& r : records) out.index.push_back(r.id - first);
+    return out;
+}
+
+std::vector<uint64_t> MemberWork(const FileContainer* fc) {
+    std::vector<uint64_t> out;
+    if (fc == nullptr || fc->Model()->Records().empty()) return out;
+    const auto& records = fc->Model()->Records();
+    uint32_t first = records[0].id;
+    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    out.resize(records.size());
+    for (const EntryRecord& r : records)
+        if (r.id - first < out.size()) out[r.id - first] = std::max(r.length, r.size);
     return out;
 }
 

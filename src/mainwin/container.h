@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "unzip/entry_record.h"
+#include "unzip/member_layout.h"
 
 class QLabel;
 
@@ -34,6 +36,18 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
 unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
+
+// Where the archive's members lie, for a progress bar: the layout from every record in the
+// order they were listed, which is the archive's (finished with the archive's size), and
+// the place there of each member of MemberPaths(fc, selectedOnly), in its order.
+struct MemberPlaces {
+    std::shared_ptr<const unzip::MemberLayout> layout;
+    std::vector<uint32_t> index;
+};
+MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archiveSize);
+// What each member costs UnZip, in the same order as the layout: its length, or its
+// compressed size when that is larger (a short listing gives no compressed size).
+std::vector<uint64_t> MemberWork(const FileContainer* fc);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(FileContainer* fc, Comparator compare);

@@ -9,13 +9,14 @@
 #include <QUrl>
 
 #include "engine/drag_out_job.h"
-#include "util/translation.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
+#include "platform/files.h"
 #include "util/numbers.h"
+#include "util/translation.h"
 
 namespace mainwin {
 
@@ -97,6 +98,12 @@ bool DragOut::Start() {
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);
+    const int64_t size = platform::FileSize(archive_.ArchivePath);
+    MemberPlaces places =
+        PlacesOf(parts_.container, true, size > 0 ? static_cast<uint64_t>(size) : 0);
+    in.layout = std::move(places.layout);
+    in.memberIndex = std::move(places.index);
+    in.work = MemberWork(parts_.container);
     return jobs_.StartJob(std::make_unique<engine::DragOutJob>(std::move(in)),
                           [this, members = std::move(members)](const engine::JobResult& r) {
                               if (!r.ok) return;

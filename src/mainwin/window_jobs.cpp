@@ -20,6 +20,7 @@
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
 #include "mainwin/work_folder.h"
+#include "platform/files.h"
 #include "unzip/editor.h"
 #include "util/display_text.h"
 #include "util/numbers.h"
@@ -89,6 +90,7 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
     archive_.CommentFile = workDir + "Archive_Comment";
     in.commentFile = archive_.CommentFile;
     in.totalsFile = workDir + "header.lst";
+    in.progressEvery = progressEvery_;
     UseRememberedCodePage(*parts_.container, settings_.CodePages, settings_.RecallList, path);
     return Start(std::make_unique<engine::OpenJob>(std::move(in)),
                  [this, path](const engine::JobResult& r) {
@@ -181,9 +183,19 @@ void WindowJobs::StartEncryptionCheck(std::function<void(bool encrypted)> then) 
 void WindowJobs::StartView() {
     const std::vector<EntryRecord> selected = SelectedRecords(parts_.container);
     if (selected.empty() || !EnsureWorkDir(parts_.owner, paths_)) return;
-    engine::ViewInput in{archive_.ArchivePath, selected.front().MemberPath(),
-                         paths_.WorkDir + "view/", CurrentCodePage(*parts_.container),
-                         archive_.Password.For(archive_.ArchivePath)};
+    engine::ViewInput in;
+    in.archivePath = archive_.ArchivePath;
+    in.memberPath = selected.front().MemberPath();
+    in.viewFolder = paths_.WorkDir + "view/";
+    in.codePage = CurrentCodePage(*parts_.container);
+    in.password = archive_.Password.For(archive_.ArchivePath);
+    // The view's member is the first selected one.
+    MemberPlaces places = PlacesOf(parts_.container, true, ArchiveSize());
+    if (!places.index.empty()) {
+        in.layout = std::move(places.layout);
+        in.memberIndex = places.index.front();
+    }
+    in.progressEvery = progressEvery_;
     Start(std::make_unique<engine::ViewJob>(std::move(in)), [this](const engine::JobResult& r) {
         if (!r.stopped && !r.viewCopy.empty()) {
             archive_.ViewCopyPath = r.viewCopy;
@@ -201,6 +213,11 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
     in.members = MemberPaths(parts_.container, selectedOnly);
+    MemberPlaces places = PlacesOf(parts_.container, selectedOnly, ArchiveSize());
+    in.layout = std::move(places.layout);
+    in.memberIndex = std::move(places.index);
+    in.work = MemberWork(parts_.container);
+    in.progressEvery = progressEvery_;
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);
@@ -222,6 +239,11 @@ void WindowJobs::StartChosenExtraction(const dialogs::ExtractChoice& choice) {
                     ? QCoreApplication::translate("WindowJobs", "\nExtract selected thread!\n ")
                     : QCoreApplication::translate("WindowJobs", "\nExtract all thread!")));
     }
+}
+
+uint64_t WindowJobs::ArchiveSize() const {
+    const int64_t size = platform::FileSize(archive_.ArchivePath);
+    return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
 void WindowJobs::Stop() {

@@ -2,12 +2,15 @@
 // when one ends. "Busy" is a question to the one run owner, which the client window owns.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "dialogs/extract_dialog.h"
 #include "engine/job.h"
+#include "engine/progress.h"
 #include "engine/repair_job.h"
 #include "mainwin/window_parts.h"
 #include "state/archive_state.h"
@@ -58,6 +61,9 @@ class WindowJobs {
     // one, the copy is listed at once). False when it cannot start.
     bool StartRepair(engine::RepairInput in,
                      std::function<void(const std::string& copy)> open = {});
+    // How often a job's progress bar moves (tests make it move faster).
+    std::chrono::milliseconds ProgressEvery() const { return progressEvery_; }
+    void SetProgressEvery(std::chrono::milliseconds every) { progressEvery_ = every; }
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -70,6 +76,7 @@ class WindowJobs {
     void AfterJob();
     // The box's offer taken: a repaired copy of `path`.
     void OfferRepair(const std::string& path);
+    uint64_t ArchiveSize() const;
 
     WindowParts parts_;
     state::ArchiveState& archive_;
@@ -85,6 +92,7 @@ class WindowJobs {
     engine::Offer offerTaken_ = engine::Offer::None;
     // The archive whose repaired copy is being opened: its count is shown then.
     std::string repairedFrom_;
+    std::chrono::milliseconds progressEvery_ = engine::ProgressMeter::kEvery;
 };
 
 // The box after a repaired copy opened: how many members zip recovered, and where.

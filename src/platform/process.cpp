@@ -307,6 +307,41 @@ void ChildSet::KillAfter(int graceMs) {
         Signal(SIGKILL);
 }
 
+PipeEnds CreateOutputPipe(int capacity) {
+    PipeEnds ends = CreatePipe();
+    // Best effort: a pipe of the usual size still works, only with more wake-ups.
+    if (ends.error == 0 && capacity > 0) fcntl(ends.writeFd, F_SETPIPE_SZ, capacity);
+    return ends;
+}
+
+BatchReader::BatchReader(int fd) : fd_(fd) {
+    const int capacity = fcntl(fd, F_GETPIPE_SZ);
+    const size_t room = capacity > 0 ? static_cast<size_t>(capacity) : 65536;
+    buffer_.resize(room);
+    enough_ = room / 4;
+}
+
+BatchReader::State BatchReader::Next(int timeoutMs) {
+    size_ = 0;
+    if (gather_) {
+        // The child is writing in small pieces: its next writes gather in the pipe meanwhile.
+        gather_ = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(kGatherMs, timeoutMs)));
+    }
+    pollfd p{fd_, POLLIN, 0};
+    const int ready = poll(&p, 1, timeoutMs);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) return State::Idle;
+    size_t got = 0;
+    if (const int rc = ReadHandle(fd_, buffer_.data(), buffer_.size(), got); rc != 0) {
+        error_ = rc;
+        return State::Failed;
+    }
+    if (got == 0) return State::End;
+    size_ = got;
+    gather_ = got < enough_;
+    return State::Batch;
+}
+
 std::optional<std::string> OutputOf(const std::string& program,
                                     const std::vector<std::string>& args, int timeoutMs) {
     const PipeEnds pipe = CreatePipe();

@@ -15,7 +15,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -109,6 +112,40 @@ class ChildSet {
     std::condition_variable changed_;
     std::vector<pid_t> live_;  // started and not yet reaped
     bool stopping_ = false;
+};
+
+// The room a child's output pipe is given: a listing line is written in three small
+// writes, and a pipe this large lets them pile up between the reader's wake-ups without
+// the child ever waiting.
+inline constexpr int kOutputPipeBytes = 1 << 20;
+
+// A pipe for a child's output, close-on-exec, enlarged toward `capacity` bytes. A system
+// that refuses (its pipe-max-size, the user's pipe quota) leaves the usual size.
+PipeEnds CreateOutputPipe(int capacity = kOutputPipeBytes);
+
+// Reads a child's output in batches instead of a wake-up per write: after a batch that
+// did not fill a good part of the pipe, the reader lets the pipe gather for kGatherMs
+// before it looks again; after a large one it reads on at once, as more is surely waiting.
+// The first bytes after a quiet spell are read as soon as they come.
+class BatchReader {
+  public:
+    enum class State { Batch, Idle, End, Failed };
+    static constexpr int kGatherMs = 4;
+
+    explicit BatchReader(int fd);
+    // Waits up to `timeoutMs` for output: Batch (in Bytes()), Idle when none came, End, or
+    // Failed (the errno in Error()).
+    State Next(int timeoutMs);
+    std::string_view Bytes() const { return {buffer_.data(), size_}; }
+    int Error() const { return error_; }
+
+  private:
+    int fd_;
+    std::string buffer_;
+    size_t size_ = 0;
+    size_t enough_ = 0;  // a batch this large reads on at once
+    bool gather_ = false;
+    int error_ = 0;
 };
 
 // Runs `program` and returns what it wrote to standard output, or nothing when it could not

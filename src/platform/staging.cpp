@@ -224,6 +224,8 @@ StagedDestination::~StagedDestination() {
 
 void StagedDestination::Close() {
     RemoveFolder(destFd_, stagingFd_, stagingName_);
+    for (Staging& run : runs_) RemoveFolder(destFd_, run.fd, run.name);
+    runs_.clear();
     DropKept();
     if (destFd_ >= 0) close(destFd_);
     destFd_ = -1;
@@ -240,15 +242,76 @@ int StagedDestination::BeginRun() {
     return MakePrivateFolder(destFd_, stagingFd_, stagingName_);
 }
 
+namespace {
+
+void FindFiles(int dirFd, const std::string& prefix, StagedDestination::StagedFiles& found,
+               timespec& newest) {
+    for (const auto& [name, type] : Entries(dirFd)) {
+        struct stat st {};
+        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(dirFd, name.c_str(), kDirFlags);
+            if (sub >= 0) {
+                FindFiles(sub, prefix + name + "/", found, newest);
+                close(sub);
+            }
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) continue;
+        ++found.count;
+        if (found.newest.empty() || st.st_ctim.tv_sec > newest.tv_sec ||
+            (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)) {
+            newest = st.st_ctim;
+            found.newest = prefix + name;
+        }
+    }
+}
+
+}  // namespace
+
+StagedDestination::StagedFiles StagedDestination::FilesBelow(int fd) {
+    StagedFiles found;
+    if (fd < 0) return found;
+    timespec newest{};
+    FindFiles(fd, "", found, newest);
+    return found;
+}
+
+int StagedDestination::BeginRuns(size_t count) {
+    if (destFd_ < 0) return EBADF;
+    for (Staging& run : runs_) RemoveFolder(destFd_, run.fd, run.name);
+    runs_.assign(count, {});
+    for (Staging& run : runs_)
+        if (const int rc = MakePrivateFolder(destFd_, run.fd, run.name); rc != 0) {
+            for (Staging& made : runs_) RemoveFolder(destFd_, made.fd, made.name);
+            runs_.clear();
+            return rc;
+        }
+    return 0;
+}
+
 std::vector<Refusal> StagedDestination::EndRun(bool overwrite, const std::set<std::string>& skip,
                                                const Renaming& rename) {
+    return MoveOut(stagingFd_, stagingName_, overwrite, skip, rename);
+}
+
+std::vector<Refusal> StagedDestination::EndRunOf(size_t run, bool overwrite,
+                                                 const std::set<std::string>& skip,
+                                                 const Renaming& rename) {
+    if (run >= runs_.size()) return {};
+    return MoveOut(runs_[run].fd, runs_[run].name, overwrite, skip, rename);
+}
+
+std::vector<Refusal> StagedDestination::MoveOut(int& fd, const std::string& name, bool overwrite,
+                                                const std::set<std::string>& skip,
+                                                const Renaming& rename) {
     std::vector<Refusal> refused;
-    if (stagingFd_ < 0) return refused;
-    const Holder hold = [this](int fromDir, const std::string& name, const std::string& rel) {
-        Hold(fromDir, name, rel);
+    if (fd < 0) return refused;
+    const Holder hold = [this](int fromDir, const std::string& held, const std::string& rel) {
+        Hold(fromDir, held, rel);
     };
-    MoveTree(stagingFd_, destFd_, "", "", overwrite, skip, rename, hold, refused);
-    RemoveFolder(destFd_, stagingFd_, stagingName_);
+    MoveTree(fd, destFd_, "", "", overwrite, skip, rename, hold, refused);
+    RemoveFolder(destFd_, fd, name);
     return refused;
 }
 

@@ -48,6 +48,21 @@ class StagedDestination {
     // Makes a new, empty staging folder. Returns errno or 0; StagingFd() is then valid.
     int BeginRun();
     int StagingFd() const { return stagingFd_; }
+    // The regular files below the staging folder (StagingFd, or run `run` of BeginRuns), never
+    // through a link: how many, and the path of the one changed last. UnZip makes a file
+    // before it names it: after a stopped run, a file beyond those it named is that one.
+    struct StagedFiles {
+        size_t count = 0;
+        std::string newest;
+    };
+    StagedFiles FilesOfRun() const { return FilesBelow(stagingFd_); }
+    StagedFiles FilesOfRun(size_t run) const {
+        return FilesBelow(run < runs_.size() ? runs_[run].fd : -1);
+    }
+    // Staging folders for `count` runs at once, each new and empty. Returns errno or 0;
+    // StagingFdOf(0 .. count-1) are then valid, until EndRunOf moves each run's files out.
+    int BeginRuns(size_t count);
+    int StagingFdOf(size_t run) const { return run < runs_.size() ? runs_[run].fd : -1; }
 
     // Moves what the run left in the staging folder into the destination, except the
     // paths in `skip` (relative to the staging folder), then removes the staging folder.
@@ -58,6 +73,9 @@ class StagedDestination {
     // files that could not take their place.
     std::vector<Refusal> EndRun(bool overwrite, const std::set<std::string>& skip = {},
                                 const Renaming& rename = {});
+    // The same for run `run` of BeginRuns; runs end in any order the caller chooses.
+    std::vector<Refusal> EndRunOf(size_t run, bool overwrite, const std::set<std::string>& skip,
+                                  const Renaming& rename);
 
     // The files of every run so far whose place was taken, relative to the destination, in
     // byte order; their new copies are held until one of the three calls below.
@@ -82,9 +100,17 @@ class StagedDestination {
     using Settle = std::function<int(int heldDir, int toDir, const std::string& name)>;
     std::vector<Refusal> SettleKept(const Settle& settle);
     void Close();
+    static StagedFiles FilesBelow(int fd);
+    std::vector<Refusal> MoveOut(int& fd, const std::string& name, bool overwrite,
+                                 const std::set<std::string>& skip, const Renaming& rename);
+    struct Staging {
+        int fd = -1;
+        std::string name;
+    };
     int destFd_ = -1;
     int stagingFd_ = -1;
     std::string stagingName_;
+    std::vector<Staging> runs_;  // of BeginRuns
     int holdFd_ = -1;
     std::string holdName_;
     std::set<std::string> kept_;

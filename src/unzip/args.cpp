@@ -5,12 +5,9 @@
 
 namespace unzip {
 
-namespace {
-
-// The member's stored name from its listed form: "^A" to "^_" become 0x01 to 0x1F. The
-// listing cannot tell a name holding a caret before such a letter from one holding the
+// The listing cannot tell a name holding a caret before such a letter from one holding the
 // control character; the control character is taken.
-std::string StoredName(const std::string& listed) {
+std::string StoredName(std::string_view listed) {
     std::string out;
     out.reserve(listed.size());
     for (size_t i = 0; i < listed.size(); ++i) {
@@ -24,10 +21,11 @@ std::string StoredName(const std::string& listed) {
     return out;
 }
 
-}  // namespace
-
 std::string EscapeMember(const std::string& member) {
-    const std::string stored = StoredName(member);
+    return EscapeStored(StoredName(member));
+}
+
+std::string EscapeStored(std::string_view stored) {
     std::string out;
     out.reserve(stored.size() + 4);
     for (size_t i = 0; i < stored.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace unzip {
@@ -15,6 +16,11 @@ using Args = std::vector<std::string>;
 // pair "^A" to "^_" stands for that character again; then a '\' goes before each '*', '?',
 // '[', ']', '\' and before a leading '-'.
 std::string EscapeMember(const std::string& member);
+// The member's stored name from its listed form: each caret pair "^A" to "^_" is that
+// control character again.
+std::string StoredName(std::string_view listed);
+// The escape of EscapeMember on a stored name (or the start of one).
+std::string EscapeStored(std::string_view stored);
 // The name of the file UnZip writes for the member listed as `member` when it drops the
 // member's folders: its control characters (and the byte 0xFF) are left out.
 std::string CopyFileName(const std::string& member);

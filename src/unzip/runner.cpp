@@ -1,8 +1,5 @@
 #include "unzip/runner.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/error_text.h"
 #include "platform/files.h"
 #include "util/translation.h"
@@ -16,10 +13,6 @@ bool FindUnzip() {
 namespace {
 constexpr size_t kBlock = 65536;
 constexpr int kIdleMs = 50;
-// UnZip writes a listing line in three small writes. Read as they come, each would cost
-// a wake-up, a poll and a read on both sides; after a short read the reader waits this
-// long, so the pipe gathers many lines (the pipe holds far more than UnZip writes meanwhile).
-constexpr auto kGatherPause = std::chrono::milliseconds(1);
 
 // Without TZ, the C library reads the time zone's file again (a stat and more) for every
 // time it converts, and UnZip converts one per member: the same zone named once halves the
@@ -114,7 +107,7 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
                    const Report& report, const LineSplitter::LineFn& line,
                    const std::function<void()>& idle, const platform::StartOptions& options,
                    const std::function<void(pid_t)>& startedFn) {
-    const platform::PipeEnds pipe = platform::CreatePipe();
+    const platform::PipeEnds pipe = platform::CreateOutputPipe();
     if (pipe.error != 0) {
         report(StartFailedText(tags.start, pipe.error));
         return {};
@@ -131,23 +124,21 @@ RunResult RunLines(platform::ChildSet& children, const Args& args, RunTags tags,
         started = {true, start.pid};
         if (startedFn) startedFn(start.pid);
         LineSplitter splitter(line);
-        std::string buffer(kBlock, '\0');
+        platform::BatchReader reader(pipe.readFd);
         for (;;) {
-            const int ready = platform::WaitReadable(pipe.readFd, kIdleMs);
+            const platform::BatchReader::State state = reader.Next(kIdleMs);
             if (idle) idle();
-            if (ready == 0) continue;
-            size_t got = 0;
-            if (int rc = platform::ReadHandle(pipe.readFd, buffer.data(), buffer.size(), got);
-                rc != 0) {
+            if (state == platform::BatchReader::State::Idle) continue;
+            if (state == platform::BatchReader::State::Failed) {
                 //: What failed, in a box that goes on with the system's reason.
                 report(FailedText(util::Fill(QCoreApplication::translate(
                                       "unzip::Run", "Cannot read the output of unzip")),
-                                  tags.file, rc));
+                                  tags.file, reader.Error()));
                 break;
             }
-            if (got == 0) break;
-            splitter.Add(buffer.data(), got);
-            if (got < buffer.size() / 2) std::this_thread::sleep_for(kGatherPause);
+            if (state == platform::BatchReader::State::End) break;
+            const std::string_view batch = reader.Bytes();
+            splitter.Add(batch.data(), batch.size());
         }
         splitter.Finish();
     }
@@ -165,7 +156,8 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const std::string& archiveArg, RunTags tags, const Report& report,
                             const LineSplitter::LineFn& line, const PasswordFn& password,
                             const platform::StartOptions& options,
-                            const std::function<void()>& idle) {
+                            const std::function<void()>& idle,
+                            const std::function<void(pid_t)>& startedFn) {
     TerminalRun out;
     platform::Terminal terminal;
     if (int rc = terminal.Open(); rc != 0) {
@@ -183,6 +175,7 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
         return out;
     }
     out.result.started = true;
+    if (startedFn) startedFn(start.pid);
     LineSplitter splitter([&line](std::string_view text) {
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         line(text);
@@ -257,15 +250,15 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
 TerminalRun RunMemberLines(platform::ChildSet& children, const Args& args,
                            const std::string& archiveArg, RunTags tags, const Report& report,
                            const LineSplitter::LineFn& line, const PasswordFn& password,
-                           const platform::StartOptions& options,
-                           const std::function<void()>& idle) {
+                           const platform::StartOptions& options, const std::function<void()>& idle,
+                           const std::function<void(pid_t)>& started) {
     if (password)
         return RunWithTerminal(children, args, archiveArg, tags, report, line, password, options,
-                               idle);
+                               idle, started);
     platform::StartOptions piped = options;
     piped.stderrToStdout = true;
     TerminalRun out;
-    out.result = RunLines(children, args, tags, report, line, idle, piped);
+    out.result = RunLines(children, args, tags, report, line, idle, piped, started);
     return out;
 }
 

@@ -82,12 +82,14 @@ struct TerminalRun {
 // password question to `password`, whose answer is written to the terminal (never
 // anywhere else). An UnZip that asks for one member more often than this UnZip does is
 // answered empty once, and then killed. `archiveArg` is the archive argument in `args`.
-// `idle` runs after each read and whenever a while passes without output.
+// `idle` runs after each read and whenever a while passes without output; `started` learns
+// the child's process id once it runs.
 TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
                             const std::string& archiveArg, RunTags tags, const Report& report,
                             const LineSplitter::LineFn& line, const PasswordFn& password,
                             const platform::StartOptions& options = {},
-                            const std::function<void()>& idle = {});
+                            const std::function<void()>& idle = {},
+                            const std::function<void(pid_t)>& started = {});
 
 // A run over members that may meet a password: with `password`, RunWithTerminal; without
 // one, no terminal (a terminal costs UnZip and us dearly per line) and RunLines, with
@@ -96,6 +98,7 @@ TerminalRun RunMemberLines(platform::ChildSet& children, const Args& args,
                            const std::string& archiveArg, RunTags tags, const Report& report,
                            const LineSplitter::LineFn& line, const PasswordFn& password,
                            const platform::StartOptions& options = {},
-                           const std::function<void()>& idle = {});
+                           const std::function<void()>& idle = {},
+                           const std::function<void(pid_t)>& started = {});
 
 }  // namespace unzip

@@ -1,15 +1,15 @@
 // The members a quiet test run (`unzip -tqq`, which prints nothing for a sound member) has
 // tested so far, from how far UnZip has read the archive. UnZip tests the members in the
-// order of the archive's directory, which is the order of the listing and, for archives
-// written front to back, the order of their data. Where each member's data end is estimated
-// from the listing: its local header (30 bytes and the path) and its compressed bytes, and
-// an equal share of the archive's bytes that the listing does not account for (extra
-// fields, descriptors). The count is close while the run goes; the end's count is exact.
+// order of the archive's directory, which is the order of the listing; where each member's
+// data end is estimated from the listing (MemberLayout). The count is close while the run
+// goes; the end's count is exact.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "unzip/member_layout.h"
 
 namespace unzip {
 
@@ -26,13 +26,13 @@ class TestProgress {
     int FilesBefore(uint64_t offset);
     // Every file of the archive.
     int Files() const { return files_.empty() ? 0 : static_cast<int>(files_.back()); }
-    bool Empty() const { return ends_.empty(); }
+    bool Empty() const { return layout_.Empty(); }
+    // Where the members' data lie, for the progress in bytes.
+    const MemberLayout& Layout() const { return layout_; }
 
   private:
-    std::vector<uint64_t> ends_;   // estimated end of each member's data
+    MemberLayout layout_;
     std::vector<uint32_t> files_;  // files among the members up to and including this one
-    uint64_t directory_ = 0;       // estimated directory bytes
-    uint64_t dataEnd_ = 0;         // where the members' data end
     int counted_ = 0;
 };
 

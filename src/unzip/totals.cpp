@@ -58,4 +58,16 @@ std::string TotalsStatusText(const std::string& line, int entryCount) {
         {w[0], w[1], w[2], w[5], w[8]});
 }
 
+std::optional<uint64_t> TotalsCount(const std::string& line) {
+    const std::vector<Word> words = SplitWords(line, 2);
+    if (words.size() < 2) return std::nullopt;
+    uint64_t count = 0;
+    for (size_t i = words[0].start; i < words[0].end; ++i) {
+        const char c = line[i];
+        if (c < '0' || c > '9' || count > UINT64_MAX / 10) return std::nullopt;
+        count = count * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return count;
+}
+
 }  // namespace unzip

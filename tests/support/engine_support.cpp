@@ -45,6 +45,11 @@ void RecordingSink::OpenInEditor(const std::string& path) {
     log_.order.push_back("editor");
 }
 
+void RecordingSink::Progress(const engine::ProgressReading& reading) {
+    log_.progress.push_back(reading);
+    log_.order.push_back("progress");
+}
+
 int RecordingSink::AskChoice(const engine::Message& message, const platform::OwnButtons& buttons) {
     log_.questions.push_back(message);
     log_.questionButtons.push_back(buttons);

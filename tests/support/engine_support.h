@@ -22,6 +22,7 @@ struct SinkLog {
     std::vector<std::string> statuses;
     std::vector<engine::Message> messages;
     std::vector<std::string> editors;
+    std::vector<engine::ProgressReading> progress;
     // Questions with buttons of their own, and their buttons; each is answered with the next
     // of `presses` (an index, or platform::Recorder::kEscape), else its escape button, after
     // `onAsk` has run.
@@ -45,6 +46,7 @@ class RecordingSink : public engine::JobSink {
     void Status(const std::string& text) override;
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
+    void Progress(const engine::ProgressReading& reading) override;
     int AskChoice(const engine::Message& message, const platform::OwnButtons& buttons) override;
     void Done(const engine::JobResult& result) override;
 

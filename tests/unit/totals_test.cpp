@@ -46,3 +46,23 @@ TEST(Totals, OverlongWordsAreKeptWholeWithoutOverrun) {
     const std::string text = TotalsStatusText(huge + " " + huge + " 9 a b 9 c d " + huge, 1);
     EXPECT_EQ(text, "  1 " + huge + " 9 bytes uncompressed, 9 bytes compressed:  " + huge);
 }
+
+TEST(Totals, CountOfEntriesThatAnOpenIsSetAgainst) {
+    const auto totals = listing_data::Lines("zipinfo_totals.txt");
+    const auto empty = listing_data::Lines("zipinfo_totals_empty.txt");
+    ASSERT_EQ(totals.size(), 2u);
+    ASSERT_EQ(empty.size(), 1u);
+    const struct {
+        std::string line;
+        std::optional<uint64_t> count;
+    } cases[] = {
+        {totals[0], 10},
+        {totals[1], 1},
+        {"\t1000000 files, 1 bytes uncompressed, 1 bytes compressed:  0.0%", 1000000},
+        {empty[0], std::nullopt},
+        {"", std::nullopt},
+        {"12x files, 1 bytes", std::nullopt},
+        {"99999999999999999999999 files, 1 bytes", std::nullopt},  // past 64 bits
+    };
+    for (const auto& c : cases) EXPECT_EQ(unzip::TotalsCount(c.line), c.count) << c.line;
+}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <filesystem>
+#include <thread>
 
 #include "desktop/box_style.h"
 #include "mainwin/client_window.h"
@@ -142,4 +143,25 @@ TEST_F(ArchiveTest, EscapeStopsATestWithoutABox) {
         EXPECT_EQ(StatusText(), std::string("  Stopped:") + (c.counted + 1));
         EXPECT_TRUE(rec.Boxes().empty());
     }
+}
+
+// The short listing gives no compressed sizes: the members' lengths tell that the work is
+// large enough for quiet runs at once, one per part of the members.
+TEST_F(ArchiveTest, LargeMembersAreTestedByRunsAtOnce) {
+    const std::string path = tmp / "large.zip";
+    std::vector<ts::ZipMember> members;
+    for (int i = 0; i < 3; ++i)
+        members.push_back({"part" + std::to_string(i), std::string(12u << 20, 'a' + i)});
+    ts::WriteZip(path, members);
+    List(path);
+    const std::string log = tmp / "starts.log";
+    ts::FakeUnzip recording(
+        tmp, "echo \"$1\" >> " + ts::ShellQuote(log) + "\nexec \"$REAL_UNZIP\" \"$@\"\n");
+    RunTest();
+    ASSERT_EQ(rec.Boxes().size(), 1u);
+    EXPECT_EQ(rec.Boxes()[0].text, "\nNo errors detected in 3 files\n ");
+    const unsigned runs = std::min(2u, std::max(std::thread::hardware_concurrency(), 1u));
+    std::string expected;
+    for (unsigned i = 0; i < runs; ++i) expected += "-tqq\n";
+    EXPECT_EQ(ts::ReadFile(log), expected);
 }

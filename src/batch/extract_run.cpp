@@ -127,6 +127,14 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     };
 
     const std::string archive = AbsolutePath(request.archive);
+    if (!platform::IsSymlink(archive) && platform::FileSize(archive) < 0 &&
+        !platform::IsDirectory(archive)) {
+        // The window's words for a path that names nothing.
+        view.Failed(engine::ErrorMessage(util::Fill(
+            QCoreApplication::translate("mainwin::ClientWindow", "\nCannot locate:\n \"%1\"\n "),
+            {request.archive})));
+        return finish(ExitStatus::NothingDone);
+    }
     if (const int type = filetype::IdentifyArchive(archive);
         type != filetype::kZip1 && type != filetype::kZip2) {
         view.Failed(NotListableMessage(request.archive, type));

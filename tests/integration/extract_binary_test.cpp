@@ -57,7 +57,10 @@ TEST(ExtractBinary, ExitStatusesWithoutADisplay) {
          {"corvane: mixed.zip: Not extracted: \"bad.txt\" Its data are damaged"},
          "out:\nmixed\n\nout/mixed:\nfine.txt\n"},
         {"--extract-to out text.zip", 2, {"corvane: text.zip: File: \"text.zip\" is arc type"}, ""},
-        {"--extract-to out missing.zip", 2, {"corvane: missing.zip: Cannot locate: \"missing.zip\"\n"}, ""},
+        {"--extract-to out missing.zip",
+         2,
+         {"corvane: missing.zip: Cannot locate: \"missing.zip\"\n"},
+         ""},
         // The worst of several counts, and each archive is done.
         {"--extract-to out text.zip good.zip mixed.zip",
          2,
@@ -89,4 +92,34 @@ TEST(ExtractBinary, ExitStatusesWithoutADisplay) {
     EXPECT_FALSE(util::FileExists(work + "/bad.txt"));
     // Nothing of the run is left in the working folder.
     EXPECT_EQ(ts::Shell("test -z \"$(ls -A " + ts::ShellQuote(tmp / "tmp") + ")\""), 0);
+}
+
+TEST(ExtractBinary, APasswordIsAskedAtTheTerminalWithoutItsEcho) {
+    ts::TempDir tmp;
+    ASSERT_EQ(ts::Shell("command -v script >/dev/null"), 0) << "script (bsdutils) is needed";
+    ts::MakeDirs(tmp / "src");
+    ts::WriteFile(tmp / "src/s.txt", "secret text");
+    ASSERT_EQ(
+        ts::Shell("cd " + ts::ShellQuote(tmp / "src") + " && zip -q -P pw4711 ../enc.zip s.txt"),
+        0);
+    ts::MakeDirs(tmp / "tmp");
+    // script gives the program a terminal of its own; the password is typed once the prompt
+    // shows there.
+    const std::string shown = tmp / "shown";
+    const std::string command =
+        "cd " + ts::ShellQuote(tmp.path()) + " && touch " + ts::ShellQuote(shown) +
+        " && (for i in $(seq 600); do grep -q 'Password for' " + ts::ShellQuote(shown) +
+        " && break; sleep 0.1; done; printf 'pw4711\\n') | env -u DISPLAY -u WAYLAND_DISPLAY "
+        "-u QT_QPA_PLATFORM HOME=" +
+        ts::ShellQuote(tmp.path()) + " TMP=" + ts::ShellQuote(tmp / "tmp") +
+        " timeout 60 script -qefc " +
+        ts::ShellQuote(std::string(CORVANE_BINARY) + " --extract-to out enc.zip") +
+        " /dev/null > " + ts::ShellQuote(shown);
+    EXPECT_EQ(ts::Shell(command), 0);
+    const std::string screen = ts::ReadFile(shown);
+    EXPECT_NE(screen.find("Password for \"s.txt\" in " + tmp.path() + "/enc.zip: "),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("pw4711"), std::string::npos) << "the echo is off: " << screen;
+    EXPECT_EQ(ts::ReadFile(tmp / "out/s.txt"), "secret text");
 }

@@ -1,6 +1,7 @@
 // Extraction without the main window, in-process on the real unzip: where members land,
 // the free-space refusal, a cancel, and the exit status of each archive.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTimer>
 #include <algorithm>
@@ -215,6 +216,12 @@ TEST_F(ExtractHere, ExtractToMakesTheFolderAndItsParents) {
     EXPECT_EQ(Run({tmp / "two.zip"}, tmp / "new/deep/"), batch::ExitStatus::Extracted);
     EXPECT_EQ(Tree(tmp / "new"),
               (std::vector<std::string>{"deep/", "deep/two/", "deep/two/a.txt", "deep/two/b.txt"}));
+    // The new folder was the private one: it takes the mode any new folder gets.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat st {};
+    ASSERT_EQ(stat((tmp / "new/deep/two").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0777 & ~mask);
 }
 
 TEST_F(ExtractHere, WhatDoesNotFitIsRefusedBeforeAnythingIsWritten) {

@@ -4,6 +4,7 @@
 // asserts nothing.
 //
 //   extract_here_bench [SIZE...]   sizes default to 100000 1000000
+//   CORVANE_BENCH_ONLY_BATCH=1     times extract-to through the progress window alone
 #include <unistd.h>
 
 #include <QApplication>
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {100000, 1000000};
+    const char* onlyBatchVar = std::getenv("CORVANE_BENCH_ONLY_BATCH");
+    const bool onlyBatch = onlyBatchVar && *onlyBatchVar && std::string(onlyBatchVar) != "0";
 
     ts::TempDir tmp;
     for (const char* d : {"tmpbase", "home", "config", "data", "work", "lists", "bin"})
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
             sync();
             // The window: its open, then its extract-all.
             std::fprintf(stderr, "%d members: the window (%d)...\n", n, r + 1);
-            {
+            if (!onlyBatch) {
                 std::unique_ptr<QWidget> frame = mainwin::CreateMainWindow(settings, paths);
                 mainwin::ClientWindow* client = mainwin::ClientOf(frame.get());
                 frame->show();
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
             }
             ts::Shell("rm -rf " + ts::ShellQuote(out));
             // The real program without a display.
+            if (onlyBatch) continue;
             std::fprintf(stderr, "%d members: the program (%d)...\n", n, r + 1);
             sync();
             const double t0 = NowMs();

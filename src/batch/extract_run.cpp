@@ -71,6 +71,36 @@ bool RunToEnd(engine::RunOwner& owner, std::unique_ptr<engine::Job> job,
     return true;
 }
 
+// File-system work of the run (making the folders, the moves, the removal after a cancel)
+// as a job of the same owner: a million files never hold up the window.
+class FolderWork : public engine::Job {
+  public:
+    explicit FolderWork(std::function<void(engine::JobContext&)> work) : work_(std::move(work)) {}
+    engine::JobResult Run(engine::JobContext& context) override {
+        work_(context);
+        engine::JobResult result;
+        result.ok = true;
+        return result;
+    }
+
+  private:
+    std::function<void(engine::JobContext&)> work_;
+};
+
+// Runs `work` off this thread and waits; its messages go to the view.
+void RunFolderWork(engine::RunOwner& owner, BatchView& view,
+                   const std::function<void(engine::JobContext&)>& work) {
+    ForwardingSink::Hooks hooks;
+    hooks.show = [&](const engine::Message& m) { view.Failed(m); };
+    engine::JobResult ignored;
+    if (RunToEnd(owner, std::make_unique<FolderWork>(work), hooks, ignored)) return;
+    // Without a thread the work is still done, here.
+    hooks.done = [](const engine::JobResult&) {};
+    ForwardingSink sink(hooks);
+    engine::JobContext here(sink);
+    work(here);
+}
+
 std::string AbsolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
     std::string here = platform::CanonicalPath(".");
@@ -165,21 +195,32 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     std::string target = request.targetFolder.empty() ? util::PathFolder(archive)
                                                       : AbsolutePath(request.targetFolder);
     util::StripTrailingSeparators(target);
-    const engine::Landing landing =
-        engine::DecideLanding(tops.Items(), util::PathFileName(archive), request.subfolder,
-                              [&](const std::string& name) { return Taken(target, name); });
-
-    if (const std::optional<std::string> refusal = engine::SpaceRefusal(bytes, target)) {
-        view.Failed(engine::ErrorMessage(*refusal));
-        return finish(ExitStatus::NothingDone);
-    }
+    // Where it lands, whether it fits, and the folders: decided and made off this thread.
+    engine::Landing landing;
     std::string privateName;
-    if (platform::MakeFolderPath(target) != 0 ||
-        platform::MakePrivateFolder(target, privateName) != 0) {
-        view.Failed(engine::ErrorMessage(engine::AccessErrorText(target)));
+    bool ready = false;
+    RunFolderWork(owner, view, [&](engine::JobContext& ctx) {
+        landing =
+            engine::DecideLanding(tops.Items(), util::PathFileName(archive), request.subfolder,
+                                  [&](const std::string& name) { return Taken(target, name); });
+        if (const std::optional<std::string> refusal = engine::SpaceRefusal(bytes, target)) {
+            ctx.Show(engine::ErrorMessage(*refusal));
+            return;
+        }
+        if (platform::MakeFolderPath(target) != 0 ||
+            platform::MakePrivateFolder(target, privateName) != 0) {
+            ctx.Show(engine::ErrorMessage(engine::AccessErrorText(target)));
+            return;
+        }
+        ready = true;
+    });
+    const std::string privatePath = target + "/" + privateName;
+    if (!ready || cancelled) {
+        if (ready)
+            RunFolderWork(owner, view,
+                          [&](engine::JobContext&) { platform::RemoveTree(privatePath); });
         return finish(ExitStatus::NothingDone);
     }
-    const std::string privatePath = target + "/" + privateName;
 
     // The window's extract-all, into the private folder.
     engine::ExtractInput in;
@@ -201,57 +242,64 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     const bool started =
         RunToEnd(owner, std::make_unique<engine::ExtractJob>(std::move(in)), extraction, extracted);
     if (!started || cancelled || extracted.stopped) {
-        platform::RemoveTree(privatePath);
+        RunFolderWork(owner, view, [&](engine::JobContext&) { platform::RemoveTree(privatePath); });
         return finish(ExitStatus::NothingDone);
     }
 
     // What came out moves to its free names: the private folder itself as the new folder,
-    // or each item it holds.
-    const std::vector<std::string> made = platform::FolderEntries(privatePath);
+    // or each item it holds. Once here everything is out, and a cancel only stops the
+    // archives after this one.
     ExitStatus status = anyFailed || !extracted.ok ? ExitStatus::SomeFailed : ExitStatus::Extracted;
-    const int targetFd = platform::OpenFolderHandle(target);
-    const int openError = errno;
-    const int privateFd = targetFd < 0 ? -1 : platform::OpenFolderHandle(privatePath);
-    if (made.empty()) {
-        platform::RemoveDirectory(privatePath);
-    } else if (targetFd < 0 || privateFd < 0) {
-        view.Failed(CannotPlaceMessage(privatePath, targetFd < 0 ? openError : errno));
-        status = ExitStatus::SomeFailed;
-    } else if (landing.newFolder) {
-        platform::SetFileMode(privatePath, platform::NewFolderMode());
-        std::string placed;
-        if (const int rc = util::MoveToFreeName(targetFd, privateName, targetFd,
-                                                landing.items.front().wanted, true, placed);
-            rc != 0) {
-            view.Failed(CannotPlaceMessage(privatePath, rc));
-            status = ExitStatus::SomeFailed;
-        } else {
-            outcome.placed.push_back(target + "/" + placed);
-        }
-    } else {
-        bool left = false;
-        for (const std::string& name : made) {
-            const std::string from = privatePath + "/" + name;
-            const bool folder = platform::IsDirectory(from) && !platform::IsSymlink(from);
-            std::string placed;
-            if (const int rc =
-                    util::MoveToFreeName(privateFd, name, targetFd, name, folder, placed);
-                rc != 0) {
-                view.Failed(CannotPlaceMessage(from, rc));
-                left = true;
-                continue;
-            }
-            outcome.placed.push_back(target + "/" + placed);
-        }
-        // What could not move stays where the user can find it.
-        if (left)
-            status = ExitStatus::SomeFailed;
-        else
+    bool left = false;
+    RunFolderWork(owner, view, [&](engine::JobContext& ctx) {
+        const std::vector<std::string> made = platform::FolderEntries(privatePath);
+        if (made.empty()) {
             platform::RemoveDirectory(privatePath);
-    }
-    if (targetFd >= 0) platform::CloseHandle(targetFd);
-    if (privateFd >= 0) platform::CloseHandle(privateFd);
-    return finish(status);
+            return;
+        }
+        const int targetFd = platform::OpenFolderHandle(target);
+        const int openError = errno;
+        const int privateFd = targetFd < 0 ? -1 : platform::OpenFolderHandle(privatePath);
+        if (targetFd < 0 || privateFd < 0) {
+            ctx.Show(CannotPlaceMessage(privatePath, targetFd < 0 ? openError : errno));
+            left = true;
+        } else if (landing.newFolder) {
+            platform::SetFileMode(privatePath, platform::NewFolderMode());
+            std::string placed;
+            if (const int rc = util::MoveToFreeName(targetFd, privateName, targetFd,
+                                                    landing.items.front().wanted, true, placed);
+                rc != 0) {
+                ctx.Show(CannotPlaceMessage(privatePath, rc));
+                left = true;
+            } else {
+                outcome.placed.push_back(target + "/" + placed);
+            }
+        } else {
+            for (const std::string& name : made) {
+                const std::string from = privatePath + "/" + name;
+                const bool folder = platform::IsDirectory(from) && !platform::IsSymlink(from);
+                std::string placed;
+                if (const int rc =
+                        util::MoveToFreeName(privateFd, name, targetFd, name, folder, placed);
+                    rc != 0) {
+                    ctx.Show(CannotPlaceMessage(from, rc));
+                    left = true;
+                    continue;
+                }
+                outcome.placed.push_back(target + "/" + placed);
+            }
+            // What could not move stays where the user can find it.
+            if (!left) platform::RemoveDirectory(privatePath);
+        }
+        if (targetFd >= 0) platform::CloseHandle(targetFd);
+        if (privateFd >= 0) platform::CloseHandle(privateFd);
+    });
+    if (left) status = ExitStatus::SomeFailed;
+    outcome.cancelled = cancelled;
+    outcome.status = status;
+    view.onCancel = nullptr;
+    view.End(status);
+    return outcome;
 }
 
 ExitStatus ExtractArchives(engine::RunOwner& owner, const BatchRequest& request, BatchView& view) {

@@ -11,6 +11,7 @@
 #include "engine/password_answers.h"
 #include "engine/progress_feed.h"
 #include "engine/runs_at_once.h"
+#include "engine/space_check.h"
 #include "platform/files.h"
 #include "platform/staging.h"
 #include "unzip/archive_link.h"
@@ -195,6 +196,11 @@ Extraction::Extraction(ExtractInput& in, JobContext& ctx)
 
 JobResult Extraction::Run() {
     JobResult result;
+    // Nothing is written when the members cannot fit.
+    if (const std::optional<std::string> refusal = SpaceRefusal(in_.bytes, destination_)) {
+        ctx_.Show(ErrorMessage(*refusal));
+        return result;
+    }
     const bool anyRefused = !CheckGuard();
     if (int rc = staged_.Open(destination_); rc != 0) {
         ctx_.Show(ErrorMessage(AccessErrorText(destination_)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ struct ExtractInput {
     // What each member of the layout costs to write: its length (the compressed size when
     // larger). Without it the compressed sizes of the layout stand for it.
     std::vector<uint64_t> work;
+    uint64_t bytes = 0;    // the members' uncompressed size, checked against the free space
 };
 
 class ExtractJob : public Job {

@@ -36,6 +36,8 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
 unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
+// The uncompressed bytes of the same members, for the check that they fit.
+uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly);
 
 // Where the archive's members lie, for a progress bar: the layout from every record in the
 // order they were listed, which is the archive's (finished with the archive's size), and

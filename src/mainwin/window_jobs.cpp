@@ -218,6 +218,7 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.memberIndex = std::move(places.index);
     in.work = MemberWork(parts_.container);
     in.progressEvery = progressEvery_;
+    in.bytes = MemberBytes(parts_.container, selectedOnly);
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);

@@ -86,8 +86,21 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
     EXPECT_EQ(entry.mimeTypes, std::vector<std::string>{"application/zip"});
     EXPECT_EQ(entry.objectId, "<CORVANE>");
 
-    // Byte for byte what earlier versions wrote, so their files read the same.
+    // Byte for byte what earlier versions wrote, so their files read the same; the actions
+    // follow every key of the entry's own group.
     entry.icon = "corvane";
+    const std::string actions =
+        "Actions=extract-here;extract-to;\n"
+        "\n[Desktop Action extract-here]\nName=Extract Here\n"
+        "Exec=/opt/apps/corvane --extract-here %F\n"
+        "\n[Desktop Action extract-to]\nName=Extract To...\n"
+        "Exec=/opt/apps/corvane --extract-ask %F\n";
+    EXPECT_EQ(desktop::DesktopEntryText(entry),
+              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
+              "Exec=/opt/apps/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
+              "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\nIcon=corvane\n" +
+                  actions);
+    entry.actions.clear();
     EXPECT_EQ(desktop::DesktopEntryText(entry),
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
               "Exec=/opt/apps/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
@@ -100,6 +113,13 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
               "Exec=env \"/opt/My Apps;1/corvane\" %f\nPath=/\nTerminal=false\n"
               "MimeType=application/zip;application/x-zip;\n"
               "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\n");
+    // An action's program is quoted as the entry's own is.
+    entry.actions = {{"go", "Go\there", "--go"}};
+    EXPECT_NE(
+        desktop::DesktopEntryText(entry).find("Actions=go;\n\n[Desktop Action go]\nName=Go\\there\n"
+                                              "Exec=env \"/opt/My Apps;1/corvane\" --go %F\n"),
+        std::string::npos)
+        << desktop::DesktopEntryText(entry);
 }
 
 TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {

@@ -17,10 +17,32 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv) {
     return args;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    CommandLine result;
+namespace {
+
+constexpr const char kExtractTo[] = "--extract-to";
+constexpr const char kSubfolder[] = "--subfolder=";
+
+void UsageError(CommandLine& result, std::string error) {
+    result = CommandLine();
+    result.action = CommandAction::Usage;
+    result.error = std::move(error);
+}
+
+std::optional<engine::Subfolder> SubfolderOf(const std::string& value) {
+    if (value == "auto") return engine::Subfolder::Auto;
+    if (value == "always") return engine::Subfolder::Always;
+    if (value == "never") return engine::Subfolder::Never;
+    return std::nullopt;
+}
+
+// Fills `result` in place, so the caller returns the one object whole.
+void Parse(const std::vector<std::string>& args, CommandLine& result) {
     bool optionsEnd = false;
-    for (const std::string& arg : args) {
+    std::optional<std::string> extractOption;  // the first extraction option met
+    bool subfolderGiven = false;
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (!optionsEnd && arg == "--") {
             optionsEnd = true;
         } else if (!optionsEnd && !arg.empty() && arg[0] == '-') {
@@ -28,19 +50,66 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 // The first of the two wins; an error anywhere wins over both.
                 if (result.action == CommandAction::Run)
                     result.action = arg == "--help" ? CommandAction::Help : CommandAction::Version;
+            } else if (arg == "--extract-here" || arg == "--extract-ask" || arg == kExtractTo ||
+                       arg.rfind(std::string(kExtractTo) + "=", 0) == 0) {
+                const std::string option = arg.substr(0, arg.find('='));
+                if (extractOption)
+                    return UsageError(result,
+                                      "'" + option + "' cannot follow '" + *extractOption + "'");
+                extractOption = option;
+                if (option == kExtractTo) {
+                    result.place = ExtractPlace::To;
+                    if (arg == kExtractTo) {
+                        if (i + 1 >= args.size())
+                            return UsageError(result, "option '--extract-to' needs a folder");
+                        result.folder = args[++i];
+                    } else {
+                        result.folder = arg.substr(sizeof kExtractTo);
+                    }
+                    if (result.folder.empty())
+                        return UsageError(result, "option '--extract-to' needs a folder");
+                } else {
+                    result.place = arg == "--extract-here" ? ExtractPlace::Here : ExtractPlace::Ask;
+                }
+            } else if (arg.rfind(kSubfolder, 0) == 0) {
+                const std::string value = arg.substr(sizeof kSubfolder - 1);
+                const std::optional<engine::Subfolder> rule = SubfolderOf(value);
+                if (!rule)
+                    return UsageError(result, "invalid value '" + value +
+                                                  "' for '--subfolder' (auto, always or never)");
+                result.subfolder = *rule;
+                subfolderGiven = true;
             } else {
-                return {CommandAction::Usage, std::nullopt, "unrecognized option '" + arg + "'"};
+                return UsageError(result, "unrecognized option '" + arg + "'");
             }
-        } else if (!result.archive) {
-            result.archive = arg;
+        } else {
+            paths.push_back(arg);
         }
     }
-    if (result.action != CommandAction::Run) result.archive.reset();
+    if (result.action != CommandAction::Run) return;
+    if (!extractOption) {
+        if (subfolderGiven)
+            return UsageError(
+                result,
+                "'--subfolder' goes with '--extract-here', '--extract-to' or '--extract-ask'");
+        if (!paths.empty()) result.archive = paths.front();
+        return;
+    }
+    if (paths.empty()) return UsageError(result, "'" + *extractOption + "' needs an archive");
+    result.action = CommandAction::Extract;
+    result.archives = std::move(paths);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine result;
+    Parse(args, result);
     return result;
 }
 
 std::string UsageLine() {
-    return "Usage: corvane [--help | --version] [[--] ARCHIVE]\n";
+    return "Usage: corvane [OPTION]... [[--] ARCHIVE...]\n";
 }
 
 std::string HelpText() {
@@ -52,6 +121,19 @@ std::string HelpText() {
            "  --         what follows is the archive, even when it starts with '-'\n"
            "  --help     print this help and exit\n"
            "  --version  print the version and exit\n"
+           "\n"
+           "Extracting without the main window, one archive after another:\n"
+           "  --extract-here          into the folder that holds each ARCHIVE\n"
+           "  --extract-to DIR        into DIR (made with its missing parents)\n"
+           "  --extract-ask           into a folder chosen in a dialog\n"
+           "  --subfolder=auto|always|never\n"
+           "                          a new folder named after the archive: when it holds\n"
+           "                          more than one top-level item (auto, the default),\n"
+           "                          always, or never\n"
+           "A name that is taken is never merged into or replaced: the new folder or file\n"
+           "gets the next free name, like \"photos (2)\". Without a display, progress and\n"
+           "failures go to standard error. Exit status: 0 all extracted, 1 some members\n"
+           "failed, 2 nothing was done; with several archives the worst counts.\n"
            "\n"
            "See corvane(1) for the files it reads and writes.\n";
 }
@@ -97,6 +179,9 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& command) {
         case CommandAction::Usage:
             std::fprintf(stderr, "corvane: %s\n%s", command.error.c_str(), UsageLine().c_str());
             return 2;
+        case CommandAction::Extract:
+            // An extraction works without a display too: batch/ chooses its view.
+            return std::nullopt;
         case CommandAction::Run:
             break;
     }

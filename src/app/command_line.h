@@ -1,13 +1,24 @@
-// The command line: at most one archive, and the two options that need no window.
+// The command line: at most one archive for the window, the two options that need no
+// window, and the extractions that need no main window (extract here, to, or to a folder
+// chosen in a dialog).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/landing.h"
+
 namespace app {
 
-enum class CommandAction { Run, Help, Version, Usage };
+enum class CommandAction { Run, Help, Version, Usage, Extract };
+
+// Where an extraction without the main window goes.
+enum class ExtractPlace {
+    Here,  // the folder that holds each archive
+    To,    // the folder given after --extract-to
+    Ask,   // a folder chosen in the desktop's folder dialog
+};
 
 struct CommandLine {
     CommandAction action = CommandAction::Run;
@@ -15,11 +26,19 @@ struct CommandLine {
     std::optional<std::string> archive;
     // Usage: what was wrong, one line without the program name.
     std::string error;
+    // Extract: where, the folder of --extract-to, the subfolder rule and every archive in
+    // the order given.
+    ExtractPlace place = ExtractPlace::Here;
+    std::string folder;
+    engine::Subfolder subfolder = engine::Subfolder::Auto;
+    std::vector<std::string> archives;
 };
 
 // `args` are the arguments after the program's name. "--help" and "--version" may stand
-// anywhere before "--"; every other argument there that starts with '-' is an error;
-// after "--" every argument is a path.
+// anywhere before "--"; so may one of "--extract-here", "--extract-to DIR" (or
+// "--extract-to=DIR") and "--extract-ask", with "--subfolder=auto|always|never"; every
+// other argument there that starts with '-' is an error; after "--" every argument is a
+// path. An extraction takes every path as an archive and needs at least one.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The arguments after the program's name.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/extract_start.h"
 #include "app/languages.h"
 #include "desktop/application.h"
 #include "desktop/message_box.h"
@@ -95,6 +96,8 @@ int RunCorvane(int argc, char** argv) {
     // The command line first: --help and --version need no display.
     const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
     if (const std::optional<int> status = AnswerWithoutWindow(command)) return *status;
+    // Extract here or to a folder: no main window, and no display needed.
+    if (command.action == CommandAction::Extract) return StartExtractCommand(command, argc, argv);
     // Qt sees only the program's name, so an archive named like one of its options
     // ("-style") stays a path; the start-up sees the name and the archive.
     static char fallbackName[] = "corvane";

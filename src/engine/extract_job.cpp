@@ -4,6 +4,7 @@
 
 #include "engine/messages.h"
 #include "engine/password_answers.h"
+#include "engine/space_check.h"
 #include "platform/files.h"
 #include "platform/staging.h"
 #include "unzip/archive_link.h"
@@ -148,6 +149,11 @@ Extraction::Extraction(ExtractInput& in, JobContext& ctx)
 
 JobResult Extraction::Run() {
     JobResult result;
+    // Nothing is written when the members cannot fit.
+    if (const std::optional<std::string> refusal = SpaceRefusal(in_.bytes, destination_)) {
+        ctx_.Show(ErrorMessage(*refusal));
+        return result;
+    }
     const bool anyRefused = !CheckGuard();
     if (int rc = staged_.Open(destination_); rc != 0) {
         ctx_.Show(ErrorMessage(AccessErrorText(destination_)));

@@ -4,6 +4,7 @@
 // destination; its files are then moved into place.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ExtractInput {
     std::string viewCopy;                              // the view copy, removed first
     util::CodePage codePage = util::kDefaultCodePage;  // how names that are not UTF-8 read
     std::string password;  // kept for the archive: UnZip's first question
+    uint64_t bytes = 0;    // the members' uncompressed size, checked against the free space
 };
 
 class ExtractJob : public Job {

@@ -69,6 +69,17 @@ unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
     return out;
 }
 
+uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly) {
+    uint64_t bytes = 0;
+    if (fc == nullptr) return bytes;
+    if (selectedOnly) {
+        for (int row : fc->SelectedRows()) bytes += fc->Model()->RecordAtRow(row).length;
+        return bytes;
+    }
+    for (const EntryRecord& r : fc->Model()->Records()) bytes += r.length;
+    return bytes;
+}
+
 void SortRecords(FileContainer* fc, Comparator compare) {
     if (fc) fc->Sort(members::SortOrderOf(compare));
 }

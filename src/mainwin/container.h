@@ -34,6 +34,8 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
 unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
+// The uncompressed bytes of the same members, for the check that they fit.
+uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly);
 
 using Comparator = int (*)(const EntryRecord&, const EntryRecord&);
 void SortRecords(FileContainer* fc, Comparator compare);

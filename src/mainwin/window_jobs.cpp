@@ -146,6 +146,7 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
     in.members = MemberPaths(parts_.container, selectedOnly);
+    in.bytes = MemberBytes(parts_.container, selectedOnly);
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);

@@ -28,7 +28,7 @@ TEST(CommandLineBinary, AnswersWithoutADisplay) {
     ts::TempDir tmp;
     ts::MakeDirs(tmp / "tmp");
     const std::string version = std::string(state::VersionText).substr(4);  // "Ver 1.0"
-    const std::string usage = "Usage: corvane [--help | --version] [[--] ARCHIVE]\n";
+    const std::string usage = "Usage: corvane [OPTION]... [[--] ARCHIVE...]\n";
     const struct {
         std::string env, args;
         int status;

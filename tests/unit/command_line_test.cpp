@@ -49,6 +49,141 @@ TEST(CommandLine, OptionsPathsAndErrors) {
     }
 }
 
+TEST(CommandLine, Extractions) {
+    using app::ExtractPlace;
+    using engine::Subfolder;
+    using Paths = std::vector<std::string>;
+    const struct {
+        std::vector<std::string> args;
+        CommandAction action;
+        ExtractPlace place;
+        std::string folder;
+        Subfolder subfolder;
+        Paths archives;
+        std::string error;
+    } cases[] = {
+        {{"--extract-here", "a.zip", "b.zip"},
+         CommandAction::Extract,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {"a.zip", "b.zip"},
+         ""},
+        {{"a.zip", "--extract-here"},
+         CommandAction::Extract,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {"a.zip"},
+         ""},
+        {{"--extract-to", "/out dir", "a.zip"},
+         CommandAction::Extract,
+         ExtractPlace::To,
+         "/out dir",
+         Subfolder::Auto,
+         {"a.zip"},
+         ""},
+        {{"--extract-to=rel/out", "--subfolder=never", "a.zip"},
+         CommandAction::Extract,
+         ExtractPlace::To,
+         "rel/out",
+         Subfolder::Never,
+         {"a.zip"},
+         ""},
+        {{"--extract-to", "-odd", "--", "-a.zip", "--help"},
+         CommandAction::Extract,
+         ExtractPlace::To,
+         "-odd",
+         Subfolder::Auto,
+         {"-a.zip", "--help"},
+         ""},
+        {{"--subfolder=always", "--extract-ask", "a.zip"},
+         CommandAction::Extract,
+         ExtractPlace::Ask,
+         "",
+         Subfolder::Always,
+         {"a.zip"},
+         ""},
+        {{"--extract-here", "--subfolder=auto", "a"},
+         CommandAction::Extract,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {"a"},
+         ""},
+        {{"--extract-here", "a.zip", "--help"},
+         CommandAction::Help,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         ""},
+        {{"--extract-here"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "'--extract-here' needs an archive"},
+        {{"--extract-to"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "option '--extract-to' needs a folder"},
+        {{"--extract-to=", "a.zip"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "option '--extract-to' needs a folder"},
+        {{"--extract-here", "--extract-to", "d", "a.zip"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "'--extract-to' cannot follow '--extract-here'"},
+        {{"--extract-here", "--subfolder=sometimes", "a.zip"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "invalid value 'sometimes' for '--subfolder' (auto, always or never)"},
+        {{"--subfolder=never", "a.zip"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "'--subfolder' goes with '--extract-here', '--extract-to' or '--extract-ask'"},
+        {{"--extract-herex", "a.zip"},
+         CommandAction::Usage,
+         ExtractPlace::Here,
+         "",
+         Subfolder::Auto,
+         {},
+         "unrecognized option '--extract-herex'"},
+    };
+    for (const auto& c : cases) {
+        std::string trace;
+        for (const auto& a : c.args) trace += "[" + a + "] ";
+        SCOPED_TRACE(trace);
+        const app::CommandLine got = app::ParseCommandLine(c.args);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.error, c.error);
+        EXPECT_EQ(got.archive, std::nullopt);
+        if (c.action != CommandAction::Extract) continue;
+        EXPECT_EQ(got.place, c.place);
+        EXPECT_EQ(got.folder, c.folder);
+        EXPECT_EQ(got.subfolder, c.subfolder);
+        EXPECT_EQ(got.archives, c.archives);
+    }
+}
+
 TEST(CommandLine, ArgumentsSkipTheProgramName) {
     char name[] = "corvane", dash[] = "--", path[] = "-a.zip";
     char* argv[] = {name, dash, path, nullptr};
@@ -63,7 +198,8 @@ TEST(CommandLine, TextsAgreeWithTheProgram) {
     const std::string usage = app::UsageLine();
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "one line";
     EXPECT_EQ(app::HelpText().rfind(usage, 0), 0u) << "the help starts with the usage";
-    for (const char* word : {"--help", "--version", "--", "ARCHIVE"})
+    for (const char* word : {"--help", "--version", "--", "ARCHIVE", "--extract-here",
+                             "--extract-to DIR", "--extract-ask", "--subfolder=auto|always|never"})
         EXPECT_NE(app::HelpText().find(word), std::string::npos) << word;
 }
 

@@ -1,0 +1,272 @@
+#include "batch/extract_run.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <cerrno>
+#include <memory>
+#include <optional>
+
+#include "engine/extract_job.h"
+#include "engine/messages.h"
+#include "engine/open_job.h"
+#include "engine/run_owner.h"
+#include "engine/space_check.h"
+#include "filetype/identify.h"
+#include "platform/files.h"
+#include "platform/folder_entries.h"
+#include "platform/landing_folder.h"
+#include "unzip/entry_record.h"
+#include "unzip/runner.h"
+#include "util/display_text.h"
+#include "util/paths.h"
+#include "util/translation.h"
+
+namespace batch {
+
+namespace {
+
+// The reports of a job, passed to the run until its Done, which ends the local loop.
+class ForwardingSink : public engine::JobSink {
+  public:
+    struct Hooks {
+        std::function<void(unzip::RecordBatch)> records;
+        std::function<void(const engine::Message&)> show;
+        std::function<void(const engine::ProgressReading&)> progress;
+        std::function<std::optional<std::string>(const engine::PasswordRequest&)> password;
+        std::function<void(const engine::JobResult&)> done;
+    };
+    explicit ForwardingSink(Hooks hooks) : hooks_(std::move(hooks)) {}
+    void Records(unzip::RecordBatch batch) override {
+        if (hooks_.records) hooks_.records(std::move(batch));
+    }
+    void Show(const engine::Message& message) override {
+        if (hooks_.show) hooks_.show(message);
+    }
+    void Progress(const engine::ProgressReading& reading) override {
+        if (hooks_.progress) hooks_.progress(reading);
+    }
+    std::optional<std::string> AskPassword(const engine::PasswordRequest& request) override {
+        return hooks_.password ? hooks_.password(request) : std::nullopt;
+    }
+    void Done(const engine::JobResult& result) override { hooks_.done(result); }
+
+  private:
+    Hooks hooks_;
+};
+
+// Starts the job and waits for its Done in an event loop of its own; false when it could
+// not start.
+bool RunToEnd(engine::RunOwner& owner, std::unique_ptr<engine::Job> job,
+              ForwardingSink::Hooks hooks, engine::JobResult& result) {
+    QEventLoop loop;
+    bool ended = false;
+    hooks.done = [&](const engine::JobResult& r) {
+        result = r;
+        ended = true;
+        loop.quit();
+    };
+    if (!owner.Start(std::move(job), std::make_unique<ForwardingSink>(std::move(hooks))))
+        return false;
+    if (!ended) loop.exec();
+    return true;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::string here = platform::CanonicalPath(".");
+    util::AppendSeparator(here);
+    return here + path;
+}
+
+// Whether anything, a dangling link too, has this name in the folder.
+bool Taken(const std::string& folder, const std::string& name) {
+    const std::string path = folder + "/" + name;
+    return platform::IsSymlink(path) || platform::IsDirectory(path) ||
+           platform::FileSize(path) >= 0;
+}
+
+engine::Message NotListableMessage(const std::string& archive, int type) {
+    const std::string name = filetype::ArchiveTypeShownName(type);
+    // The window's own refusal of a file that is no ZIP archive.
+    return engine::ErrorMessage(
+        util::Fill(
+            QCoreApplication::translate("OpenArchive", "File:\n\"%1\"\n is arc type: \"%2\"\n "),
+            {archive, !name.empty() ? name
+                                    : util::BytesOf(QCoreApplication::translate(
+                                          "OpenArchive", "unreadable file"))}),
+        true);
+}
+
+engine::Message CannotPlaceMessage(const std::string& path, int rc) {
+    //: What failed, in a box that goes on with the system's reason; %1 is the file or
+    //: folder an extraction could not move to its place.
+    return engine::ErrorMessage(unzip::FailedText(
+        util::Fill(
+            QCoreApplication::translate("batch::Extraction", "Cannot move \"%1\" into place"),
+            {path}),
+        "2", rc));
+}
+
+}  // namespace
+
+ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& request,
+                              BatchView& view) {
+    ExtractOutcome outcome;
+    view.Begin(request.archive, request.codePage);
+    bool cancelled = false;
+    view.onCancel = [&] {
+        cancelled = true;
+        owner.Stop();
+    };
+    const auto finish = [&](ExitStatus status) {
+        outcome.status = cancelled ? ExitStatus::NothingDone : status;
+        outcome.cancelled = cancelled;
+        view.onCancel = nullptr;
+        view.End(outcome.status);
+        return outcome;
+    };
+
+    const std::string archive = AbsolutePath(request.archive);
+    if (const int type = filetype::IdentifyArchive(archive);
+        type != filetype::kZip1 && type != filetype::kZip2) {
+        view.Failed(NotListableMessage(request.archive, type));
+        return finish(ExitStatus::NothingDone);
+    }
+
+    // The window's listing: its records give the landing and the size.
+    unzip::MemberList members;
+    uint64_t bytes = 0;
+    engine::OpenInput open;
+    open.archivePath = archive;
+    open.readComment = false;
+    open.commentFile = request.listFolder + "/comment";
+    open.totalsFile = request.listFolder + "/header.lst";
+    engine::JobResult listed;
+    ForwardingSink::Hooks listing;
+    listing.records = [&](unzip::RecordBatch batch) {
+        for (const unzip::EntryRecord& r : batch.records) {
+            members.paths.push_back(r.Path());
+            bytes += r.length;
+        }
+        members.bytes.push_back(std::move(batch.bytes));
+    };
+    listing.show = [&](const engine::Message& m) { view.Failed(m); };
+    if (!RunToEnd(owner, std::make_unique<engine::OpenJob>(std::move(open)), listing, listed) ||
+        !listed.ok || cancelled)
+        return finish(ExitStatus::NothingDone);
+
+    std::string target = request.targetFolder.empty() ? util::PathFolder(archive)
+                                                      : AbsolutePath(request.targetFolder);
+    util::StripTrailingSeparators(target);
+    const engine::Landing landing =
+        engine::DecideLanding(members.paths, util::PathFileName(archive), request.subfolder,
+                              [&](const std::string& name) { return Taken(target, name); });
+
+    if (const std::optional<std::string> refusal = engine::SpaceRefusal(bytes, target)) {
+        view.Failed(engine::ErrorMessage(*refusal));
+        return finish(ExitStatus::NothingDone);
+    }
+    std::string privateName;
+    if (platform::MakeFolderPath(target) != 0 ||
+        platform::MakePrivateFolder(target, privateName) != 0) {
+        view.Failed(engine::ErrorMessage(engine::AccessErrorText(target)));
+        return finish(ExitStatus::NothingDone);
+    }
+    const std::string privatePath = target + "/" + privateName;
+
+    // The window's extract-all, into the private folder.
+    engine::ExtractInput in;
+    in.archivePath = archive;
+    in.destination = privatePath + "/";
+    in.all = true;
+    in.members = std::move(members);
+    in.codePage = request.codePage;
+    in.bytes = bytes;
+    engine::JobResult extracted;
+    bool anyFailed = false;
+    ForwardingSink::Hooks extraction;
+    extraction.show = [&](const engine::Message& m) {
+        anyFailed = true;
+        view.Failed(m);
+    };
+    extraction.progress = [&](const engine::ProgressReading& r) { view.Progress(r); };
+    extraction.password = [&](const engine::PasswordRequest& r) { return view.AskPassword(r); };
+    const bool started =
+        RunToEnd(owner, std::make_unique<engine::ExtractJob>(std::move(in)), extraction, extracted);
+    if (!started || cancelled || extracted.stopped) {
+        platform::RemoveTree(privatePath);
+        return finish(ExitStatus::NothingDone);
+    }
+
+    // What came out moves to its free names: the private folder itself as the new folder,
+    // or each item it holds.
+    const std::vector<std::string> made = platform::FolderEntries(privatePath);
+    ExitStatus status = anyFailed || !extracted.ok ? ExitStatus::SomeFailed : ExitStatus::Extracted;
+    const int targetFd = platform::OpenFolderHandle(target);
+    const int privateFd = platform::OpenFolderHandle(privatePath);
+    if (made.empty()) {
+        platform::RemoveDirectory(privatePath);
+    } else if (targetFd < 0 || privateFd < 0) {
+        view.Failed(CannotPlaceMessage(privatePath, errno));
+        status = ExitStatus::SomeFailed;
+    } else if (landing.newFolder) {
+        platform::SetFileMode(privatePath, platform::NewFolderMode());
+        std::string placed;
+        if (const int rc = util::MoveToFreeName(targetFd, privateName, targetFd,
+                                                landing.items.front().wanted, true, placed);
+            rc != 0) {
+            view.Failed(CannotPlaceMessage(privatePath, rc));
+            status = ExitStatus::SomeFailed;
+        } else {
+            outcome.placed.push_back(target + "/" + placed);
+        }
+    } else {
+        bool left = false;
+        for (const std::string& name : made) {
+            const std::string from = privatePath + "/" + name;
+            const bool folder = platform::IsDirectory(from) && !platform::IsSymlink(from);
+            std::string placed;
+            if (const int rc =
+                    util::MoveToFreeName(privateFd, name, targetFd, name, folder, placed);
+                rc != 0) {
+                view.Failed(CannotPlaceMessage(from, rc));
+                left = true;
+                continue;
+            }
+            outcome.placed.push_back(target + "/" + placed);
+        }
+        // What could not move stays where the user can find it.
+        if (left)
+            status = ExitStatus::SomeFailed;
+        else
+            platform::RemoveDirectory(privatePath);
+    }
+    if (targetFd >= 0) platform::CloseHandle(targetFd);
+    if (privateFd >= 0) platform::CloseHandle(privateFd);
+    return finish(status);
+}
+
+ExitStatus ExtractArchives(engine::RunOwner& owner, const BatchRequest& request, BatchView& view) {
+    ExitStatus worst = ExitStatus::Extracted;
+    for (const std::string& archive : request.archives) {
+        ExtractRequest one;
+        one.archive = archive;
+        one.targetFolder = request.targetFolder;
+        one.subfolder = request.subfolder;
+        one.listFolder = request.listFolder;
+        const std::string absolute = AbsolutePath(archive);
+        for (const std::string& key : {absolute, archive, platform::CanonicalPath(archive)}) {
+            const auto it = request.codePages.find(key);
+            if (it != request.codePages.end()) {
+                one.codePage = it->second;
+                break;
+            }
+        }
+        const ExtractOutcome outcome = ExtractArchive(owner, one, view);
+        worst = Worse(worst, outcome.status);
+        if (outcome.cancelled) break;
+    }
+    return worst;
+}
+
+}  // namespace batch

@@ -1,0 +1,103 @@
+#include "batch/terminal_line.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "batch/progress_text.h"
+#include "platform/terminal.h"
+#include "util/code_pages.h"
+#include "util/translation.h"
+
+namespace batch {
+
+TerminalOutput StandardError() {
+    TerminalOutput out;
+    out.write = [](const std::string& text) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    };
+    out.terminal = platform::StandardErrorIsTerminal();
+    out.nowMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    out.readSecret = platform::ReadSecretFromTerminal;
+    return out;
+}
+
+TerminalLine::TerminalLine(TerminalOutput out) : out_(std::move(out)) {}
+
+std::string TerminalLine::Prefix() const {
+    return "corvane: " + archive_ + ": ";
+}
+
+void TerminalLine::Begin(const std::string& archive, util::CodePage page) {
+    archive_ = archive;
+    page_ = page;
+    drawn_ = false;
+    lastMs_ = 0;
+}
+
+void TerminalLine::ClearLine() {
+    if (shown_ == 0) return;
+    out_.write("\r" + std::string(shown_, ' ') + "\r");
+    shown_ = 0;
+}
+
+void TerminalLine::Progress(const engine::ProgressReading& reading) {
+    const int64_t now = out_.nowMs();
+    const int64_t every = out_.terminal ? kTerminalEveryMs : kPlainEveryMs;
+    // The first reading and the last always show; the others at the line's pace.
+    if (drawn_ && !reading.ended && now - lastMs_ < every) return;
+    drawn_ = true;
+    lastMs_ = now;
+    const ProgressTexts t = TextsOf(reading);
+    std::string line = Prefix();
+    if (t.permille >= 0) line += std::to_string(t.permille / 10) + "%  ";
+    line += t.done;
+    if (!t.rate.empty()) line += "  " + t.rate;
+    if (!t.timeLeft.empty()) line += "  " + t.timeLeft;
+    if (!out_.terminal) {
+        out_.write(line + "\n");
+        return;
+    }
+    // Blanks cover what is left of a longer line before.
+    const size_t length = line.size();
+    if (length < shown_) line += std::string(shown_ - length, ' ');
+    out_.write("\r" + line);
+    shown_ = length;
+}
+
+void TerminalLine::Failed(const engine::Message& message) {
+    ClearLine();
+    out_.write(Prefix() + OneLine(message.text) + "\n");
+}
+
+std::optional<std::string> TerminalLine::AskPassword(const engine::PasswordRequest& request) {
+    ClearLine();
+    const std::string member = util::NameLetters(request.member, page_).toStdString();
+    std::string prompt;
+    if (request.wrong)
+        //: Asked at the terminal after a wrong password; %1 is the member, %2 the archive.
+        prompt = util::Fill(QCoreApplication::translate(
+                                "batch::Terminal", "Wrong password. Password for \"%1\" in %2: "),
+                            {member, request.archivePath});
+    else if (request.member.empty())
+        //: Asked at the terminal; %1 is the archive.
+        prompt = util::Fill(QCoreApplication::translate("batch::Terminal", "Password for %1: "),
+                            {request.archivePath});
+    else
+        //: Asked at the terminal; %1 is the member, %2 the archive.
+        prompt = util::Fill(
+            QCoreApplication::translate("batch::Terminal", "Password for \"%1\" in %2: "),
+            {member, request.archivePath});
+    return out_.readSecret(prompt);
+}
+
+void TerminalLine::End(ExitStatus status) {
+    (void)status;
+    ClearLine();
+}
+
+}  // namespace batch

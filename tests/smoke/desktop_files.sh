@@ -90,11 +90,13 @@ expect "$kio" "Desktop Entry" Actions "corvaneExtractHere;"
 expect "$kio" "Desktop Entry" X-KDE-ServiceTypes "KonqPopupMenu/Plugin"
 expect "$kio" "Desktop Action corvaneExtractHere" Name "Extract Here"
 expect "$kio" "Desktop Action corvaneExtractHere" Exec "corvane --extract-here %F"
+expect "$kio" "Desktop Action corvaneExtractHere" Icon "corvane"
 
 # FileManager-Actions (PCManFM, Caja): an action with one profile holding the conditions.
 expect "$fma" "Desktop Entry" Type "Action"
 expect "$fma" "Desktop Entry" Name "Extract Here"
 expect "$fma" "Desktop Entry" Profiles "zip-files;"
+expect "$fma" "Desktop Entry" Icon "corvane"
 expect "$fma" "X-Action-Profile zip-files" MimeTypes "$all_types"
 expect "$fma" "X-Action-Profile zip-files" Exec "corvane --extract-here %F"
 expect "$fma" "X-Action-Profile zip-files" SelectionCount ">0"

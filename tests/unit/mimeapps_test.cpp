@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/desktop.h"
+#include "filetype/zip_types.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 
@@ -75,6 +78,13 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
     EXPECT_EQ(options::DistinctTypes(types), std::vector<std::string>{"application/zip"});
     EXPECT_EQ(options::DistinctTypes({"", "a/b", "c/d", "a/b", ""}),
               (std::vector<std::string>{"a/b", "c/d"}));
+    // The entry written at run time claims only types the installed entry names as opened.
+    for (const std::string& type : options::DistinctTypes(types)) {
+        const auto rows = filetype::ZipBasedTypes();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const filetype::ZipBasedType& row) {
+            return row.opens && type == row.mimeType;
+        })) << type;
+    }
     EXPECT_EQ(desktop::DesktopIdOf("<CORVANE>"), "corvane.desktop");
     EXPECT_EQ(desktop::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
 

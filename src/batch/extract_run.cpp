@@ -80,9 +80,7 @@ std::string AbsolutePath(const std::string& path) {
 
 // Whether anything, a dangling link too, has this name in the folder.
 bool Taken(const std::string& folder, const std::string& name) {
-    const std::string path = folder + "/" + name;
-    return platform::IsSymlink(path) || platform::IsDirectory(path) ||
-           platform::FileSize(path) >= 0;
+    return platform::PathTaken(folder + "/" + name);
 }
 
 engine::Message NotListableMessage(const std::string& archive, int type) {
@@ -127,6 +125,13 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     };
 
     const std::string archive = AbsolutePath(request.archive);
+    if (!platform::PathTaken(archive)) {
+        // The window's words for a path that names nothing.
+        view.Failed(engine::ErrorMessage(util::Fill(
+            QCoreApplication::translate("mainwin::ClientWindow", "\nCannot locate:\n \"%1\"\n "),
+            {request.archive})));
+        return finish(ExitStatus::NothingDone);
+    }
     if (const int type = filetype::IdentifyArchive(archive);
         type != filetype::kZip1 && type != filetype::kZip2) {
         view.Failed(NotListableMessage(request.archive, type));
@@ -203,11 +208,12 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     const std::vector<std::string> made = platform::FolderEntries(privatePath);
     ExitStatus status = anyFailed || !extracted.ok ? ExitStatus::SomeFailed : ExitStatus::Extracted;
     const int targetFd = platform::OpenFolderHandle(target);
-    const int privateFd = platform::OpenFolderHandle(privatePath);
+    const int openError = errno;
+    const int privateFd = targetFd < 0 ? -1 : platform::OpenFolderHandle(privatePath);
     if (made.empty()) {
         platform::RemoveDirectory(privatePath);
     } else if (targetFd < 0 || privateFd < 0) {
-        view.Failed(CannotPlaceMessage(privatePath, errno));
+        view.Failed(CannotPlaceMessage(privatePath, targetFd < 0 ? openError : errno));
         status = ExitStatus::SomeFailed;
     } else if (landing.newFolder) {
         platform::SetFileMode(privatePath, platform::NewFolderMode());

@@ -44,6 +44,11 @@ int OpenFolderHandle(const std::string& path) {
     return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
+bool PathTaken(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
 unsigned NewFolderMode() {
     // The umask can only be read by setting it; /proc gives it without that race.
     if (FILE* status = std::fopen("/proc/self/status", "re")) {

@@ -15,6 +15,8 @@ int MakePrivateFolder(const std::string& parent, std::string& name);
 // Opens a folder for moves relative to it, never through a link at the last step; -1 with
 // errno when it cannot.
 int OpenFolderHandle(const std::string& path);
+// Whether anything has this path, a dangling link too (lstat).
+bool PathTaken(const std::string& path);
 // The mode a folder made now would get: 0777 without the process's umask.
 unsigned NewFolderMode();
 

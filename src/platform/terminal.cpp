@@ -15,7 +15,6 @@ bool StandardErrorIsTerminal() {
 std::optional<std::string> ReadSecretFromTerminal(const std::string& prompt) {
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    ssize_t ignored = write(fd, prompt.data(), prompt.size());
     termios saved{};
     const bool isTty = tcgetattr(fd, &saved) == 0;
     if (isTty) {
@@ -24,6 +23,8 @@ std::optional<std::string> ReadSecretFromTerminal(const std::string& prompt) {
         quiet.c_lflag |= ECHONL;
         tcsetattr(fd, TCSAFLUSH, &quiet);
     }
+    // The prompt only once the echo is off: what is typed after it is kept and unseen.
+    ssize_t ignored = write(fd, prompt.data(), prompt.size());
     std::string line;
     bool ended = false;
     char c = 0;
@@ -37,8 +38,8 @@ std::optional<std::string> ReadSecretFromTerminal(const std::string& prompt) {
         if (c == '\n') break;
         line.push_back(c);
     }
-    if (isTty) tcsetattr(fd, TCSAFLUSH, &saved);
-    if (!isTty) ignored = write(fd, "\n", 1);
+    // Back as it was, keeping what is typed ahead for whatever reads next.
+    if (isTty) tcsetattr(fd, TCSANOW, &saved);
     (void)ignored;
     close(fd);
     if (ended && line.empty()) return std::nullopt;

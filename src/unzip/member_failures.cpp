@@ -14,6 +14,10 @@ constexpr std::string_view kSkipping = "skipping: ";
 constexpr std::string_view kCheckdir = "checkdir error:";
 constexpr std::string_view kUnable = "unable to process ";
 constexpr std::string_view kBadData = "error:  invalid compressed data";
+// Debian's UnZip refuses an archive whose members share their data, the way a zip bomb is
+// made, with this line (later versions add a second line on how to force it).
+constexpr std::string_view kError = "error:";
+constexpr std::string_view kZipBomb = "(possible zip bomb)";
 
 std::string Trimmed(std::string_view s) {
     return std::string(util::TrimBlanks(s));
@@ -82,6 +86,13 @@ std::optional<MemberFailure> FailureReader::Line(std::string_view line,
         f.detail = std::move(checkdir_);
         checkdir_.clear();
         if (f.member.empty()) return std::nullopt;
+        return f;
+    }
+    if (text.starts_with(kError) && text.find(kZipBomb) != std::string_view::npos) {
+        MemberFailure f;
+        f.member = currentMember;
+        f.kind = FailureKind::Overlapped;
+        f.detail = Trimmed(text.substr(kError.size()));
         return f;
     }
     if (text.starts_with(kBadData) && !currentMember.empty()) {
@@ -166,6 +177,15 @@ std::string FailureText(const MemberFailure& f) {
                                   "\nNot extracted:\n \"%1\"\n Its compressed data are damaged "
                                   "or cut short.\n "),
                               {member});
+        case FailureKind::Overlapped:
+            //: A box's text. UnZip stopped because members of the archive share the same
+            //: data, which is how an archive is built to fill a disk ("zip bomb").
+            return QCoreApplication::translate(
+                       "unzip::MemberFailure",
+                       "\nUnZip stopped: members of this archive overlap one another.\n "
+                       "Such an archive, a \"zip bomb\", is made to fill the disk.\n The "
+                       "members after the overlap were not extracted.\n ")
+                .toStdString();
     }
     return {};
 }

@@ -17,6 +17,8 @@ enum class FailureKind {
     Unsupported,    // any other "skipping: X  reason"
     BadCrc,         // "extracting: X  bad CRC ..."
     BadData,        // "error: invalid compressed data ..." after the member's line
+    Overlapped,     // "error: invalid zip file with overlapped components (possible zip
+                    // bomb)": UnZip stops before the member that overlaps another
 };
 
 struct MemberFailure {

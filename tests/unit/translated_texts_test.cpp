@@ -146,9 +146,10 @@ TEST(TranslatedTexts, EveryTextOfTheEngineComesFromTheTranslation) {
         EXPECT_EQ(c.text.back(), ']') << c.text;
     }
     using unzip::FailureKind;
-    for (FailureKind kind : {FailureKind::Refused, FailureKind::WrongPassword,
-                             FailureKind::NoPassword, FailureKind::NeedsPassword, FailureKind::Aes,
-                             FailureKind::Unsupported, FailureKind::BadCrc, FailureKind::BadData}) {
+    for (FailureKind kind :
+         {FailureKind::Refused, FailureKind::WrongPassword, FailureKind::NoPassword,
+          FailureKind::NeedsPassword, FailureKind::Aes, FailureKind::Unsupported,
+          FailureKind::BadCrc, FailureKind::BadData, FailureKind::Overlapped}) {
         for (const char* detail : {"", "its reason"}) {
             const std::string text = unzip::FailureText({"a.txt", kind, detail});
             EXPECT_EQ(text.front(), '[') << text;

@@ -1,6 +1,7 @@
 # Install rules: the program, its desktop entry, the file managers' Extract Here menus, its
-# icons, man page, AppStream metainfo and translations, in the folders of GNUInstallDirs. Included from the top-level CMakeLists.txt
-# after cmake/program_data.cmake and cmake/translations.cmake.
+# icons, man page, AppStream metainfo and translations, in the folders of GNUInstallDirs.
+# Included from the top-level CMakeLists.txt after cmake/program_data.cmake and
+# cmake/translations.cmake.
 
 include(GNUInstallDirs)
 

@@ -141,6 +141,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     // The window's listing: its records give the landing and the size.
     unzip::MemberList members;
     uint64_t bytes = 0;
+    engine::TopLevelScan tops;
     engine::OpenInput open;
     open.archivePath = archive;
     open.readComment = false;
@@ -151,6 +152,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     listing.records = [&](unzip::RecordBatch batch) {
         for (const unzip::EntryRecord& r : batch.records) {
             members.paths.push_back(r.Path());
+            tops.Add(r.Path());
             bytes += r.length;
         }
         members.bytes.push_back(std::move(batch.bytes));
@@ -164,7 +166,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
                                                       : AbsolutePath(request.targetFolder);
     util::StripTrailingSeparators(target);
     const engine::Landing landing =
-        engine::DecideLanding(members.paths, util::PathFileName(archive), request.subfolder,
+        engine::DecideLanding(tops.Items(), util::PathFileName(archive), request.subfolder,
                               [&](const std::string& name) { return Taken(target, name); });
 
     if (const std::optional<std::string> refusal = engine::SpaceRefusal(bytes, target)) {

@@ -1,7 +1,6 @@
 #include "engine/landing.h"
 
 #include <set>
-#include <unordered_map>
 
 #include "util/paths.h"
 
@@ -23,22 +22,27 @@ std::string_view RelativePart(std::string_view path) {
 
 }  // namespace
 
-std::vector<LandingItem> TopLevelItems(const std::vector<std::string_view>& members) {
-    std::vector<LandingItem> items;
-    std::unordered_map<std::string_view, size_t> seen;
-    for (std::string_view path : members) {
-        path = RelativePart(path);
-        if (path.empty()) continue;
-        const size_t slash = path.find('/');
-        const std::string_view top = path.substr(0, slash);
-        const bool folder = slash != std::string_view::npos;
-        const auto [it, added] = seen.emplace(top, items.size());
-        if (added)
-            items.push_back({std::string(top), std::string(top), folder});
-        else if (folder)
-            items[it->second].folder = true;
+void TopLevelScan::Add(std::string_view path) {
+    path = RelativePart(path);
+    if (path.empty()) return;
+    const size_t slash = path.find('/');
+    const std::string_view top = path.substr(0, slash);
+    const bool folder = slash != std::string_view::npos;
+    // Most paths share the top of the one before: no look-up for them.
+    if (last_ < items_.size() && items_[last_].wanted == top) {
+        items_[last_].folder = items_[last_].folder || folder;
+        return;
     }
-    return items;
+    const auto [it, added] = seen_.emplace(std::string(top), items_.size());
+    if (added) items_.push_back({std::string(top), std::string(top), folder});
+    last_ = it->second;
+    items_[last_].folder = items_[last_].folder || folder;
+}
+
+std::vector<LandingItem> TopLevelItems(const std::vector<std::string_view>& members) {
+    TopLevelScan scan;
+    for (std::string_view path : members) scan.Add(path);
+    return scan.Items();
 }
 
 std::string FolderNameOf(const std::string& archiveFileName) {
@@ -50,8 +54,12 @@ std::string FolderNameOf(const std::string& archiveFileName) {
 Landing DecideLanding(const std::vector<std::string_view>& members,
                       const std::string& archiveFileName, Subfolder mode,
                       const std::function<bool(const std::string& name)>& taken) {
+    return DecideLanding(TopLevelItems(members), archiveFileName, mode, taken);
+}
+
+Landing DecideLanding(std::vector<LandingItem> tops, const std::string& archiveFileName,
+                      Subfolder mode, const std::function<bool(const std::string& name)>& taken) {
     Landing landing;
-    std::vector<LandingItem> tops = TopLevelItems(members);
     landing.newFolder = mode == Subfolder::Always || (mode == Subfolder::Auto && tops.size() != 1);
     if (landing.newFolder) {
         const std::string name = FolderNameOf(archiveFileName);

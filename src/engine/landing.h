@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -33,7 +34,17 @@ struct Landing {
 
 // The top-level items of the members' paths, in the order they first appear: "a/b" and
 // "a/" give the folder "a", "x.txt" the file "x.txt". Leading "/" and "./" are dropped, as
-// UnZip drops them.
+// UnZip drops them. Fed a listing's paths as they arrive, so a long listing costs no pause.
+class TopLevelScan {
+  public:
+    void Add(std::string_view path);
+    const std::vector<LandingItem>& Items() const { return items_; }
+
+  private:
+    std::vector<LandingItem> items_;
+    std::unordered_map<std::string, size_t> seen_;
+    size_t last_ = 0;  // the item of the path before: members of one folder come together
+};
 std::vector<LandingItem> TopLevelItems(const std::vector<std::string_view>& members);
 // The archive's file name without its last extension ("report.v2.zip" gives "report.v2");
 // a name without one, or with only a leading dot, stays whole.
@@ -44,5 +55,8 @@ std::string FolderNameOf(const std::string& archiveFileName);
 Landing DecideLanding(const std::vector<std::string_view>& members,
                       const std::string& archiveFileName, Subfolder mode,
                       const std::function<bool(const std::string& name)>& taken);
+// The same from the top-level items a scan found.
+Landing DecideLanding(std::vector<LandingItem> tops, const std::string& archiveFileName,
+                      Subfolder mode, const std::function<bool(const std::string& name)>& taken);
 
 }  // namespace engine

@@ -1,12 +1,16 @@
-# Install rules: the program, its desktop entry, icons, man page, AppStream metainfo and
-# translations, in the folders of GNUInstallDirs. Included from the top-level CMakeLists.txt
-# after cmake/program_data.cmake and cmake/translations.cmake.
+# Install rules: the program, its desktop entry, the file managers' Extract Here menus, its
+# icons, man page, AppStream metainfo and translations, in the folders of GNUInstallDirs.
+# Included from the top-level CMakeLists.txt after cmake/program_data.cmake and
+# cmake/translations.cmake.
 
 include(GNUInstallDirs)
 
 set(CORVANE_INSTALL_FOLDERS
   ${CMAKE_INSTALL_BINDIR}
   ${CMAKE_INSTALL_DATADIR}/applications
+  ${CMAKE_INSTALL_DATADIR}/nemo/actions
+  ${CMAKE_INSTALL_DATADIR}/kio/servicemenus
+  ${CMAKE_INSTALL_DATADIR}/file-manager/actions
   ${CMAKE_INSTALL_DATADIR}/icons/hicolor
   ${CMAKE_INSTALL_MANDIR}/man1
   ${CMAKE_INSTALL_DATADIR}/metainfo
@@ -42,6 +46,13 @@ install(CODE "
 install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/data/corvane.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Extract Here in Nemo, in Dolphin, and in PCManFM and Caja (FileManager-Actions).
+install(FILES ${CMAKE_BINARY_DIR}/data/corvane-extract-here.nemo_action
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/nemo/actions)
+install(FILES ${CMAKE_BINARY_DIR}/data/servicemenu/corvane-extract-here.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+install(FILES ${CMAKE_BINARY_DIR}/data/fm-action/corvane-extract-here.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/file-manager/actions)
 install(FILES ${CORVANE_ICON_SVG}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${CORVANE_ICON_SIZES})

@@ -66,10 +66,44 @@ if(CORVANE_DESKTOP_EXEC MATCHES "[] \t\"'\\$`;&|<>~*?#()[]")
   set(CORVANE_DESKTOP_EXEC "env \"${_quoted}\"")
 endif()
 string(REPLACE "%" "%%" CORVANE_DESKTOP_EXEC "${CORVANE_DESKTOP_EXEC}")
+# The ZIP-based types, from their one list (data/zip_types.txt): the desktop entry names the
+# types it opens, the file managers' Extract Here menus every type, and the program gets the
+# table as a generated source fragment.
+file(STRINGS ${CORVANE_DATA_DIR}/zip_types.txt _type_lines REGEX "^[^#]")
+set(CORVANE_OPEN_MIME_TYPES "")
+set(CORVANE_ZIP_MIME_TYPES "")
+set(CORVANE_ZIP_TYPE_ROWS "")
+foreach(_line IN LISTS _type_lines)
+  if(NOT _line MATCHES "^([a-z0-9]+)[ \t]+([a-z0-9.+-]+/[a-z0-9.+-]+)[ \t]+(open|extract)[ \t]*$")
+    message(FATAL_ERROR "data/zip_types.txt: \"${_line}\" is not \"extension type open|extract\"")
+  endif()
+  string(APPEND CORVANE_ZIP_MIME_TYPES "${CMAKE_MATCH_2};")
+  if(CMAKE_MATCH_3 STREQUAL "open")
+    string(APPEND CORVANE_OPEN_MIME_TYPES "${CMAKE_MATCH_2};")
+    set(_opens true)
+  else()
+    set(_opens false)
+  endif()
+  string(APPEND CORVANE_ZIP_TYPE_ROWS "    {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\", ${_opens}},\n")
+endforeach()
+set(CORVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+file(CONFIGURE OUTPUT ${CORVANE_GENERATED_DIR}/zip_type_rows.inc
+  CONTENT "// Made by cmake/program_data.cmake from data/zip_types.txt.\n${CORVANE_ZIP_TYPE_ROWS}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CORVANE_DATA_DIR}/zip_types.txt)
+target_include_directories(corvane_engine PRIVATE ${CORVANE_GENERATED_DIR})
+
 # The date of this version, in the man page and the metainfo.
 set(CORVANE_RELEASE_DATE 2026-12-22)
 configure_file(${CORVANE_DATA_DIR}/corvane.desktop.in ${CMAKE_BINARY_DIR}/data/corvane.desktop
   @ONLY)
+# The file managers' own menus: Nemo's action, Dolphin's service menu and the
+# FileManager-Actions file that PCManFM and Caja read.
+configure_file(${CORVANE_DATA_DIR}/extract-here.nemo_action.in
+  ${CMAKE_BINARY_DIR}/data/corvane-extract-here.nemo_action @ONLY)
+configure_file(${CORVANE_DATA_DIR}/extract-here.servicemenu.in
+  ${CMAKE_BINARY_DIR}/data/servicemenu/corvane-extract-here.desktop @ONLY)
+configure_file(${CORVANE_DATA_DIR}/extract-here.fm-action.in
+  ${CMAKE_BINARY_DIR}/data/fm-action/corvane-extract-here.desktop @ONLY)
 configure_file(${CORVANE_DATA_DIR}/corvane.1.in ${CMAKE_BINARY_DIR}/data/corvane.1 @ONLY)
 configure_file(${CORVANE_DATA_DIR}/corvane.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/data/${CORVANE_APPSTREAM_ID}.metainfo.xml @ONLY)

@@ -199,6 +199,17 @@ std::string DesktopEntryText(const DesktopEntry& entry) {
     text += "Categories=Utility;Archiving;\n";
     if (!entry.objectId.empty()) text += "X-Corvane-ObjectId=" + EntryString(entry.objectId) + "\n";
     if (!entry.icon.empty()) text += "Icon=" + EntryString(entry.icon) + "\n";
+    // After every key of the entry's own group, so an older reader finds those unchanged.
+    if (!entry.actions.empty()) {
+        text += "Actions=";
+        for (const DesktopAction& action : entry.actions) text += EntryString(action.id) + ";";
+        text += "\n";
+        for (const DesktopAction& action : entry.actions) {
+            text += "\n[Desktop Action " + action.id + "]\n";
+            text += "Name=" + EntryString(action.name) + "\n";
+            text += "Exec=" + EntryString(program + " " + ExecArgument(action.option)) + " %F\n";
+        }
+    }
     return text;
 }
 

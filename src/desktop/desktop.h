@@ -9,6 +9,14 @@
 
 namespace desktop {
 
+// An action a desktop offers beside opening (the "Extract Here" of a launcher's menu): the
+// id of its group, its name, and the option Exec puts between the program and the files.
+struct DesktopAction {
+    std::string id;
+    std::string name;
+    std::string option;
+};
+
 // What a program's .desktop file says.
 struct DesktopEntry {
     std::string name;                    // Name
@@ -17,6 +25,7 @@ struct DesktopEntry {
     std::vector<std::string> mimeTypes;  // MimeType
     std::string objectId;                // X-Corvane-ObjectId: how the program finds it again
     std::string icon;                    // Icon; none when empty
+    std::vector<DesktopAction> actions;  // Actions, each in a group of its own ("%F")
 };
 
 // What installing does with an entry file that is there already.

@@ -11,12 +11,13 @@
 #include <QStringList>
 
 #include "desktop/message_box.h"
+#include "filetype/zip_types.h"
 #include "look/dialog_look.h"
 #include "look/edit_menu.h"
 #include "look/error_box.h"
-#include "util/translation.h"
 #include "state/program.h"
 #include "util/paths.h"
+#include "util/translation.h"
 
 namespace dialogs {
 
@@ -53,7 +54,7 @@ QStringList WildcardPatterns(const QString& text) {
 // "<All Files>".
 QStringList TypeListEntries() {
     return {Text(kZipFilesItem) + " (" +
-                WildcardPatterns(QString::fromLatin1(ZipFileFilter)).join(u' ') + ")",
+                WildcardPatterns(QString::fromStdString(ZipFilesFilter())).join(u' ') + ")",
             Text(kAllFilesItem) + " (*)"};
 }
 
@@ -82,7 +83,7 @@ class OpenZipfileDialog : public QFileDialog {
         model_ = findChild<QFileSystemModel*>();
         if (field_) {
             field_->setAccessibleName(QCoreApplication::translate("OpenDialog", "Zip filename"));
-            field_->setText(QString::fromLatin1(ZipFileFilter));
+            field_->setText(QString::fromStdString(ZipFilesFilter()));
             look::AttachEditMenu(field_);
         }
         if (typeList_) {
@@ -92,7 +93,8 @@ class OpenZipfileDialog : public QFileDialog {
             connect(typeList_, &QComboBox::activated, this, [this](int index) {
                 if (field_ == nullptr) return;
                 const bool all = typeList_->itemText(index) == Text(kAllFilesItem);
-                field_->setText(QString::fromLatin1(all ? kAllFilesWildcard : ZipFileFilter));
+                field_->setText(all ? QString::fromLatin1(kAllFilesWildcard)
+                                    : QString::fromStdString(ZipFilesFilter()));
             });
         }
         look::ApplyDialogFont(this);
@@ -139,6 +141,10 @@ class OpenZipfileDialog : public QFileDialog {
 };
 
 }  // namespace
+
+std::string ZipFilesFilter() {
+    return std::string(ZipFileFilter) + ";" + filetype::OtherZipTypeWildcards();
+}
 
 std::string OpenStartFolder(const std::string& startFolder) {
     if (util::DirectoryExists(startFolder)) return startFolder;

@@ -8,6 +8,9 @@ class QWidget;
 namespace dialogs {
 
 inline constexpr char ZipFileFilter[] = "*.zip;*.*.zip;*.*.*.zip;*.*.*.*.zip;*.*.*.*.*.zip";
+// What "<Zip Files>" shows: the ZIP names, then the types that are ZIP archives under
+// another name (*.jar, *.docx, *.epub, ...).
+std::string ZipFilesFilter();
 
 // True with the chosen existing file in `result`.
 bool ShowOpenDialog(QWidget* owner, const std::string& startFolder, std::string& result);

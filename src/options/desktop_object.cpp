@@ -17,6 +17,18 @@ desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string
     entry.workingFolder = util::BootDriveRoot();
     entry.mimeTypes = mimeTypes;
     entry.objectId = objectId;
+    // The launcher's menu extracts the archives given, as the file managers' menus do.
+    entry.actions = {
+        //: An action of Corvane's desktop entry: extract the chosen archives into the folder
+        //: that holds each.
+        {"extract-here",
+         util::BytesOf(QCoreApplication::translate("DesktopObject", "Extract Here")),
+         "--extract-here"},
+        //: An action of Corvane's desktop entry: choose a folder, then extract the archives
+        //: into it.
+        {"extract-to", util::BytesOf(QCoreApplication::translate("DesktopObject", "Extract To...")),
+         "--extract-ask"},
+    };
     return entry;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 namespace options {
 
 // The entry of the program at `exePath`, named `title`, found again by `objectId`, opening
-// files of `mimeTypes`; it starts in the root folder.
+// files of `mimeTypes`; it starts in the root folder, and offers Extract Here and Extract
+// To... for the files it is given.
 desktop::DesktopEntry ProgramEntry(const std::string& exePath, const std::string& title,
                                    const std::string& objectId,
                                    const std::vector<std::string>& mimeTypes);

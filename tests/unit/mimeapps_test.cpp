@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/desktop.h"
+#include "filetype/zip_types.h"
 #include "options/association.h"
 #include "options/desktop_object.h"
 
@@ -75,6 +78,13 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
     EXPECT_EQ(options::DistinctTypes(types), std::vector<std::string>{"application/zip"});
     EXPECT_EQ(options::DistinctTypes({"", "a/b", "c/d", "a/b", ""}),
               (std::vector<std::string>{"a/b", "c/d"}));
+    // The entry written at run time claims only types the installed entry names as opened.
+    for (const std::string& type : options::DistinctTypes(types)) {
+        const auto rows = filetype::ZipBasedTypes();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const filetype::ZipBasedType& row) {
+            return row.opens && type == row.mimeType;
+        })) << type;
+    }
     EXPECT_EQ(desktop::DesktopIdOf("<CORVANE>"), "corvane.desktop");
     EXPECT_EQ(desktop::MimeTypeOfPattern("*.*.ZIP"), "application/zip");
 
@@ -86,8 +96,21 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
     EXPECT_EQ(entry.mimeTypes, std::vector<std::string>{"application/zip"});
     EXPECT_EQ(entry.objectId, "<CORVANE>");
 
-    // Byte for byte what earlier versions wrote, so their files read the same.
+    // Byte for byte what earlier versions wrote, so their files read the same; the actions
+    // follow every key of the entry's own group.
     entry.icon = "corvane";
+    const std::string actions =
+        "Actions=extract-here;extract-to;\n"
+        "\n[Desktop Action extract-here]\nName=Extract Here\n"
+        "Exec=/opt/apps/corvane --extract-here %F\n"
+        "\n[Desktop Action extract-to]\nName=Extract To...\n"
+        "Exec=/opt/apps/corvane --extract-ask %F\n";
+    EXPECT_EQ(desktop::DesktopEntryText(entry),
+              "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
+              "Exec=/opt/apps/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
+              "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\nIcon=corvane\n" +
+                  actions);
+    entry.actions.clear();
     EXPECT_EQ(desktop::DesktopEntryText(entry),
               "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Corvane\n"
               "Exec=/opt/apps/corvane %f\nPath=/\nTerminal=false\nMimeType=application/zip;\n"
@@ -100,6 +123,13 @@ TEST(DesktopEntry, TheProgramsEntryAndItsText) {
               "Exec=env \"/opt/My Apps;1/corvane\" %f\nPath=/\nTerminal=false\n"
               "MimeType=application/zip;application/x-zip;\n"
               "Categories=Utility;Archiving;\nX-Corvane-ObjectId=<CORVANE>\n");
+    // An action's program is quoted as the entry's own is.
+    entry.actions = {{"go", "Go\there", "--go"}};
+    EXPECT_NE(
+        desktop::DesktopEntryText(entry).find("Actions=go;\n\n[Desktop Action go]\nName=Go\\there\n"
+                                              "Exec=env \"/opt/My Apps;1/corvane\" --go %F\n"),
+        std::string::npos)
+        << desktop::DesktopEntryText(entry);
 }
 
 TEST(DesktopEntry, ExecArgumentsAreQuotedAsDesktopEntriesRequire) {

@@ -106,5 +106,34 @@ TEST_F(DesktopEntryExec, PathsWithBlanksAndQuotesAreParsedBack) {
             [&] { return ts::ReadFile(log).find("---") != std::string::npos; }, 10000))
             << ts::ReadFile(Entry());
         EXPECT_EQ(ts::ReadFile(log), archive + "\n---\n");
+
+        // Each action's Exec starts the same program with its option and every file given:
+        // the launcher reads it as the Exec of an entry of its own.
+        const std::string text = ts::ReadFile(Entry());
+        const std::pair<const char*, const char*> actions[] = {
+            {"[Desktop Action extract-here]", "--extract-here"},
+            {"[Desktop Action extract-to]", "--extract-ask"}};
+        for (const auto& [group, option] : actions) {
+            SCOPED_TRACE(group);
+            const size_t at = text.find(std::string("\n") + group + "\n");
+            ASSERT_NE(at, std::string::npos) << text;
+            const size_t exec = text.find("\nExec=", at);
+            ASSERT_NE(exec, std::string::npos) << text;
+            const std::string line = text.substr(exec + 1, text.find('\n', exec + 1) - exec - 1);
+            const std::string action = tmp / "data/applications/action.desktop";
+            ts::WriteFile(action, "[Desktop Entry]\nType=Application\nName=Action\n" + line + "\n");
+            EXPECT_EQ(Output("desktop-file-validate " + ts::ShellQuote(action)), "");
+            ts::Shell("rm -f " + ts::ShellQuote(log));
+            Output(Private("gio launch " + ts::ShellQuote(action) + " " + ts::ShellQuote(archive) +
+                           " " + ts::ShellQuote(tmp / "second.zip")),
+                   &status);
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(ts::WaitUntil(
+                [&] { return ts::ReadFile(log).find("---") != std::string::npos; }, 10000))
+                << line;
+            EXPECT_EQ(ts::ReadFile(log), std::string(option) + "\n" + archive + "\n" +
+                                             (tmp / "second.zip") + "\n---\n")
+                << line;
+        }
     }
 }

@@ -149,6 +149,16 @@ TEST_F(Desktop, TheIconAndTheDefaultProgram) {
     EXPECT_NE(entry.find("\nExec=env \"" + paths.ExePath + "\" %f\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nMimeType=application/zip;\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nX-Corvane-ObjectId=<CORVANE>\n"), std::string::npos) << entry;
+    // The launcher's menu extracts as the file managers' menus do.
+    EXPECT_NE(entry.find("\nActions=extract-here;extract-to;\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\n[Desktop Action extract-here]\nName=Extract Here\nExec=env \"" +
+                         paths.ExePath + "\" --extract-here %F\n"),
+              std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\n[Desktop Action extract-to]\nName=Extract To...\nExec=env \"" +
+                         paths.ExePath + "\" --extract-ask %F\n"),
+              std::string::npos)
+        << entry;
     EXPECT_EQ(ts::Shell("desktop-file-validate " + ts::ShellQuote(Entry()) + " > " +
                         ts::ShellQuote(tmp / "validate.out") + " 2>&1"),
               0)
@@ -308,8 +318,9 @@ TEST_F(Desktop, TheListIsWrittenOncePerAssociation) {
         ts::Shell("rm -f " + ts::ShellQuote(MimeApps()));
         if (c.before) ts::WriteFile(MimeApps(), *c.before);
         rec.Clear();
-        EXPECT_EQ(WritesOf(tmp / "config", "mimeapps.list", [&] { CreateIcon(desktop::Answer::No); }),
-                  c.writes);
+        EXPECT_EQ(
+            WritesOf(tmp / "config", "mimeapps.list", [&] { CreateIcon(desktop::Answer::No); }),
+            c.writes);
         EXPECT_EQ(Boxes(), (std::vector<std::string>{"Create Desktop Icon ?"}));
         EXPECT_EQ(desktop::MimeAppsValue(ts::ReadFile(MimeApps()), "Default Applications",
                                          "application/zip"),

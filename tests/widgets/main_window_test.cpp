@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
+#include <set>
 
 #include "control_ids/control_ids.h"
 #include "desktop/message_box.h"
+#include "filetype/identify.h"
+#include "filetype/zip_types.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -84,6 +88,47 @@ TEST_F(MainWindow, OpeningAZipListsTitlesAndRecallsIt) {
     EXPECT_TRUE(rec.Boxes().empty());
     EXPECT_FALSE(Client()->Busy());
     EXPECT_TRUE(Container()->isEnabled());
+}
+
+// Packages, office documents, e-books and comic books are ZIP archives under other names:
+// each is identified by its first bytes, opened and listed like any ZIP, and taken from a
+// drop. The list of those types names the MIME types the desktop's database gives them.
+TEST_F(MainWindow, ZipBasedTypesOpenAsZipArchives) {
+    const std::string zip = Zip("made.zip", {{"mimetype", "application/epub+zip"},
+                                             {"META-INF/container.xml", "<container/>"},
+                                             {"content/page 1.xhtml", "<p>one</p>"}});
+    std::set<std::string> extensions;
+    const QMimeDatabase mimeDatabase;
+    for (const filetype::ZipBasedType& type : filetype::ZipBasedTypes()) {
+        extensions.insert(type.extension);
+        const QMimeType known = mimeDatabase.mimeTypeForFile(
+            QString::fromLatin1("x.") + type.extension, QMimeDatabase::MatchExtension);
+        EXPECT_TRUE(known.name() == type.mimeType || known.aliases().contains(type.mimeType))
+            << type.extension << " is " << known.name().toStdString() << ", not " << type.mimeType;
+        EXPECT_TRUE(known.inherits(QStringLiteral("application/zip")) ||
+                    known.name() == QLatin1String("application/zip"))
+            << type.mimeType;
+        EXPECT_EQ(type.opens, std::string(type.extension) == "zip") << type.mimeType;
+    }
+    for (const char* wanted : {"zip", "jar", "apk", "docx", "xlsx", "odt", "epub", "cbz"})
+        EXPECT_EQ(extensions.count(wanted), 1u) << wanted;
+
+    for (const std::string& extension : extensions) {
+        SCOPED_TRACE(extension);
+        rec.Clear();
+        const std::string path = tmp / ("Book." + extension);
+        ASSERT_EQ(ts::Shell("cp " + ts::ShellQuote(zip) + " " + ts::ShellQuote(path)), 0);
+        const int type = filetype::IdentifyArchive(path);
+        EXPECT_TRUE(type == filetype::kZip1 || type == filetype::kZip2) << type;
+        EXPECT_TRUE(mainwin::IsListableArchive(path));
+        Open(path);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"mimetype", "container.xml", "page 1.xhtml"}));
+        EXPECT_EQ(Archive().ArchivePath, path);
+        EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + path);
+        EXPECT_TRUE(rec.Boxes().empty());
+        const auto drop = Drag({Local(path)});
+        EXPECT_TRUE(ViewAccepts(drop.get()));
+    }
 }
 
 TEST_F(MainWindow, OtherArchiveTypesAreRefusedByName) {

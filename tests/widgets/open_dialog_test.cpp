@@ -74,6 +74,14 @@ void ClickOpen(QFileDialog* d) {
     open->click();
 }
 
+// What "<Zip Files>" shows of the test's folder: ZIP names and the types that are ZIP
+// archives under another name, in any case; and what "<All Files>" shows.
+const std::vector<std::string> kZipNames = {"a.zip",       "B.ZIP",     "x.tar.zip", "lib.jar",
+                                            "Report.DOCX", "book.epub", "strip.cbz"};
+const std::vector<std::string> kAllNames = {"a.zip",       "B.ZIP",     "x.tar.zip",
+                                            "readme.txt",  "noext",     "lib.jar",
+                                            "Report.DOCX", "book.epub", "strip.cbz"};
+
 class OpenDialog : public ts::AppTest {
   protected:
     void SetUp() override {
@@ -82,7 +90,8 @@ class OpenDialog : public ts::AppTest {
         owner.show();
         folder = tmp / "archives";
         ts::MakeDirs(folder);
-        for (const char* name : {"a.zip", "B.ZIP", "x.tar.zip", "readme.txt", "noext"})
+        for (const char* name : {"a.zip", "B.ZIP", "x.tar.zip", "readme.txt", "noext", "lib.jar",
+                                 "Report.DOCX", "book.epub", "strip.cbz"})
             ts::WriteFile(folder + "/" + name, "x");
     }
 
@@ -132,7 +141,7 @@ TEST_F(OpenDialog, TitleLabelsFieldsAndPlace) {
         EXPECT_EQ(types->itemText(1).toStdString(), "<All Files>");
         EXPECT_EQ(types->currentIndex(), 0);
         EXPECT_EQ(d->focusWidget(), types);
-        EXPECT_EQ(NameField(d)->text().toStdString(), dialogs::ZipFileFilter);
+        EXPECT_EQ(NameField(d)->text().toStdString(), dialogs::ZipFilesFilter());
 
         // The file-name field has the entry-field menu.
         QContextMenuEvent request(QContextMenuEvent::Keyboard, {5, 5},
@@ -154,19 +163,19 @@ TEST_F(OpenDialog, TitleLabelsFieldsAndPlace) {
 TEST_F(OpenDialog, TypeListSwitchesBetweenZipNamesAndAllFiles) {
     std::string result;
     Run(folder, result, [&](QFileDialog* d) {
-        EXPECT_TRUE(ShowsFiles(d, {"a.zip", "B.ZIP", "x.tar.zip"}));
+        EXPECT_TRUE(ShowsFiles(d, kZipNames));
 
         Type(d, "mine.zip");
         StepTypeList(d, Qt::Key_Down);
         EXPECT_EQ(TypeList(d)->currentText().toStdString(), "<All Files>");
         EXPECT_EQ(NameField(d)->text().toStdString(), "*.*");
-        EXPECT_TRUE(ShowsFiles(d, {"a.zip", "B.ZIP", "x.tar.zip", "readme.txt", "noext"}));
+        EXPECT_TRUE(ShowsFiles(d, kAllNames));
 
         Type(d, "other");
         StepTypeList(d, Qt::Key_Up);
         EXPECT_EQ(TypeList(d)->currentText().toStdString(), "<Zip Files>");
-        EXPECT_EQ(NameField(d)->text().toStdString(), dialogs::ZipFileFilter);
-        EXPECT_TRUE(ShowsFiles(d, {"a.zip", "B.ZIP", "x.tar.zip"}));
+        EXPECT_EQ(NameField(d)->text().toStdString(), dialogs::ZipFilesFilter());
+        EXPECT_TRUE(ShowsFiles(d, kZipNames));
     });
     EXPECT_TRUE(rec.Events().empty());
 }
@@ -179,12 +188,12 @@ TEST_F(OpenDialog, WildcardsInTheFieldFilterTheListInsteadOfEnding) {
         EXPECT_TRUE(d->isVisible());
         EXPECT_TRUE(ShowsFiles(d, {"readme.txt", "noext"}));
         // The filter text put there by the list works the same way.
-        Type(d, dialogs::ZipFileFilter);
+        Type(d, dialogs::ZipFilesFilter());
         ClickOpen(d);
-        EXPECT_TRUE(ShowsFiles(d, {"a.zip", "B.ZIP", "x.tar.zip"}));
+        EXPECT_TRUE(ShowsFiles(d, kZipNames));
         Type(d, "*.*");
         ClickOpen(d);
-        EXPECT_TRUE(ShowsFiles(d, {"a.zip", "B.ZIP", "x.tar.zip", "readme.txt", "noext"}));
+        EXPECT_TRUE(ShowsFiles(d, kAllNames));
         EXPECT_TRUE(d->isVisible());
     });
     EXPECT_TRUE(rec.Events().empty());

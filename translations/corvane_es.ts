@@ -118,6 +118,16 @@ Error al escribir la asociación de Zip.
         <source>Create Desktop Icon ?</source>
         <translation>¿Crear un icono en el escritorio?</translation>
     </message>
+    <message>
+        <source>Extract Here</source>
+        <extracomment>An action of Corvane&apos;s desktop entry: extract the chosen archives into the folder that holds each.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract To...</source>
+        <extracomment>An action of Corvane&apos;s desktop entry: choose a folder, then extract the archives into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DragOut</name>
@@ -489,6 +499,86 @@ Se reparó una copia de:
         <translation>Error al acceder a: 
 «%1»
  </translation>
+    </message>
+</context>
+<context>
+    <name>batch::Extraction</name>
+    <message>
+        <source>Cannot move &quot;%1&quot; into place</source>
+        <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file or folder an extraction could not move to its place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batch::Progress</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>How much of an extraction is done; %1 and %2 are amounts, as &quot;12.3 MB of 40.0 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>The rate of an extraction; %1 is an amount, as &quot;3.4 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time an extraction still needs; %1 is minutes and seconds, as &quot;0:05&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batch::Start</name>
+    <message>
+        <source>--extract-ask needs a display; use --extract-to DIR</source>
+        <extracomment>Without a display there is no folder dialog to choose the target in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract To</source>
+        <extracomment>The caption of the folder dialog of &quot;Extract To...&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batch::Terminal</name>
+    <message>
+        <source>Wrong password. Password for &quot;%1&quot; in %2: </source>
+        <extracomment>Asked at the terminal after a wrong password; %1 is the member, %2 the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for %1: </source>
+        <extracomment>Asked at the terminal; %1 is the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password for &quot;%1&quot; in %2: </source>
+        <extracomment>Asked at the terminal; %1 is the member, %2 the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>batch::Window</name>
+    <message>
+        <source>Not everything of &quot;%1&quot; was extracted:</source>
+        <extracomment>The first line of the one box after an extraction from the file manager or the command line; %1 is the archive. The failures follow, one by one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <extracomment>The accessible name of the progress bar of an extraction.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that stops an extraction and removes what it made.</extracomment>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Extracting &quot;%1&quot;</source>
+        <extracomment>The progress window&apos;s line naming the archive; %1 is its file name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1101,44 @@ No se pueden unir las partes de:
     </message>
 </context>
 <context>
+    <name>engine::Space</name>
+    <message>
+        <source>kB</source>
+        <extracomment>Units of a size in a box that says an extraction does not fit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>A size below a kilobyte; %1 is the number of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Not extracted into
+&quot;%1&quot;:
+ it needs %2, %3 free on %4.
+ </source>
+        <extracomment>A box&apos;s text when an extraction would not fit: nothing was written. %1 is the folder, %2 the size of what would be extracted, %3 the free space, %4 the root folder of that file system, as in &quot;needs 12.3 GB, 4.1 GB free on /home&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>engine::Test</name>
     <message>
         <source>failed</source>
@@ -1453,6 +1581,15 @@ No se puede extraer:
  «%1»
  Está %2.
 %3 </translation>
+    </message>
+    <message>
+        <source>
+UnZip stopped: members of this archive overlap one another.
+ Such an archive, a &quot;zip bomb&quot;, is made to fill the disk.
+ The members after the overlap were not extracted.
+ </source>
+        <extracomment>A box&apos;s text. UnZip stopped because members of the archive share the same data, which is how an archive is built to fill a disk (&quot;zip bomb&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

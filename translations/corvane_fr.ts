@@ -121,12 +121,12 @@ Erreur lors de l&apos;écriture de l&apos;association Zip.
     <message>
         <source>Extract Here</source>
         <extracomment>An action of Corvane&apos;s desktop entry: extract the chosen archives into the folder that holds each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraire ici</translation>
     </message>
     <message>
         <source>Extract To...</source>
         <extracomment>An action of Corvane&apos;s desktop entry: choose a folder, then extract the archives into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraire vers...</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@ Copie réparée de :
     <message>
         <source>Cannot move &quot;%1&quot; into place</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file or folder an extraction could not move to its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre « %1 » à sa place</translation>
     </message>
 </context>
 <context>
@@ -514,17 +514,17 @@ Copie réparée de :
     <message>
         <source>%1 of %2</source>
         <extracomment>How much of an extraction is done; %1 and %2 are amounts, as &quot;12.3 MB of 40.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>The rate of an extraction; %1 is an amount, as &quot;3.4 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time an extraction still needs; %1 is minutes and seconds, as &quot;0:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@ Copie réparée de :
     <message>
         <source>--extract-ask needs a display; use --extract-to DIR</source>
         <extracomment>Without a display there is no folder dialog to choose the target in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--extract-ask nécessite un affichage graphique ; utilisez --extract-to DOSSIER</translation>
     </message>
     <message>
         <source>Extract To</source>
         <extracomment>The caption of the folder dialog of &quot;Extract To...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraire vers</translation>
     </message>
 </context>
 <context>
@@ -545,17 +545,17 @@ Copie réparée de :
     <message>
         <source>Wrong password. Password for &quot;%1&quot; in %2: </source>
         <extracomment>Asked at the terminal after a wrong password; %1 is the member, %2 the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect. Mot de passe de « %1 » dans %2 : </translation>
     </message>
     <message>
         <source>Password for %1: </source>
         <extracomment>Asked at the terminal; %1 is the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de %1 : </translation>
     </message>
     <message>
         <source>Password for &quot;%1&quot; in %2: </source>
         <extracomment>Asked at the terminal; %1 is the member, %2 the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de « %1 » dans %2 : </translation>
     </message>
 </context>
 <context>
@@ -563,22 +563,22 @@ Copie réparée de :
     <message>
         <source>Not everything of &quot;%1&quot; was extracted:</source>
         <extracomment>The first line of the one box after an extraction from the file manager or the command line; %1 is the archive. The failures follow, one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive « %1 » n&apos;a pas été entièrement extraite :</translation>
     </message>
     <message>
         <source>Extracted</source>
         <extracomment>The accessible name of the progress bar of an extraction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extrait</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The button that stops an extraction and removes what it made.</extracomment>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Extracting &quot;%1&quot;</source>
         <extracomment>The progress window&apos;s line naming the archive; %1 is its file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraction de « %1 »</translation>
     </message>
 </context>
 <context>
@@ -1105,28 +1105,28 @@ Impossible d&apos;assembler les parties de :
     <message>
         <source>kB</source>
         <extracomment>Units of a size in a box that says an extraction does not fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ko</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>Po</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A size below a kilobyte; %1 is the number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>
@@ -1135,7 +1135,11 @@ Not extracted into
  it needs %2, %3 free on %4.
  </source>
         <extracomment>A box&apos;s text when an extraction would not fit: nothing was written. %1 is the folder, %2 the size of what would be extracted, %3 the free space, %4 the root folder of that file system, as in &quot;needs 12.3 GB, 4.1 GB free on /home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Non extrait dans
+« %1 » :
+ l&apos;extraction nécessite %2, %3 libres sur %4.
+ </translation>
     </message>
 </context>
 <context>
@@ -1589,7 +1593,11 @@ UnZip stopped: members of this archive overlap one another.
  The members after the overlap were not extracted.
  </source>
         <extracomment>A box&apos;s text. UnZip stopped because members of the archive share the same data, which is how an archive is built to fill a disk (&quot;zip bomb&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip s&apos;est arrêté : des éléments de cette archive se chevauchent.
+ Une telle archive, une « bombe zip », est conçue pour remplir le disque.
+ Les éléments situés après le chevauchement n&apos;ont pas été extraits.
+ </translation>
     </message>
 </context>
 <context>

@@ -121,12 +121,12 @@ Error writing zip association data.
     <message>
         <source>Extract Here</source>
         <extracomment>An action of Corvane&apos;s desktop entry: extract the chosen archives into the folder that holds each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь сюда</translation>
     </message>
     <message>
         <source>Extract To...</source>
         <extracomment>An action of Corvane&apos;s desktop entry: choose a folder, then extract the archives into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь в...</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@ Repaired a copy of:
     <message>
         <source>Cannot move &quot;%1&quot; into place</source>
         <extracomment>What failed, in a box that goes on with the system&apos;s reason; %1 is the file or folder an extraction could not move to its place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переместить «%1» на место</translation>
     </message>
 </context>
 <context>
@@ -514,17 +514,17 @@ Repaired a copy of:
     <message>
         <source>%1 of %2</source>
         <extracomment>How much of an extraction is done; %1 and %2 are amounts, as &quot;12.3 MB of 40.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>The rate of an extraction; %1 is an amount, as &quot;3.4 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/с</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time an extraction still needs; %1 is minutes and seconds, as &quot;0:05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось %1</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@ Repaired a copy of:
     <message>
         <source>--extract-ask needs a display; use --extract-to DIR</source>
         <extracomment>Without a display there is no folder dialog to choose the target in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Для --extract-ask нужен дисплей; используйте --extract-to DIR</translation>
     </message>
     <message>
         <source>Extract To</source>
         <extracomment>The caption of the folder dialog of &quot;Extract To...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь в</translation>
     </message>
 </context>
 <context>
@@ -545,17 +545,17 @@ Repaired a copy of:
     <message>
         <source>Wrong password. Password for &quot;%1&quot; in %2: </source>
         <extracomment>Asked at the terminal after a wrong password; %1 is the member, %2 the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль. Пароль для «%1» из %2: </translation>
     </message>
     <message>
         <source>Password for %1: </source>
         <extracomment>Asked at the terminal; %1 is the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для %1: </translation>
     </message>
     <message>
         <source>Password for &quot;%1&quot; in %2: </source>
         <extracomment>Asked at the terminal; %1 is the member, %2 the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для «%1» из %2: </translation>
     </message>
 </context>
 <context>
@@ -563,22 +563,22 @@ Repaired a copy of:
     <message>
         <source>Not everything of &quot;%1&quot; was extracted:</source>
         <extracomment>The first line of the one box after an extraction from the file manager or the command line; %1 is the archive. The failures follow, one by one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Из «%1» извлечено не всё:</translation>
     </message>
     <message>
         <source>Extracted</source>
         <extracomment>The accessible name of the progress bar of an extraction.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Извлечено</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The button that stops an extraction and removes what it made.</extracomment>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Extracting &quot;%1&quot;</source>
         <extracomment>The progress window&apos;s line naming the archive; %1 is its file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Извлечение «%1»</translation>
     </message>
 </context>
 <context>
@@ -1105,28 +1105,28 @@ Cannot join the parts of:
     <message>
         <source>kB</source>
         <extracomment>Units of a size in a box that says an extraction does not fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>ПБ</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <extracomment>A size below a kilobyte; %1 is the number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт</translation>
     </message>
     <message>
         <source>
@@ -1135,7 +1135,11 @@ Not extracted into
  it needs %2, %3 free on %4.
  </source>
         <extracomment>A box&apos;s text when an extraction would not fit: nothing was written. %1 is the folder, %2 the size of what would be extracted, %3 the free space, %4 the root folder of that file system, as in &quot;needs 12.3 GB, 4.1 GB free on /home&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Ничего не извлечено в папку
+«%1»:
+ требуется %2, свободно %3 на %4.
+ </translation>
     </message>
 </context>
 <context>
@@ -1589,7 +1593,11 @@ UnZip stopped: members of this archive overlap one another.
  The members after the overlap were not extracted.
  </source>
         <extracomment>A box&apos;s text. UnZip stopped because members of the archive share the same data, which is how an archive is built to fill a disk (&quot;zip bomb&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+UnZip прервал работу: элементы этого архива перекрывают друг друга.
+ Такой архив, «zip-бомба», создаётся, чтобы заполнить диск.
+ Элементы после перекрытия не были извлечены.
+ </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // UnZip's lines about members it refuses or fails. Any lines: no crash, a failure names a
-// member, and its text names it too. A "skipping:" line as UnZip pads it: the member comes
-// back whole, and a damaged member's extraction line loses only its CRC tail.
+// member, and its text names it too (overlapping members, a failure of the whole archive,
+// aside). A "skipping:" line as UnZip pads it: the member comes back whole, and a damaged
+// member's extraction line loses only its CRC tail.
 #include <string>
 
 #include "fuzz_check.h"
@@ -19,6 +20,8 @@ void AnyLines(const std::string& data) {
             return;
         }
         if (const auto failure = reader.Line(line, current)) {
+            // Overlapping members stop the whole archive: that text names no member.
+            if (failure->kind == unzip::FailureKind::Overlapped) return;
             FUZZ_CHECK(!failure->member.empty());
             // (A NUL would end the name in the C-formatted text; UnZip prints none.)
             if (failure->member.find('\0') == std::string::npos)

@@ -428,6 +428,8 @@ OpenFigures MeasureOpen(const Archive& a, int repeats, long emptyPeak, long empt
 struct ExtractFigures {
     int members = 0;
     double corvaneMs = 0, cpuMs = 0, unzipMs = 0, maxGapMs = 0;
+    // The same extraction without the progress bar.
+    double plainMs = 0, plainCpuMs = 0, plainGapMs = 0;
     bool ok = true;
 };
 
@@ -454,7 +456,7 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     if (selectedOnly)
         for (const std::string_view m : members.paths)
             alone.push_back(unzip::EscapeMember(std::string(m)));
-    std::vector<double> wall, cpu, unzip;
+    std::vector<double> wall, cpu, unzip, plainWall, plainCpu;
     for (int r = 0; r < repeats; ++r) {
         const std::string ours = work + "/corvane";
         const std::string theirs = work + "/unzip";
@@ -472,34 +474,46 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
             if (c.status != 0) f.ok = false;
             unzip.push_back(c.wallMs);
         };
+        // Ours with the bar, or without it, into a fresh folder.
+        auto runOurs = [&](bool bar) {
+            ts::Shell("rm -rf " + ts::ShellQuote(ours));
+            ts::MakeDirs(ours);
+            Jobs().SetProgressShown(bar);
+            Shown().ExtractTarget = ours + "/";
+            g_program->settings.ExtractOptions[state::kOverwrite] = 1;
+            g_program->settings.ExtractOptions[state::kFolderNames] = 1;
+            sync();
+            g_watch->Reset();
+            bool started = false;
+            const double cpu0 = CpuMs(RUSAGE_SELF);
+            const double guiCpu0 = CpuMs(RUSAGE_THREAD);
+            const double t0 = NowMs();
+            Jobs().StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
+                if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
+            });
+            const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
+            (bar ? wall : plainWall).push_back(s.wallMs);
+            (bar ? cpu : plainCpu).push_back(s.cpuMs);
+            double& gap = bar ? f.maxGapMs : f.plainGapMs;
+            gap = std::max(gap, s.maxGapMs);
+            if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
+                s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
+                f.ok = false;
+        };
         // Alternate which goes first.
         if (r % 2 == 0) runAlone();
-        Shown().ExtractTarget = ours + "/";
-        g_program->settings.ExtractOptions[state::kOverwrite] = 1;
-        g_program->settings.ExtractOptions[state::kFolderNames] = 1;
-        sync();
-        g_watch->Reset();
-        bool started = false;
-        const double cpu0 = CpuMs(RUSAGE_SELF);
-        const double guiCpu0 = CpuMs(RUSAGE_THREAD);
-        const double t0 = NowMs();
-        Jobs().StartEncryptionCheck([&started, selectedOnly](bool encrypted) {
-            if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
-        });
-        const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
-        wall.push_back(s.wallMs);
-        cpu.push_back(s.cpuMs);
-        f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
-        if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
-            s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
-            f.ok = false;
+        runOurs(r % 2 == 0);
+        runOurs(r % 2 != 0);
         if (r % 2 == 1) runAlone();
     }
+    Jobs().SetProgressShown(true);
     ts::Shell("rm -rf " + ts::ShellQuote(work + "/corvane") + " " +
               ts::ShellQuote(work + "/unzip"));
     f.corvaneMs = Median(wall);
     f.cpuMs = Median(cpu);
     f.unzipMs = Median(unzip);
+    f.plainMs = Median(plainWall);
+    f.plainCpuMs = Median(plainCpu);
     return f;
 }
 
@@ -922,14 +936,17 @@ int main(int argc, char** argv) {
         std::printf("### %s (median of 3 runs)\n\n", title);
         std::printf(
             "| archive | members extracted | Corvane | one unzip run | Corvane / unzip | "
-            "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|\n");
+            "Corvane CPU | longest GUI hold-up | without the bar: Corvane | CPU | longest GUI "
+            "hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
         for (size_t i = 0; i < figures.size(); ++i) {
             const ExtractFigures& f = figures[i];
-            std::printf("| %s | %s%s | %s ms | %s ms | %s | %s ms | %s ms |\n",
-                        Grouped(archives[i].files).c_str(), Grouped(f.members).c_str(),
-                        f.ok ? "" : " (!)", Fixed(f.corvaneMs).c_str(), Fixed(f.unzipMs).c_str(),
-                        Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.cpuMs).c_str(),
-                        Fixed(f.maxGapMs, 1).c_str());
+            std::printf(
+                "| %s | %s%s | %s ms | %s ms | %s | %s ms | %s ms | %s ms | %s ms | %s ms |\n",
+                Grouped(archives[i].files).c_str(), Grouped(f.members).c_str(), f.ok ? "" : " (!)",
+                Fixed(f.corvaneMs).c_str(), Fixed(f.unzipMs).c_str(),
+                Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.cpuMs).c_str(),
+                Fixed(f.maxGapMs, 1).c_str(), Fixed(f.plainMs).c_str(), Fixed(f.plainCpuMs).c_str(),
+                Fixed(f.plainGapMs, 1).c_str());
         }
         std::printf("\n");
     };

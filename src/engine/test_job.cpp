@@ -162,7 +162,9 @@ namespace {
 std::unique_ptr<ProgressFeed> TestFeed(JobContext& ctx, const TestInput& in) {
     auto feed = std::make_unique<ProgressFeed>(
         ctx, in.archivePath,
-        ArchiveProgress(std::make_shared<const unzip::MemberLayout>(in.progress.Layout())),
+        ArchiveProgress(in.layout
+                            ? in.layout
+                            : std::make_shared<const unzip::MemberLayout>(in.progress.Layout())),
         ProgressReading::Work::Test, in.progressEvery);
     feed->Progress().AddRunOfAll();
     return feed;

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "engine/test_job.h"
+#include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
+#include "platform/files.h"
 
 namespace mainwin {
 
@@ -35,6 +37,8 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     in.password = archive.Password.For(path);
     // A run member by member (with a password) shows the bar too.
     in.progress = ProgressOf(container.Model()->Records());
+    const int64_t size = platform::FileSize(path);
+    in.layout = PlacesOf(&container, false, size > 0 ? static_cast<uint64_t>(size) : 0).layout;
     in.progressEvery = jobs.ProgressEvery();
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }

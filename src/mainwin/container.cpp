@@ -79,7 +79,13 @@ MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archi
     for (const EntryRecord& r : records) first = std::min(first, r.id);
     auto layout = std::make_shared<unzip::MemberLayout>();
     layout->Resize(records.size());
-    for (const EntryRecord& r : records) layout->Set(r.id - first, r.pathSize, r.size);
+    // The short listing gives no compressed sizes.
+    for (const EntryRecord& r : records) {
+        if (r.Verbose())
+            layout->Set(r.id - first, r.pathSize, r.size);
+        else
+            layout->SetUnsized(r.id - first, r.pathSize, r.length);
+    }
     layout->Finish(archiveSize);
     out.layout = std::move(layout);
     if (selectedOnly) {

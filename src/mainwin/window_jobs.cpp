@@ -158,9 +158,11 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
     in.members = MemberPaths(parts_.container, selectedOnly);
-    MemberPlaces places = PlacesOf(parts_.container, selectedOnly, ArchiveSize());
-    in.layout = std::move(places.layout);
-    in.memberIndex = std::move(places.index);
+    if (progressShown_) {
+        MemberPlaces places = PlacesOf(parts_.container, selectedOnly, ArchiveSize());
+        in.layout = std::move(places.layout);
+        in.memberIndex = std::move(places.index);
+    }
     in.progressEvery = progressEvery_;
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);

@@ -59,6 +59,9 @@ class WindowJobs {
     // How often a job's progress bar moves (tests make it move faster).
     std::chrono::milliseconds ProgressEvery() const { return progressEvery_; }
     void SetProgressEvery(std::chrono::milliseconds every) { progressEvery_ = every; }
+    // Off: extractions show no bar, only the status line's count (the benchmark's figures
+    // without it).
+    void SetProgressShown(bool shown) { progressShown_ = shown; }
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -82,6 +85,7 @@ class WindowJobs {
     // A mode change that arrived while a job ran: the archive is listed again afterwards.
     bool relistPending_ = false;
     std::chrono::milliseconds progressEvery_ = engine::ProgressMeter::kEvery;
+    bool progressShown_ = true;
 };
 
 }  // namespace mainwin

@@ -30,6 +30,7 @@ class WindowSink : public QObject, public engine::JobSink {
     void Show(const engine::Message& message) override;
     void OpenInEditor(const std::string& path) override;
     std::optional<std::string> AskPassword(const engine::PasswordRequest& request) override;
+    void Progress(const engine::ProgressReading& reading) override;
     void Done(const engine::JobResult& result) override;
 
   private:

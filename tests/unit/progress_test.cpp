@@ -207,3 +207,37 @@ TEST(ProgressFeed, ReportsBytesFromProcAndNothingWhereProcTellsNothing) {
     }
     close(fd);
 }
+
+TEST(MemberLayout, WithoutCompressedSizesTheDataAreSharedByLength) {
+    // The short listing: lengths only. Headers 34 bytes each, directory 2 * 50 + 22.
+    const struct {
+        std::vector<uint64_t> lengths;
+        uint64_t data;  // the archive's data bytes besides the headers
+        std::vector<uint64_t> compressed;
+    } cases[] = {
+        {{100, 300}, 800, {200, 600}},
+        {{0, 0}, 100, {50, 50}},  // no lengths: alike
+        {{100, 300}, 0, {0, 0}},  // an archive smaller than the estimate: nothing to share
+    };
+    for (const auto& c : cases) {
+        unzip::MemberLayout layout;
+        layout.Resize(c.lengths.size());
+        for (size_t i = 0; i < c.lengths.size(); ++i) layout.SetUnsized(i, 4, c.lengths[i]);
+        layout.Finish(2 * 34 + c.data + 2 * 50 + 22);
+        uint64_t end = 0;
+        for (size_t i = 0; i < c.lengths.size(); ++i) {
+            EXPECT_EQ(layout.Compressed(i), c.compressed[i]) << i;
+            end += 34 + c.compressed[i];
+            EXPECT_EQ(layout.End(i), end) << i;
+        }
+    }
+    // A known size keeps its bytes; the member without one gets the rest.
+    unzip::MemberLayout mixed;
+    mixed.Resize(2);
+    mixed.Set(0, 4, 50);
+    mixed.SetUnsized(1, 4, 10);
+    mixed.Finish(2 * 34 + 50 + 70 + 2 * 50 + 22);
+    EXPECT_EQ(mixed.Compressed(0), 50u);
+    EXPECT_EQ(mixed.Compressed(1), 70u);
+    EXPECT_EQ(mixed.DataEnd(), 2 * 34 + 120u);
+}

@@ -40,6 +40,7 @@
 #include "control_ids/control_ids.h"
 #include "desktop/screen.h"
 #include "engine/extract_job.h"
+#include "engine/progress.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -47,6 +48,7 @@
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "members/comparators.h"
+#include "platform/read_position.h"
 #include "platform/recorder.h"
 #include "state/program.h"
 #include "state/workdir.h"
@@ -517,6 +519,47 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     return f;
 }
 
+// The progress bar's own work, apart from the runs: the layout the window makes of every
+// record when an extraction starts (GUI thread), a run's member bytes (the job's thread),
+// and one reading (the archive's offset from /proc, and its bytes done).
+struct ProgressCost {
+    double layoutMs = 0, runMs = 0, procUs = 0, readUs = 0;
+};
+
+ProgressCost MeasureProgressCost(const Archive& a) {
+    ProgressCost c;
+    std::vector<double> layout, run;
+    std::shared_ptr<const unzip::MemberLayout> places;
+    for (int r = 0; r < 3; ++r) {
+        double t0 = NowMs();
+        places = mainwin::PlacesOf(Container(), false, static_cast<uint64_t>(a.bytes)).layout;
+        layout.push_back(NowMs() - t0);
+        t0 = NowMs();
+        engine::ArchiveProgress p(places);
+        p.AddRunOfAll();
+        run.push_back(NowMs() - t0);
+    }
+    c.layoutMs = Median(layout);
+    c.runMs = Median(run);
+    engine::ArchiveProgress p(places);
+    const size_t all = p.AddRunOfAll();
+    constexpr int kReadings = 2000;
+    const int fd = open(a.path.c_str(), O_RDONLY | O_CLOEXEC);
+    platform::ReadPosition position(a.path);
+    double t0 = NowMs();
+    for (int i = 0; i < kReadings; ++i) {
+        lseek(fd, static_cast<off_t>(a.bytes / kReadings * i), SEEK_SET);
+        if (!position.Of(getpid())) c.procUs = -1;
+    }
+    if (c.procUs == 0) c.procUs = (NowMs() - t0) * 1000 / kReadings;
+    close(fd);
+    t0 = NowMs();
+    for (int i = 0; i < kReadings; ++i)
+        p.Read(all, static_cast<uint64_t>(a.bytes) / kReadings * static_cast<uint64_t>(i));
+    c.readUs = (NowMs() - t0) * 1000 / kReadings;
+    return c;
+}
+
 struct SortFigures {
     double windowMs[3] = {};  // the Sort command, with 1,000 rows selected
     double aloneMs[3] = {};   // std::stable_sort of the records by the comparator alone
@@ -871,11 +914,13 @@ int main(int argc, char** argv) {
     std::vector<SortFigures> sorts;
     std::vector<StepFigures> steps;
     std::vector<ExtractFigures> all, selected;
+    std::vector<ProgressCost> costs;
     for (const Archive& a : archives) {
         const int repeats = a.files <= 10000 ? 5 : (a.files <= 250000 ? 3 : 2);
         std::fprintf(stderr, "%d members: open...\n", a.files);
         opens.push_back(MeasureOpen(a, repeats, emptyPeak, emptyResident));
 
+        costs.push_back(MeasureProgressCost(a));
         std::fprintf(stderr, "%d members: sorts and steps...\n", a.files);
         sorts.push_back(MeasureSorts());
         StepFigures st;
@@ -950,6 +995,15 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     };
+    std::printf(
+        "### The progress bar's own work (a reading is taken at most 4 times a second)\n\n"
+        "| members | layout of every record (GUI thread) | run's member bytes (job) | offset "
+        "from /proc | bytes done of a reading |\n|---|---|---|---|---|\n");
+    for (size_t i = 0; i < costs.size(); ++i)
+        std::printf("| %s | %s ms | %s ms | %s us | %s us |\n", Grouped(archives[i].files).c_str(),
+                    Fixed(costs[i].layoutMs, 1).c_str(), Fixed(costs[i].runMs, 1).c_str(),
+                    Fixed(costs[i].procUs, 1).c_str(), Fixed(costs[i].readUs, 2).c_str());
+    std::printf("\n");
     printExtract("Extract all (unzip -o ARCHIVE -d DIR)", all);
     printExtract("Extract selected, spread over the archive (unzip -o ARCHIVE MEMBER... -d DIR)",
                  selected);

@@ -195,7 +195,7 @@ TestJob::Quiet TestJob::QuietRun(JobContext& ctx) {
             child = pid;
             feed->Started(0, pid);
         });
-    feed->Ended(0);
+    if (!ctx.Stopping()) feed->Ended(0);
     feed->End();
     if (ctx.Stopping()) {
         count.Stopped();
@@ -255,7 +255,7 @@ JobResult TestJob::Run(JobContext& ctx) {
             feed->Idle();
         },
         [&](pid_t pid) { feed->Started(0, pid); });
-    feed->Ended(0);
+    if (!ctx.Stopping()) feed->Ended(0);
     feed->End();
     const unzip::RunResult& run = t.result;
     if (!t.endlessMember.empty() && !ctx.Stopping())

@@ -532,7 +532,7 @@ ProgressCost MeasureProgressCost(const Archive& a) {
     std::shared_ptr<const unzip::MemberLayout> places;
     for (int r = 0; r < 3; ++r) {
         double t0 = NowMs();
-        places = mainwin::PlacesOf(Container(), false, static_cast<uint64_t>(a.bytes)).layout;
+        places = mainwin::PlacesOf(Container(), false, Jobs().Layout()).layout;
         layout.push_back(NowMs() - t0);
         t0 = NowMs();
         engine::ArchiveProgress p(places);

@@ -11,6 +11,7 @@
 
 #include "platform/process.h"
 #include "unzip/entry_record.h"
+#include "unzip/member_layout.h"
 
 namespace engine {
 
@@ -39,6 +40,9 @@ struct JobResult {
     bool encrypted = false;  // encryption check
     std::string totals;      // listing: the status text of the totals
     std::string viewCopy;    // view: the copy to open
+    // listing: where the members lie in the archive, in the order listed (finished), for
+    // the progress bars of the work that follows
+    std::shared_ptr<const unzip::MemberLayout> layout;
 };
 
 // How far a job's work has got, for a progress bar: bytes of the archive UnZip has read

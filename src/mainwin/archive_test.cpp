@@ -7,7 +7,6 @@
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
-#include "platform/files.h"
 
 namespace mainwin {
 
@@ -37,8 +36,8 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     in.password = archive.Password.For(path);
     // A run member by member (with a password) shows the bar too.
     in.progress = ProgressOf(container.Model()->Records());
-    const int64_t size = platform::FileSize(path);
-    in.layout = PlacesOf(&container, false, size > 0 ? static_cast<uint64_t>(size) : 0).layout;
+    if (jobs.Layout() && jobs.Layout()->Members() == container.Model()->Records().size())
+        in.layout = jobs.Layout();
     in.progressEvery = jobs.ProgressEvery();
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }

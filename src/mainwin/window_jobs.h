@@ -62,6 +62,8 @@ class WindowJobs {
     // Off: extractions show no bar, only the status line's count (the benchmark's figures
     // without it).
     void SetProgressShown(bool shown) { progressShown_ = shown; }
+    // Where the listed archive's members lie, in the order listed (null before an open).
+    std::shared_ptr<const unzip::MemberLayout> Layout() const { return layout_; }
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -72,7 +74,6 @@ class WindowJobs {
     bool Start(std::unique_ptr<engine::Job> job,
                std::function<void(const engine::JobResult&)> done);
     void AfterJob();
-    uint64_t ArchiveSize() const;
 
     WindowParts parts_;
     state::ArchiveState& archive_;
@@ -86,6 +87,8 @@ class WindowJobs {
     bool relistPending_ = false;
     std::chrono::milliseconds progressEvery_ = engine::ProgressMeter::kEvery;
     bool progressShown_ = true;
+    // Where the listed archive's members lie, from its open.
+    std::shared_ptr<const unzip::MemberLayout> layout_;
 };
 
 }  // namespace mainwin

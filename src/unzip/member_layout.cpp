@@ -29,8 +29,24 @@ void MemberLayout::Set(size_t index, uint32_t pathSize, uint64_t compressedSize)
 void MemberLayout::SetUnsized(size_t index, uint32_t pathSize, uint64_t length) {
     if (index >= ends_.size()) return;
     Set(index, pathSize, 0);
+    Weigh(index, length);
+}
+
+void MemberLayout::Weigh(size_t index, uint64_t length) {
     if (unsized_.empty()) unsized_.assign(ends_.size(), kNoWeight);
     unsized_[index] = length;
+}
+
+void MemberLayout::Append(uint32_t pathSize, uint64_t compressedSize) {
+    ends_.push_back(0);
+    sizes_.push_back(0);
+    if (!unsized_.empty()) unsized_.push_back(kNoWeight);
+    Set(ends_.size() - 1, pathSize, compressedSize);
+}
+
+void MemberLayout::AppendUnsized(uint32_t pathSize, uint64_t length) {
+    Append(pathSize, 0);
+    Weigh(ends_.size() - 1, length);
 }
 
 void MemberLayout::Finish(uint64_t archiveSize) {

@@ -20,6 +20,9 @@ class MemberLayout {
     void Set(size_t index, uint32_t pathSize, uint64_t compressedSize);
     // A member whose compressed size the listing did not give, only its length.
     void SetUnsized(size_t index, uint32_t pathSize, uint64_t length);
+    // The next member, as the listing names it.
+    void Append(uint32_t pathSize, uint64_t compressedSize);
+    void AppendUnsized(uint32_t pathSize, uint64_t length);
     // Once every member is set: the share of unlisted bytes, from the archive's size.
     void Finish(uint64_t archiveSize);
 
@@ -34,11 +37,12 @@ class MemberLayout {
     size_t EndedBy(uint64_t offset) const;
 
   private:
+    void Weigh(size_t index, uint64_t length);
     std::vector<uint64_t> ends_;   // estimated end of each member's data
     std::vector<uint64_t> sizes_;  // compressed bytes
     // Lengths of the members without a compressed size (their weight); empty when none.
     std::vector<uint64_t> unsized_;
-    uint64_t directory_ = 0;  // estimated directory bytes
+    uint64_t directory_ = 22;  // estimated directory bytes: the end record to begin with
     uint64_t dataEnd_ = 0;
 };
 

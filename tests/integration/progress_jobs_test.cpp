@@ -57,9 +57,8 @@ TEST_F(JobProgress, AnExtractionOfSelectedMembersCountsTheirBytesOnly) {
     in.destination = tmp / "out/";
     ts::MakeDirs(tmp / "out");
     in.members = mainwin::MemberPaths(Container(), true);
-    const int64_t size = platform::FileSize(archive);
-    mainwin::MemberPlaces places =
-        mainwin::PlacesOf(Container(), true, static_cast<uint64_t>(size));
+    mainwin::MemberPlaces places = mainwin::PlacesOf(Container(), true, Jobs().Layout());
+    ASSERT_TRUE(places.layout);
     in.layout = places.layout;
     in.memberIndex = places.index;
     in.progressEvery = 0ms;

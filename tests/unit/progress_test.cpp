@@ -241,3 +241,21 @@ TEST(MemberLayout, WithoutCompressedSizesTheDataAreSharedByLength) {
     EXPECT_EQ(mixed.Compressed(1), 70u);
     EXPECT_EQ(mixed.DataEnd(), 2 * 34 + 120u);
 }
+
+TEST(MemberLayout, MembersAppendedAsListedLieWhereSetOnesDo) {
+    unzip::MemberLayout set, appended;
+    set.Resize(3);
+    set.Set(0, 4, 50);
+    set.SetUnsized(1, 6, 10);
+    set.SetUnsized(2, 5, 30);
+    appended.Append(4, 50);
+    appended.AppendUnsized(6, 10);
+    appended.AppendUnsized(5, 30);
+    for (auto* l : {&set, &appended}) l->Finish(3 * 30 + 15 + 50 + 160 + 3 * 46 + 15 + 22);
+    ASSERT_EQ(appended.Members(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(appended.Compressed(i), set.Compressed(i)) << i;
+        EXPECT_EQ(appended.End(i), set.End(i)) << i;
+    }
+    EXPECT_EQ(appended.Compressed(1), 40u);  // a quarter of the 160 bytes left, by length
+}

@@ -519,9 +519,9 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     return f;
 }
 
-// The progress bar's own work, apart from the runs: the layout the window makes of every
-// record when an extraction starts (GUI thread), a run's member bytes (the job's thread),
-// and one reading (the archive's offset from /proc, and its bytes done).
+// The progress bar's own work, apart from the runs: each member's place in the open's
+// layout, looked up when an extraction starts (GUI thread), a run's member bytes (the
+// job's thread), and one reading (the archive's offset from /proc, and its bytes done).
 struct ProgressCost {
     double layoutMs = 0, runMs = 0, procUs = 0, readUs = 0;
 };
@@ -997,7 +997,7 @@ int main(int argc, char** argv) {
     };
     std::printf(
         "### The progress bar's own work (a reading is taken at most 4 times a second)\n\n"
-        "| members | layout of every record (GUI thread) | run's member bytes (job) | offset "
+        "| members | places of every record (GUI thread) | run's member bytes (job) | offset "
         "from /proc | bytes done of a reading |\n|---|---|---|---|---|\n");
     for (size_t i = 0; i < costs.size(); ++i)
         std::printf("| %s | %s ms | %s ms | %s us | %s us |\n", Grouped(archives[i].files).c_str(),

@@ -927,7 +927,10 @@ int main(int argc, char** argv) {
         MeasureSelectionSteps(st, a.files);
 
         const std::string work = tmp / "work";
-        const int extractRepeats = 3;  // the disk's pace varies from run to run
+        // The disk's pace varies from run to run; CORVANE_BENCH_EXTRACT_REPEATS for fewer.
+        const char* repeatsEnv = std::getenv("CORVANE_BENCH_EXTRACT_REPEATS");
+        const int extractRepeats =
+            repeatsEnv && std::atoi(repeatsEnv) > 0 ? std::atoi(repeatsEnv) : 3;
         if (extract) {
             std::fprintf(stderr, "%d members: extract-all...\n", a.files);
             all.push_back(MeasureExtract(work, a, false, extractRepeats));

@@ -40,6 +40,7 @@
 #include "control_ids/control_ids.h"
 #include "desktop/screen.h"
 #include "engine/extract_job.h"
+#include "engine/progress.h"
 #include "mainwin/client_window.h"
 #include "mainwin/container.h"
 #include "mainwin/file_container.h"
@@ -47,6 +48,7 @@
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
 #include "members/comparators.h"
+#include "platform/read_position.h"
 #include "platform/recorder.h"
 #include "state/program.h"
 #include "state/workdir.h"
@@ -542,6 +544,8 @@ struct ExtractFigures {
     double corvaneMs = 0, cpuMs = 0, unzipMs = 0, maxGapMs = 0;
     double oneRunMs = 0;                                // Corvane held to one UnZip run
     double sysMs = 0, oneRunSysMs = 0, unzipSysMs = 0;  // the runs' time in the kernel
+    // The same extraction without the progress bar.
+    double plainMs = 0, plainCpuMs = 0, plainGapMs = 0;
     bool ok = true;
 };
 
@@ -568,7 +572,7 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     if (selectedOnly)
         for (const std::string_view m : members.paths)
             alone.push_back(unzip::EscapeMember(std::string(m)));
-    std::vector<double> wall, cpu, unzip, one, sys, oneSys, unzipSys;
+    std::vector<double> wall, cpu, unzip, one, sys, oneSys, unzipSys, plainWall, plainCpu;
     for (int r = 0; r < repeats; ++r) {
         const std::string ours = work + "/corvane";
         const std::string theirs = work + "/unzip";
@@ -590,9 +594,11 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
             unzip.push_back(c.wallMs);
             unzipSys.push_back(c.sysMs);
         };
-        // `oneRun`: held to one UnZip run, as before runs went at once.
-        auto runCorvane = [&](bool oneRun) {
+        // `oneRun`: held to one UnZip run, as before runs went at once; `bar`: with the
+        // progress bar (runs at once only are measured without it).
+        auto runCorvane = [&](bool oneRun, bool bar) {
             clear();
+            Jobs().SetProgressShown(bar);
             if (oneRun)
                 setenv("CORVANE_RUNS", "1", 1);
             else
@@ -610,26 +616,36 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
                 if (!encrypted) started = Jobs().StartExtraction(selectedOnly);
             });
             const Seen s = WaitUntilShown(t0, cpu0, guiCpu0, [&] { return started; });
-            (oneRun ? one : wall).push_back(s.wallMs);
-            (oneRun ? oneSys : sys).push_back(ChildrenSysMs() - sys0);
-            if (!oneRun) cpu.push_back(s.cpuMs);
-            f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
+            if (!bar) {
+                plainWall.push_back(s.wallMs);
+                plainCpu.push_back(s.cpuMs);
+                f.plainGapMs = std::max(f.plainGapMs, s.maxGapMs);
+            } else {
+                (oneRun ? one : wall).push_back(s.wallMs);
+                (oneRun ? oneSys : sys).push_back(ChildrenSysMs() - sys0);
+                if (!oneRun) cpu.push_back(s.cpuMs);
+                f.maxGapMs = std::max(f.maxGapMs, s.maxGapMs);
+            }
             if (s.timedOut || ts::ExtractedCount(StatusText()) != f.members ||
                 s.status != engine::ExtractedCountText(f.members, Shown().ExtractTarget))
                 f.ok = false;
             unsetenv("CORVANE_RUNS");
         };
         // Alternate which goes first.
+        // Alternate which goes first.
         if (r % 2 == 0) {
             runAlone();
-            runCorvane(false);
-            runCorvane(true);
+            runCorvane(false, true);
+            runCorvane(true, true);
+            runCorvane(false, false);
         } else {
-            runCorvane(true);
-            runCorvane(false);
+            runCorvane(false, false);
+            runCorvane(true, true);
+            runCorvane(false, true);
             runAlone();
         }
     }
+    Jobs().SetProgressShown(true);
     ts::Shell("rm -rf " + ts::ShellQuote(work + "/corvane") + " " +
               ts::ShellQuote(work + "/unzip"));
     f.corvaneMs = Median(wall);
@@ -639,7 +655,50 @@ ExtractFigures MeasureExtract(const std::string& work, const Archive& a, bool se
     f.sysMs = Median(sys);
     f.oneRunSysMs = Median(oneSys);
     f.unzipSysMs = Median(unzipSys);
+    f.plainMs = Median(plainWall);
+    f.plainCpuMs = Median(plainCpu);
     return f;
+}
+
+// The progress bar's own work, apart from the runs: each member's place in the open's
+// layout, looked up when an extraction starts (GUI thread), a run's member bytes (the
+// job's thread), and one reading (the archive's offset from /proc, and its bytes done).
+struct ProgressCost {
+    double layoutMs = 0, runMs = 0, procUs = 0, readUs = 0;
+};
+
+ProgressCost MeasureProgressCost(const Archive& a) {
+    ProgressCost c;
+    std::vector<double> layout, run;
+    std::shared_ptr<const unzip::MemberLayout> places;
+    for (int r = 0; r < 3; ++r) {
+        double t0 = NowMs();
+        places = mainwin::PlacesOf(Container(), false, Jobs().Layout()).layout;
+        layout.push_back(NowMs() - t0);
+        t0 = NowMs();
+        engine::ArchiveProgress p(places);
+        p.AddRunOfAll();
+        run.push_back(NowMs() - t0);
+    }
+    c.layoutMs = Median(layout);
+    c.runMs = Median(run);
+    engine::ArchiveProgress p(places);
+    const size_t all = p.AddRunOfAll();
+    constexpr int kReadings = 2000;
+    const int fd = open(a.path.c_str(), O_RDONLY | O_CLOEXEC);
+    platform::ReadPosition position(a.path);
+    double t0 = NowMs();
+    for (int i = 0; i < kReadings; ++i) {
+        lseek(fd, static_cast<off_t>(a.bytes / kReadings * i), SEEK_SET);
+        if (!position.Of(getpid())) c.procUs = -1;
+    }
+    if (c.procUs == 0) c.procUs = (NowMs() - t0) * 1000 / kReadings;
+    close(fd);
+    t0 = NowMs();
+    for (int i = 0; i < kReadings; ++i)
+        p.Read(all, static_cast<uint64_t>(a.bytes) / kReadings * static_cast<uint64_t>(i));
+    c.readUs = (NowMs() - t0) * 1000 / kReadings;
+    return c;
 }
 
 struct SortFigures {
@@ -1011,18 +1070,24 @@ int main(int argc, char** argv) {
     std::vector<StepFigures> steps;
     std::vector<ExtractFigures> all, selected;
     std::vector<TestFigures> tests;
+    std::vector<ProgressCost> costs;
     for (const Archive& a : archives) {
         const int repeats = a.files <= 10000 ? 5 : (a.files <= 250000 ? 3 : 2);
         std::fprintf(stderr, "%d members: open...\n", a.files);
         opens.push_back(MeasureOpen(a, repeats, emptyPeak, emptyResident));
 
+        costs.push_back(MeasureProgressCost(a));
         std::fprintf(stderr, "%d members: sorts and steps...\n", a.files);
         sorts.push_back(MeasureSorts());
         StepFigures st;
         MeasureSelectionSteps(st, a.files);
 
         const std::string work = tmp / "work";
-        const int extractRepeats = a.files >= 1000000 ? 2 : 3;  // the disk's pace varies
+        // The disk's pace varies from run to run; CORVANE_BENCH_EXTRACT_REPEATS for fewer.
+        const char* repeatsEnv = std::getenv("CORVANE_BENCH_EXTRACT_REPEATS");
+        const int extractRepeats = repeatsEnv && std::atoi(repeatsEnv) > 0
+                                       ? std::atoi(repeatsEnv)
+                                       : (a.files >= 1000000 ? 2 : 3);
         if (extract) {
             std::fprintf(stderr, "%d members: extract-all...\n", a.files);
             all.push_back(MeasureExtract(work, a, false, extractRepeats));
@@ -1087,20 +1152,31 @@ int main(int argc, char** argv) {
         std::printf(
             "| archive | members extracted | Corvane, runs at once | Corvane, one run | one unzip "
             "run | at once / unzip | one run / unzip | in the kernel: at once, one run, unzip | "
-            "Corvane CPU | longest GUI hold-up |\n|---|---|---|---|---|---|---|---|---|---|\n");
+            "Corvane CPU | longest GUI hold-up | without the bar: Corvane, CPU, longest GUI "
+            "hold-up |\n|---|---|---|---|---|---|---|---|---|---|---|\n");
         for (size_t i = 0; i < figures.size(); ++i) {
             const ExtractFigures& f = figures[i];
             std::printf(
                 "| %s | %s%s | %s ms | %s ms | %s ms | %s | %s | %s / %s / %s ms | %s ms | %s ms "
-                "|\n",
+                "| %s ms, %s ms, %s ms |\n",
                 archives[i].Label().c_str(), Grouped(f.members).c_str(), f.ok ? "" : " (!)",
                 Fixed(f.corvaneMs).c_str(), Fixed(f.oneRunMs).c_str(), Fixed(f.unzipMs).c_str(),
                 Fixed(f.corvaneMs / f.unzipMs, 2).c_str(), Fixed(f.oneRunMs / f.unzipMs, 2).c_str(),
                 Fixed(f.sysMs).c_str(), Fixed(f.oneRunSysMs).c_str(), Fixed(f.unzipSysMs).c_str(),
-                Fixed(f.cpuMs).c_str(), Fixed(f.maxGapMs, 1).c_str());
+                Fixed(f.cpuMs).c_str(), Fixed(f.maxGapMs, 1).c_str(), Fixed(f.plainMs).c_str(),
+                Fixed(f.plainCpuMs).c_str(), Fixed(f.plainGapMs, 1).c_str());
         }
         std::printf("\n");
     };
+    std::printf(
+        "### The progress bar's own work (a reading is taken at most 4 times a second)\n\n"
+        "| members | places of every record (GUI thread) | run's member bytes (job) | offset "
+        "from /proc | bytes done of a reading |\n|---|---|---|---|---|\n");
+    for (size_t i = 0; i < costs.size(); ++i)
+        std::printf("| %s | %s ms | %s ms | %s us | %s us |\n", Grouped(archives[i].files).c_str(),
+                    Fixed(costs[i].layoutMs, 1).c_str(), Fixed(costs[i].runMs, 1).c_str(),
+                    Fixed(costs[i].procUs, 1).c_str(), Fixed(costs[i].readUs, 2).c_str());
+    std::printf("\n");
     printExtract("Extract all (unzip -o ARCHIVE -d DIR)", all);
     if (extract)
         std::printf("This disk creates %s files of 500 bytes a second (one process, synced).\n\n",

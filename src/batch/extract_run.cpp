@@ -17,8 +17,6 @@
 #include "platform/folder_entries.h"
 #include "platform/landing_folder.h"
 #include "unzip/entry_record.h"
-#include "unzip/member_layout.h"
-#include "unzip/member_layout.h"
 #include "unzip/runner.h"
 #include "util/display_text.h"
 #include "util/paths.h"
@@ -175,12 +173,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     unzip::MemberList members;
     uint64_t bytes = 0;
     engine::TopLevelScan tops;
-    // Where each member lies and what it costs to write: the progress bar and the runs at once.
-    struct Place {
-        uint32_t pathSize;
-        uint64_t compressed;
-    };
-    std::vector<Place> places;
+    // What each member costs to write, for the runs at once.
     std::vector<uint64_t> work;
     engine::OpenInput open;
     open.archivePath = archive;
@@ -194,7 +187,6 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
             members.paths.push_back(r.Path());
             tops.Add(r.Path());
             bytes += r.length;
-            places.push_back({r.pathSize, r.size});
             work.push_back(std::max(r.length, r.size));
         }
         members.bytes.push_back(std::move(batch.bytes));
@@ -242,18 +234,14 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     in.members = std::move(members);
     in.codePage = request.codePage;
     in.bytes = bytes;
-    {
-        auto layout = std::make_shared<unzip::MemberLayout>();
-        layout->Resize(places.size());
-        for (size_t i = 0; i < places.size(); ++i)
-            layout->Set(i, places[i].pathSize, places[i].compressed);
-        const int64_t archiveSize = platform::FileSize(archive);
-        layout->Finish(archiveSize < 0 ? 0 : static_cast<uint64_t>(archiveSize));
-        in.layout = std::move(layout);
-        in.memberIndex.resize(places.size());
-        for (size_t i = 0; i < places.size(); ++i) in.memberIndex[i] = static_cast<uint32_t>(i);
-        in.work = std::move(work);
+    // The open's layout of where the members lie: the bar, and the runs at once.
+    if (listed.layout && listed.layout->Members() == in.members.size()) {
+        in.layout = listed.layout;
+        in.memberIndex.resize(in.members.size());
+        for (size_t i = 0; i < in.memberIndex.size(); ++i)
+            in.memberIndex[i] = static_cast<uint32_t>(i);
     }
+    in.work = std::move(work);
     engine::JobResult extracted;
     bool anyFailed = false;
     ForwardingSink::Hooks extraction;

@@ -453,7 +453,8 @@ bool Extraction::ExtractRun(const std::vector<std::string>& memberArgs, bool ter
         [&](pid_t pid) {
             if (progressRun != kNoProgressRun) progress_.Started(progressRun, pid);
         });
-    if (progressRun != kNoProgressRun) progress_.Ended(progressRun);
+    // A stopped run's members are not done: the bar goes as it stands.
+    if (progressRun != kNoProgressRun && !ctx_.Stopping()) progress_.Ended(progressRun);
     const bool stopped = ctx_.Stopping();
     ExplainEnd(state, t, stopped);
     if (stopped) SkipUnfinished(state, staged_.FilesOfRun());

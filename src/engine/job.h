@@ -12,6 +12,7 @@
 #include "platform/box_style.h"
 #include "platform/process.h"
 #include "unzip/entry_record.h"
+#include "unzip/member_layout.h"
 
 namespace engine {
 
@@ -49,6 +50,9 @@ struct JobResult {
     std::string totals;      // listing: the status text of the totals
     std::string viewCopy;    // view: the copy to open
     std::string madeCopy;    // repair or join: the archive made, to be opened
+    // listing: where the members lie in the archive, in the order listed (finished), for
+    // the progress bars of the work that follows
+    std::shared_ptr<const unzip::MemberLayout> layout;
 };
 
 // How far a job's work has got, for a progress bar: bytes of the archive UnZip has read

@@ -69,6 +69,7 @@ class OpenRun {
           ctx_(ctx),
           children_(ctx.Children()),
           bytes_(std::make_shared<unzip::RecordBytes>()),
+          layout_(std::make_shared<unzip::MemberLayout>()),
           meter_(ProgressReading::Unit::Records, ProgressReading::Work::Listing, {},
                  in.progressEvery, in.progressAfter) {}
     JobResult Run();
@@ -120,6 +121,8 @@ class OpenRun {
     bool commentDone_ = true;
     // The records' paths, kept once for the whole listing; every batch shares them.
     const std::shared_ptr<unzip::RecordBytes> bytes_;
+    // Where the records' members lie, made here rather than on the GUI thread.
+    const std::shared_ptr<unzip::MemberLayout> layout_;
     // Records held back until the archive is accepted wait in batches of the usual size:
     // one vector of them all would grow by doubling, holding up to three times their size.
     std::vector<std::vector<unzip::EntryRecord>> heldBatches_;
@@ -142,6 +145,9 @@ JobResult OpenRun::Run() {
     result_.ok = true;
     Flush();
     result_.entries = count_;
+    const int64_t size = platform::FileSize(in_.archivePath);
+    layout_->Finish(size > 0 ? static_cast<uint64_t>(size) : 0);
+    result_.layout = layout_;
     FinishComment();
     if (ctx_.Stopping()) return StopAccepted();
     if (listing.waited && listing.exitCode != 0)
@@ -187,8 +193,14 @@ void OpenRun::TakeLine(std::string_view line) {
     unzip::RecordBytes& into = *bytes_;
     pending_.push_back(in_.listingMode != 0 ? unzip::ParseMode1Line(line, into)
                                             : unzip::ParseMode2Line(line, into));
-    if (!pending_.back().Hidden()) ++count_;
+    const unzip::EntryRecord& r = pending_.back();
+    if (!r.Hidden()) ++count_;
     ++received_;
+    // The short listing gives no compressed sizes.
+    if (r.Verbose())
+        layout_->Append(r.pathSize, r.size);
+    else
+        layout_->AppendUnsized(r.pathSize, r.length);
     if (pending_.size() >= in_.batchSize) Flush();
 }
 

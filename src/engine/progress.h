@@ -18,6 +18,8 @@
 
 namespace engine {
 
+// Fed from one thread: a job that runs several UnZips at once reads each one's offset
+// in turn.
 class ArchiveProgress {
   public:
     // `layout` finished: where the archive's members lie (may be empty: nothing to count).

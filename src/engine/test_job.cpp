@@ -197,7 +197,9 @@ std::unique_ptr<ProgressFeed> TestFeed(JobContext& ctx, const TestInput& in,
                                        const std::vector<std::vector<uint32_t>>& runs) {
     auto feed = std::make_unique<ProgressFeed>(
         ctx, in.archivePath,
-        ArchiveProgress(std::make_shared<const unzip::MemberLayout>(in.progress.Layout())),
+        ArchiveProgress(in.layout
+                            ? in.layout
+                            : std::make_shared<const unzip::MemberLayout>(in.progress.Layout())),
         ProgressReading::Work::Test, in.progressEvery);
     for (const std::vector<uint32_t>& members : runs) {
         if (members.empty())
@@ -298,7 +300,8 @@ TestJob::Quiet TestJob::QuietRuns(JobContext& ctx, const std::vector<MemberSet>&
     };
     events.ended = [&](size_t run) {
         pids[run] = -1;
-        feed->Ended(run);
+        // A stopped run's members are not done: the bar stays where it stood.
+        if (!ctx.Stopping()) feed->Ended(run);
     };
     events.idle = [&] {
         for (size_t i = 0; i < sets.size(); ++i) {
@@ -404,7 +407,7 @@ JobResult TestJob::NamedRun(JobContext& ctx, const std::vector<MemberSet>& sets)
             feed->Idle();
         },
         [&](pid_t pid) { feed->Started(0, pid); });
-    feed->Ended(0);
+    if (!ctx.Stopping()) feed->Ended(0);
     feed->End();
     const unzip::RunResult& run = t.result;
     if (!t.endlessMember.empty() && !ctx.Stopping())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "engine/job.h"
@@ -25,6 +26,9 @@ struct TestInput {
     // The archive's members, for the count of a quiet run (empty: every run names its
     // members, and counts them as they go).
     unzip::TestProgress progress;
+    // Where the members' data lie, for the progress bar in bytes (finished); without it,
+    // the count's estimate.
+    std::shared_ptr<const unzip::MemberLayout> layout;
     // How often the progress bar hears how far the run has got.
     std::chrono::milliseconds progressEvery = ProgressMeter::kEvery;
     // The members' paths in the archive's order (as `progress`): with them, a quiet test

@@ -69,7 +69,7 @@ JobResult ViewJob::Run(JobContext& ctx) {
         },
         [&](const unzip::PasswordPrompt& prompt) { return answers.Answer(prompt); }, {},
         [&] { progress.Idle(); }, [&](pid_t pid) { progress.Started(counted, pid); });
-    progress.Ended(counted);
+    if (!ctx.Stopping()) progress.Ended(counted);
     progress.End();
     const unzip::RunResult& run = t.result;
     if (ctx.Stopping()) {

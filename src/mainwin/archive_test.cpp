@@ -50,6 +50,8 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     in.password = archive.Password.For(path);
     // A run member by member (with a password) shows the bar too.
     in.progress = ProgressOf(container.Model()->Records());
+    if (jobs.Layout() && jobs.Layout()->Members() == container.Model()->Records().size())
+        in.layout = jobs.Layout();
     in.progressEvery = jobs.ProgressEvery();
     if (in.password.empty()) {
         in.members = PathsOf(*container.Model());

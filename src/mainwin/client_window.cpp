@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QResizeEvent>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -103,6 +104,13 @@ ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::Sta
     status_->setTextFormat(Qt::PlainText);
     status_->setAccessibleDescription(tr("Status line"));
     status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The bar beside it while work runs: hidden until a job reports how far it has got.
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName("ProgressBar");
+    progress_->setRange(0, 100);
+    progress_->setFocusPolicy(Qt::NoFocus);
+    progress_->hide();
+    progress_->installEventFilter(this);
     container_ = new FileContainer(this);
     container_->setObjectName("FileContainer");
     container_->onDragOver = [this](const QMimeData* d) { return DragOver(d); };
@@ -112,7 +120,7 @@ ClientWindow::ClientWindow(QWidget* frame, state::Settings& settings, state::Sta
     find_ = new FindBar(container_, status_, archive_);
     BuildMenu();
     SetupColumns(container_);
-    const WindowParts parts{this, container_, status_};
+    const WindowParts parts{this, container_, status_, progress_};
     jobs_ = std::make_unique<WindowJobs>(parts, archive_, settings_, paths_, *recall_, *find_,
                                          [this](bool busy) { SetBusy(busy); });
     drags_ = new mainwin::DragOut(parts, archive_, paths_, *jobs_);
@@ -180,8 +188,25 @@ void ClientWindow::resizeEvent(QResizeEvent* event) {
     const int cy = event->size().height();
     const int mh = menuHeight_;
     container_->setGeometry(0, 0, cx, std::max(0, cy - mh));
-    status_->setGeometry(0, std::max(0, cy - mh), cx, mh);
+    PlaceStatusLine();
     QWidget::resizeEvent(event);
+}
+
+void ClientWindow::PlaceStatusLine() {
+    const int cx = width();
+    const int mh = menuHeight_;
+    const int y = std::max(0, height() - mh);
+    // The bar takes at most half the line, so the counts beside it stay readable.
+    const int bar =
+        progress_->isHidden() ? 0 : std::min(cx / 2, 36 * fontMetrics().averageCharWidth());
+    status_->setGeometry(0, y, cx - bar, mh);
+    if (bar > 0) progress_->setGeometry(cx - bar, y, bar, mh);
+}
+
+bool ClientWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == progress_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        PlaceStatusLine();
+    return QWidget::eventFilter(watched, event);
 }
 
 options::OptionsInput ClientWindow::OptionsInput() const {

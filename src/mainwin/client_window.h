@@ -16,6 +16,7 @@
 #include "state/start_paths.h"
 
 class QLabel;
+class QProgressBar;
 class QMenu;
 class QAction;
 class QDialog;
@@ -66,6 +67,7 @@ class ClientWindow : public QWidget {
     QWidget* Frame() const { return window(); }
     FileContainer* Container() const { return container_; }
     QLabel* StatusLine() const { return status_; }
+    QProgressBar* ProgressBar() const { return progress_; }
     int MenuHeight() const { return menuHeight_; }
     WindowJobs& Jobs() const { return *jobs_; }
     RecallMenu& Recall() const { return *recall_; }
@@ -84,18 +86,22 @@ class ClientWindow : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenu();
     void Sort(mainwin::Command command);
     void Extract();
     void RecallCommand(int index);
+    // The status line along the bottom; the progress bar, while it shows, at its right.
+    void PlaceStatusLine();
 
     state::Settings& settings_;
     state::StartPaths& paths_;
     state::ArchiveState archive_;
     int menuHeight_ = 0;
     QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     FileContainer* container_ = nullptr;
     QMenu* popup_ = nullptr;
     std::unique_ptr<RecallMenu> recall_;

@@ -70,17 +70,15 @@ unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
     return out;
 }
 
-MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archiveSize) {
+MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
+                      std::shared_ptr<const unzip::MemberLayout> layout) {
     MemberPlaces out;
-    if (fc == nullptr || fc->Model()->Records().empty()) return out;
+    if (fc == nullptr || !layout) return out;
     const auto& records = fc->Model()->Records();
+    if (records.empty() || layout->Members() != records.size()) return out;
     // The records' ids follow each other from the first one listed.
     uint32_t first = records[0].id;
     for (const EntryRecord& r : records) first = std::min(first, r.id);
-    auto layout = std::make_shared<unzip::MemberLayout>();
-    layout->Resize(records.size());
-    for (const EntryRecord& r : records) layout->Set(r.id - first, r.pathSize, r.size);
-    layout->Finish(archiveSize);
     out.layout = std::move(layout);
     if (selectedOnly) {
         for (int row : fc->SelectedRows())

@@ -39,14 +39,15 @@ unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
 // The uncompressed bytes of the same members, for the check that they fit.
 uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly);
 
-// Where the archive's members lie, for a progress bar: the layout from every record in the
-// order they were listed, which is the archive's (finished with the archive's size), and
-// the place there of each member of MemberPaths(fc, selectedOnly), in its order.
+// Where the archive's members lie, for a progress bar: `layout`, the listing's, when it
+// holds every record, and the place there of each member of MemberPaths(fc, selectedOnly),
+// in its order (the records' ids follow the order they were listed in).
 struct MemberPlaces {
     std::shared_ptr<const unzip::MemberLayout> layout;
     std::vector<uint32_t> index;
 };
-MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly, uint64_t archiveSize);
+MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
+                      std::shared_ptr<const unzip::MemberLayout> layout);
 // What each member costs UnZip, in the same order as the layout: its length, or its
 // compressed size when that is larger (a short listing gives no compressed size).
 std::vector<uint64_t> MemberWork(const FileContainer* fc);

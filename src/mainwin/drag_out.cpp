@@ -14,7 +14,6 @@
 #include "mainwin/file_container.h"
 #include "mainwin/window_jobs.h"
 #include "mainwin/work_folder.h"
-#include "platform/files.h"
 #include "util/numbers.h"
 #include "util/translation.h"
 
@@ -98,9 +97,7 @@ bool DragOut::Start() {
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);
-    const int64_t size = platform::FileSize(archive_.ArchivePath);
-    MemberPlaces places =
-        PlacesOf(parts_.container, true, size > 0 ? static_cast<uint64_t>(size) : 0);
+    MemberPlaces places = PlacesOf(parts_.container, true, jobs_.Layout());
     in.layout = std::move(places.layout);
     in.memberIndex = std::move(places.index);
     in.work = MemberWork(parts_.container);

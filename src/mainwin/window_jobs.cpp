@@ -20,7 +20,6 @@
 #include "mainwin/titles.h"
 #include "mainwin/window_sink.h"
 #include "mainwin/work_folder.h"
-#include "platform/files.h"
 #include "unzip/editor.h"
 #include "util/display_text.h"
 #include "util/numbers.h"
@@ -105,6 +104,7 @@ bool WindowJobs::StartOpenJob(const std::string& path, bool readComment) {
                          if (path != archive_.ArchivePath) archive_.Password.Forget();
                          archive_.ArchivePath = path;
                          archive_.EntryCount = r.entries;
+                         layout_ = r.layout;
                          if (!r.totals.empty()) archive_.TotalsText = r.totals;
                          InvalidateDetails(parts_.container);
                          ClearFirstSelection(parts_.container);
@@ -190,7 +190,7 @@ void WindowJobs::StartView() {
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);
     // The view's member is the first selected one.
-    MemberPlaces places = PlacesOf(parts_.container, true, ArchiveSize());
+    MemberPlaces places = PlacesOf(parts_.container, true, layout_);
     if (!places.index.empty()) {
         in.layout = std::move(places.layout);
         in.memberIndex = places.index.front();
@@ -213,9 +213,11 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
     in.members = MemberPaths(parts_.container, selectedOnly);
-    MemberPlaces places = PlacesOf(parts_.container, selectedOnly, ArchiveSize());
-    in.layout = std::move(places.layout);
-    in.memberIndex = std::move(places.index);
+    if (progressShown_) {
+        MemberPlaces places = PlacesOf(parts_.container, selectedOnly, layout_);
+        in.layout = std::move(places.layout);
+        in.memberIndex = std::move(places.index);
+    }
     in.work = MemberWork(parts_.container);
     in.progressEvery = progressEvery_;
     in.bytes = MemberBytes(parts_.container, selectedOnly);
@@ -240,11 +242,6 @@ void WindowJobs::StartChosenExtraction(const dialogs::ExtractChoice& choice) {
                     ? QCoreApplication::translate("WindowJobs", "\nExtract selected thread!\n ")
                     : QCoreApplication::translate("WindowJobs", "\nExtract all thread!")));
     }
-}
-
-uint64_t WindowJobs::ArchiveSize() const {
-    const int64_t size = platform::FileSize(archive_.ArchivePath);
-    return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
 void WindowJobs::Stop() {

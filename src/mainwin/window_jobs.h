@@ -64,6 +64,11 @@ class WindowJobs {
     // How often a job's progress bar moves (tests make it move faster).
     std::chrono::milliseconds ProgressEvery() const { return progressEvery_; }
     void SetProgressEvery(std::chrono::milliseconds every) { progressEvery_ = every; }
+    // Off: extractions show no bar, only the status line's count (the benchmark's figures
+    // without it).
+    void SetProgressShown(bool shown) { progressShown_ = shown; }
+    // Where the listed archive's members lie, in the order listed (null before an open).
+    std::shared_ptr<const unzip::MemberLayout> Layout() const { return layout_; }
     // Escape: the running listing or extraction stops; what it did stays.
     void Stop();
     // A new listing mode: lists the shown archive again once no listing runs, stopping one
@@ -76,7 +81,6 @@ class WindowJobs {
     void AfterJob();
     // The box's offer taken: a repaired copy of `path`.
     void OfferRepair(const std::string& path);
-    uint64_t ArchiveSize() const;
 
     WindowParts parts_;
     state::ArchiveState& archive_;
@@ -93,6 +97,9 @@ class WindowJobs {
     // The archive whose repaired copy is being opened: its count is shown then.
     std::string repairedFrom_;
     std::chrono::milliseconds progressEvery_ = engine::ProgressMeter::kEvery;
+    bool progressShown_ = true;
+    // Where the listed archive's members lie, from its open.
+    std::shared_ptr<const unzip::MemberLayout> layout_;
 };
 
 // The box after a repaired copy opened: how many members zip recovered, and where.

@@ -3,6 +3,7 @@
 #pragma once
 
 class QLabel;
+class QProgressBar;
 class QWidget;
 
 namespace mainwin {
@@ -13,6 +14,7 @@ struct WindowParts {
     QWidget* owner = nullptr;  // the window: the parent of the boxes and dialogs shown
     FileContainer* container = nullptr;
     QLabel* statusLine = nullptr;
+    QProgressBar* progressBar = nullptr;  // beside the status line while work runs
 };
 
 }  // namespace mainwin

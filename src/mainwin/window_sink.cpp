@@ -8,6 +8,7 @@
 #include "mainwin/archive_password.h"
 #include "mainwin/code_page_menu.h"
 #include "mainwin/container.h"
+#include "mainwin/progress_bar.h"
 #include "unzip/editor.h"
 #include "util/display_text.h"
 #include "util/translation.h"
@@ -131,9 +132,15 @@ int WindowSink::AskChoice(const engine::Message& message, const desktop::OwnButt
                                buttons, message.details);
 }
 
+void WindowSink::Progress(const engine::ProgressReading& reading) {
+    ShowProgress(parts_.progressBar, reading);
+}
+
 void WindowSink::Done(const engine::JobResult& result) {
     FlushRecords();
     FlushStatus();
+    // Whatever the job last said, its bar goes with it.
+    HideProgress(parts_.progressBar);
     if (onDone_) onDone_(result);
 }
 

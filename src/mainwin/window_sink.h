@@ -31,6 +31,7 @@ class WindowSink : public QObject, public engine::JobSink {
     void OpenInEditor(const std::string& path) override;
     std::optional<std::string> AskPassword(const engine::PasswordRequest& request) override;
     int AskChoice(const engine::Message& message, const desktop::OwnButtons& buttons) override;
+    void Progress(const engine::ProgressReading& reading) override;
     void Done(const engine::JobResult& result) override;
 
     // Hears the offer of a box whose extra button the user pressed.

@@ -97,8 +97,9 @@ class ExtractAtOnce : public ts::WindowTest {
         in.folderNames = c.folderNames;
         in.all = !c.selected;
         in.members = mainwin::MemberPaths(Container(), c.selected);
-        mainwin::MemberPlaces places =
-            mainwin::PlacesOf(Container(), c.selected, platform::FileSize(archive_));
+        mainwin::MemberPlaces places = mainwin::PlacesOf(Container(), c.selected, Jobs().Layout());
+        // Without the open's layout the members could not be split over runs.
+        EXPECT_TRUE(places.layout);
         in.layout = std::move(places.layout);
         in.memberIndex = std::move(places.index);
         in.cpus = cpus;

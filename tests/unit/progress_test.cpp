@@ -207,3 +207,55 @@ TEST(ProgressFeed, ReportsBytesFromProcAndNothingWhereProcTellsNothing) {
     }
     close(fd);
 }
+
+TEST(MemberLayout, WithoutCompressedSizesTheDataAreSharedByLength) {
+    // The short listing: lengths only. Headers 34 bytes each, directory 2 * 50 + 22.
+    const struct {
+        std::vector<uint64_t> lengths;
+        uint64_t data;  // the archive's data bytes besides the headers
+        std::vector<uint64_t> compressed;
+    } cases[] = {
+        {{100, 300}, 800, {200, 600}},
+        {{0, 0}, 100, {50, 50}},  // no lengths: alike
+        {{100, 300}, 0, {0, 0}},  // an archive smaller than the estimate: nothing to share
+    };
+    for (const auto& c : cases) {
+        unzip::MemberLayout layout;
+        layout.Resize(c.lengths.size());
+        for (size_t i = 0; i < c.lengths.size(); ++i) layout.SetUnsized(i, 4, c.lengths[i]);
+        layout.Finish(2 * 34 + c.data + 2 * 50 + 22);
+        uint64_t end = 0;
+        for (size_t i = 0; i < c.lengths.size(); ++i) {
+            EXPECT_EQ(layout.Compressed(i), c.compressed[i]) << i;
+            end += 34 + c.compressed[i];
+            EXPECT_EQ(layout.End(i), end) << i;
+        }
+    }
+    // A known size keeps its bytes; the member without one gets the rest.
+    unzip::MemberLayout mixed;
+    mixed.Resize(2);
+    mixed.Set(0, 4, 50);
+    mixed.SetUnsized(1, 4, 10);
+    mixed.Finish(2 * 34 + 50 + 70 + 2 * 50 + 22);
+    EXPECT_EQ(mixed.Compressed(0), 50u);
+    EXPECT_EQ(mixed.Compressed(1), 70u);
+    EXPECT_EQ(mixed.DataEnd(), 2 * 34 + 120u);
+}
+
+TEST(MemberLayout, MembersAppendedAsListedLieWhereSetOnesDo) {
+    unzip::MemberLayout set, appended;
+    set.Resize(3);
+    set.Set(0, 4, 50);
+    set.SetUnsized(1, 6, 10);
+    set.SetUnsized(2, 5, 30);
+    appended.Append(4, 50);
+    appended.AppendUnsized(6, 10);
+    appended.AppendUnsized(5, 30);
+    for (auto* l : {&set, &appended}) l->Finish(3 * 30 + 15 + 50 + 160 + 3 * 46 + 15 + 22);
+    ASSERT_EQ(appended.Members(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(appended.Compressed(i), set.Compressed(i)) << i;
+        EXPECT_EQ(appended.End(i), set.End(i)) << i;
+    }
+    EXPECT_EQ(appended.Compressed(1), 40u);  // a quarter of the 160 bytes left, by length
+}

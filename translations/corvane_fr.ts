@@ -408,47 +408,47 @@ Erreur NB1.
     <message>
         <source>Testing</source>
         <extracomment>The progress bar&apos;s name for a screen reader while an archive is tested.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test en cours</translation>
     </message>
     <message>
         <source>Opening</source>
         <extracomment>The progress bar&apos;s name for a screen reader while an archive is opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Extracting to view</source>
         <extracomment>The progress bar&apos;s name while a member is extracted to be viewed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraction pour affichage</translation>
     </message>
     <message>
         <source>Extracting</source>
         <extracomment>The progress bar&apos;s name for a screen reader while members are extracted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Extraction</translation>
     </message>
     <message>
         <source>%1 s left</source>
         <extracomment>Beside the progress bar; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s restantes</translation>
     </message>
     <message>
         <source>%1 min %2 s left</source>
         <extracomment>Beside the progress bar; %1 is minutes, %2 seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s restantes</translation>
     </message>
     <message>
         <source>%1 h %2 min left</source>
         <extracomment>Beside the progress bar; %1 is hours, %2 minutes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min restantes</translation>
     </message>
     <message>
         <source>%1 entries/s</source>
         <extracomment>Beside the progress bar of an open; %1 is the number of entries read a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 éléments/s</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>Beside the progress bar; %1 is an amount of data in the locale&apos;s units, such as &quot;12.3 MB&quot;, read a second.</extracomment>
-        <translation type="unfinished">%1/s</translation>
+        <translation>%1/s</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@ void TerminalLine::Begin(const std::string& archive, util::CodePage page) {
     archive_ = archive;
     page_ = page;
     drawn_ = false;
+    started_ = false;
     lastMs_ = 0;
 }
 
@@ -48,8 +49,19 @@ void TerminalLine::ClearLine() {
 void TerminalLine::Progress(const engine::ProgressReading& reading) {
     const int64_t now = out_.nowMs();
     const int64_t every = out_.terminal ? kTerminalEveryMs : kPlainEveryMs;
-    // The first reading and the last always show; the others at the line's pace.
-    if (drawn_ && !reading.ended && now - lastMs_ < every) return;
+    if (out_.terminal) {
+        // On a terminal the first reading and the last always show; the others at the
+        // line's pace.
+        if (drawn_ && !reading.ended && now - lastMs_ < every) return;
+    } else {
+        // In a log the first line waits a whole pace, so a short run writes nothing; the
+        // last shows once a line has.
+        if (!started_) {
+            started_ = true;
+            lastMs_ = now;
+        }
+        if (!(reading.ended ? drawn_ : now - lastMs_ >= every)) return;
+    }
     drawn_ = true;
     lastMs_ = now;
     const ProgressTexts t = TextsOf(reading);

@@ -44,7 +44,8 @@ class TerminalLine : public BatchView {
     util::CodePage page_ = util::kDefaultCodePage;
     size_t shown_ = 0;  // characters of the progress line now on the terminal
     int64_t lastMs_ = 0;
-    bool drawn_ = false;  // a reading was written for this archive
+    bool drawn_ = false;    // a reading was written for this archive
+    bool started_ = false;  // a reading came since Begin
 };
 
 }  // namespace batch

@@ -131,8 +131,34 @@ TEST(TerminalLine, RewritesOneLineOnATerminalAndWritesPlainLinesElsewhere) {
             EXPECT_EQ(out, "\r" + first + "\r" + second + pad + "\r" +
                                std::string(second.size(), ' ') + "\r" + failed);
         } else {
-            EXPECT_EQ(out, first + "\n" + second + "\n" + failed);
+            // Only what a whole pace after the first reading shows.
+            EXPECT_EQ(out, second + "\n" + failed);
         }
+    }
+}
+
+// In a log a short run writes no progress at all; a long one ends with its last reading.
+TEST(TerminalLine, ALogHearsOfLongRunsOnly) {
+    for (const bool longRun : {false, true}) {
+        SCOPED_TRACE(longRun ? "long" : "short");
+        std::string out;
+        int64_t now = 1000;
+        batch::TerminalOutput o;
+        o.write = [&](const std::string& text) { out += text; };
+        o.nowMs = [&] { return now; };
+        batch::TerminalLine line(o);
+        line.Begin("a.zip", util::kDefaultCodePage);
+        line.Progress(Bytes(0, 1'000'000));
+        if (longRun) {
+            now += batch::TerminalLine::kPlainEveryMs;
+            line.Progress(Bytes(500'000, 1'000'000));
+        }
+        now += 10;
+        line.Progress(Bytes(1'000'000, 1'000'000, 0, std::nullopt, true));
+        line.End(batch::ExitStatus::Extracted);
+        EXPECT_EQ(out, longRun ? "corvane: a.zip: 50%  500.0 kB of 1.0 MB\n"
+                                 "corvane: a.zip: 100%  1.0 MB of 1.0 MB\n"
+                               : "");
     }
 }
 

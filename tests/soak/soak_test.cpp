@@ -70,6 +70,7 @@ int PooledThreads() {
 struct Sample {
     int opens = 0;
     double residentMiB = 0;
+    double heapMiB = 0;             // what malloc has handed out and not had back
     std::vector<std::string> open;  // every descriptor, once Qt's painting threads have gone
     int pooled = 0;                 // Qt's idle painting threads found before they were ended
     int pooledFds = 0;              // the descriptors that went with them
@@ -88,6 +89,8 @@ Sample Measure(int opens) {
     s.open = Descriptors();
     s.pooledFds = static_cast<int>(before) - static_cast<int>(s.open.size());
     malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    s.heapMiB = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         long size = 0, resident = 0;
         if (std::fscanf(f, "%ld %ld", &size, &resident) == 2)
@@ -215,17 +218,24 @@ TEST_F(Soak, OpensLeaveNothingBehind) {
                 AccessibilityBus() ? ", the accessibility bus on" : "");
     for (const Sample& s : samples)
         std::printf(
-            "  after %3d opens: %2zu descriptors, resident %.1f MiB (%+.1f%%); ended %d idle "
-            "painting threads of Qt with %d descriptors\n",
+            "  after %3d opens: %2zu descriptors, resident %.1f MiB (%+.1f%%), heap in use %.1f "
+            "MiB (%+.1f%%); ended %d idle painting threads of Qt with %d descriptors\n",
             s.opens, s.open.size(), s.residentMiB,
-            100.0 * (s.residentMiB - tenth.residentMiB) / tenth.residentMiB, s.pooled, s.pooledFds);
+            100.0 * (s.residentMiB - tenth.residentMiB) / tenth.residentMiB, s.heapMiB,
+            100.0 * (s.heapMiB - tenth.heapMiB) / tenth.heapMiB, s.pooled, s.pooledFds);
     // What the first opens started lazily, for the record: it stays, and must not grow.
     const std::string lazy = Difference(samples[0].open, tenth.open);
     if (!lazy.empty()) std::printf("  the first ten opens started:\n%s", lazy.c_str());
     for (size_t k = 2; k < samples.size(); ++k) {
         const Sample& s = samples[k];
 #ifndef __SANITIZE_ADDRESS__
-        EXPECT_LE(s.residentMiB, tenth.residentMiB * 1.10) << "after " << s.opens << " opens";
+        // What malloc holds must not grow. Resident memory also holds what is mapped
+        // outside malloc: on a real display the window's backing store, which comes and
+        // goes by about 4 MiB (a tenth) with no growth of the heap; a looser bound catches
+        // growth there.
+        EXPECT_LE(s.heapMiB, tenth.heapMiB * 1.10) << "heap after " << s.opens << " opens";
+        EXPECT_LE(s.residentMiB, tenth.residentMiB * 1.25)
+            << "resident after " << s.opens << " opens";
 #else
         // AddressSanitizer holds freed memory back in its quarantine, so resident memory says
         // nothing here; its leak check at the end says what was never freed.

@@ -144,6 +144,8 @@ class Extraction {
     // other; false when the staging folders could not be made.
     bool ExtractAtOnce(const std::vector<PlannedRun>& runs, const std::vector<size_t>& counted,
                        size_t first, size_t count);
+    // No staging folder could be made (errno `rc`): the box, and the extraction failed.
+    bool StagingFailed(int rc);
     void TakeLine(RunState& state, std::string_view line);
     void Fail(RunState& state, unzip::MemberFailure failure);
     void Damaged(RunState& state, const std::string& written, unzip::FailureKind kind);
@@ -344,18 +346,19 @@ std::vector<size_t> Extraction::ProgressRuns(const std::vector<PlannedRun>& runs
     return counted;
 }
 
+bool Extraction::StagingFailed(int rc) {
+    //: What failed, in a box that goes on with the system's reason; %1 is the folder.
+    ctx_.Show(ErrorMessage(unzip::FailedText(
+        util::Fill(QCoreApplication::translate("engine::Extraction", "Cannot write into \"%1\""),
+                   {destination_}),
+        "2", rc)));
+    failed_ = true;
+    return false;
+}
+
 bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
                                const std::vector<size_t>& counted, size_t first, size_t count) {
-    if (int rc = staged_.BeginRuns(count); rc != 0) {
-        //: What failed, in a box that goes on with the system's reason; %1 is the folder.
-        ctx_.Show(ErrorMessage(unzip::FailedText(
-            util::Fill(
-                QCoreApplication::translate("engine::Extraction", "Cannot write into \"%1\""),
-                {destination_}),
-            "2", rc)));
-        failed_ = true;
-        return false;
-    }
+    if (int rc = staged_.BeginRuns(count); rc != 0) return StagingFailed(rc);
     std::vector<std::unique_ptr<KeptLines>> lines;
     std::vector<RunAtOnce> atOnce;
     for (size_t i = 0; i < count; ++i) {
@@ -422,17 +425,8 @@ bool Extraction::ExtractAtOnce(const std::vector<PlannedRun>& runs,
 
 bool Extraction::ExtractRun(const std::vector<std::string>& memberArgs, bool terminal,
                             size_t progressRun) {
-    if (int rc = staged_.BeginRun(); rc != 0) {
-        // UnZip writes into a new folder made inside the destination.
-        //: What failed, in a box that goes on with the system's reason; %1 is the folder.
-        ctx_.Show(ErrorMessage(unzip::FailedText(
-            util::Fill(
-                QCoreApplication::translate("engine::Extraction", "Cannot write into \"%1\""),
-                {destination_}),
-            "2", rc)));
-        failed_ = true;
-        return false;
-    }
+    // UnZip writes into a new folder made inside the destination.
+    if (int rc = staged_.BeginRun(); rc != 0) return StagingFailed(rc);
     // UnZip extracts into its working folder, the staging folder; option -o because
     // nothing there is the user's: overwriting is decided when the files move.
     unzip::Args args = {in_.folderNames ? "-o" : "-oj", archiveArg_};

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -40,22 +41,43 @@ std::vector<Entry> Entries(int dirFd) {
     return entries;
 }
 
-// Removes everything below `dirFd`, never following a link.
-void EmptyFolder(int dirFd) {
+// Visits everything below `dirFd` without following a link: `entry` for each entry that is
+// not a folder, with its path below `dirFd` and its status; `folderDone` for each folder
+// once all below it has been visited (or when it could not be opened).
+struct TreeVisit {
+    std::function<void(int dirFd, const std::string& name, const std::string& path,
+                       const struct stat& st)>
+        entry;
+    std::function<void(int dirFd, const std::string& name)> folderDone;
+};
+
+void Walk(int dirFd, const std::string& prefix, const TreeVisit& visit) {
     for (const auto& [name, type] : Entries(dirFd)) {
         struct stat st {};
         if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             const int sub = openat(dirFd, name.c_str(), kDirFlags);
             if (sub >= 0) {
-                EmptyFolder(sub);
+                Walk(sub, prefix + name + "/", visit);
                 close(sub);
             }
-            unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
-        } else {
-            unlinkat(dirFd, name.c_str(), 0);
+            if (visit.folderDone) visit.folderDone(dirFd, name);
+        } else if (visit.entry) {
+            visit.entry(dirFd, name, prefix + name, st);
         }
     }
+}
+
+// Removes everything below `dirFd`, never following a link.
+void EmptyFolder(int dirFd) {
+    TreeVisit remove;
+    remove.entry = [](int fd, const std::string& name, const std::string&, const struct stat&) {
+        unlinkat(fd, name.c_str(), 0);
+    };
+    remove.folderDone = [](int fd, const std::string& name) {
+        unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+    };
+    Walk(dirFd, "", remove);
 }
 
 // Whether the folder `dirFd` (at `stagedPrefix`, ending in '/') can move into place as a
@@ -242,38 +264,21 @@ int StagedDestination::BeginRun() {
     return MakePrivateFolder(destFd_, stagingFd_, stagingName_);
 }
 
-namespace {
-
-void FindFiles(int dirFd, const std::string& prefix, StagedDestination::StagedFiles& found,
-               timespec& newest) {
-    for (const auto& [name, type] : Entries(dirFd)) {
-        struct stat st {};
-        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openat(dirFd, name.c_str(), kDirFlags);
-            if (sub >= 0) {
-                FindFiles(sub, prefix + name + "/", found, newest);
-                close(sub);
-            }
-            continue;
-        }
-        if (!S_ISREG(st.st_mode)) continue;
-        ++found.count;
-        if (found.newest.empty() || st.st_ctim.tv_sec > newest.tv_sec ||
-            (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)) {
-            newest = st.st_ctim;
-            found.newest = prefix + name;
-        }
-    }
-}
-
-}  // namespace
-
 StagedDestination::StagedFiles StagedDestination::FilesBelow(int fd) {
     StagedFiles found;
     if (fd < 0) return found;
     timespec newest{};
-    FindFiles(fd, "", found, newest);
+    TreeVisit count;
+    count.entry = [&](int, const std::string&, const std::string& path, const struct stat& st) {
+        if (!S_ISREG(st.st_mode)) return;
+        ++found.count;
+        if (found.newest.empty() || st.st_ctim.tv_sec > newest.tv_sec ||
+            (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)) {
+            newest = st.st_ctim;
+            found.newest = path;
+        }
+    };
+    Walk(fd, "", count);
     return found;
 }
 

@@ -20,7 +20,8 @@ struct OpenInput {
     bool readComment = true;
     std::string commentFile;  // the comment's file, opened in the editor when not empty
     std::string totalsFile;   // the totals run's list file
-    size_t batchSize = 500;
+    // Records go to the window in batches of this many, whole blocks of the member list's.
+    size_t batchSize = 4 * unzip::kRecordBlock;
     // An open that takes longer than this shows a bar: the records received against the
     // totals run's count, at most every `progressEvery`.
     std::chrono::milliseconds progressAfter{500};

@@ -18,8 +18,8 @@ void RemoveAllRecords(FileContainer* fc) {
     if (fc) fc->Model()->RemoveAll();
 }
 
-void InsertRecords(FileContainer* fc, unzip::RecordBatch records) {
-    if (fc) fc->Model()->Append(std::move(records));
+void InsertRecords(FileContainer* fc, std::vector<unzip::RecordBatch> batches) {
+    if (fc) fc->Model()->Append(std::move(batches));
 }
 
 void InvalidateDetails(FileContainer* fc) {

@@ -23,8 +23,8 @@ using unzip::kColumnCount;
 
 void EnableContainer(FileContainer* fc, bool enabled);
 void RemoveAllRecords(FileContainer* fc);
-// Appends the records after the last one, in one redraw.
-void InsertRecords(FileContainer* fc, unzip::RecordBatch records);
+// Appends the batches' records after the last one, in one redraw.
+void InsertRecords(FileContainer* fc, std::vector<unzip::RecordBatch> batches);
 void InvalidateDetails(FileContainer* fc);
 void ClearFirstSelection(FileContainer* fc);
 unsigned CountSelected(const FileContainer* fc);

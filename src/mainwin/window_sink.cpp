@@ -17,9 +17,12 @@ namespace mainwin {
 
 namespace {
 constexpr int kStatusDelayMs = 15;
-constexpr int kRecordsDelayMs = 100;
+// Every insertion lays the list out and paints it and its scroll bar again, which at a
+// million records cost more than the records themselves: while a listing streams in, its
+// records join the list a few times a second.
+constexpr int kRecordsDelayMs = 250;
 // More records than this go in at once, so no insertion holds the GUI thread for long.
-constexpr size_t kRecordsAtOnce = 10000;
+constexpr size_t kRecordsAtOnce = 100000;
 }  // namespace
 
 desktop::BoxStyle BoxStyleOf(engine::Severity severity) {
@@ -61,21 +64,16 @@ bool ShowMessage(QWidget* owner, const engine::Message& m) {
 
 void WindowSink::Cleared() {
     records_ = {};
+    recordsWaiting_ = 0;
     RemoveAllRecords(parts_.container);
     archive_.EntryCount = 0;
 }
 
 void WindowSink::Records(unzip::RecordBatch batch) {
-    // Records of another listing's bytes go in first, so one batch keeps one block.
-    if (!records_.records.empty() && records_.bytes != batch.bytes) FlushRecords();
-    if (records_.records.empty()) {
-        records_ = std::move(batch);
-    } else {
-        if (records_.records.capacity() < kRecordsAtOnce) records_.records.reserve(kRecordsAtOnce);
-        records_.records.insert(records_.records.end(), batch.records.begin(), batch.records.end());
-    }
+    recordsWaiting_ += batch.records.size();
+    records_.push_back(std::move(batch));
     // The first rows show at once; the rest join them in a few larger steps.
-    if (!anyRecords_ || records_.records.size() >= kRecordsAtOnce) {
+    if (!anyRecords_ || recordsWaiting_ >= kRecordsAtOnce) {
         FlushRecords();
         return;
     }
@@ -86,12 +84,14 @@ void WindowSink::Records(unzip::RecordBatch batch) {
 
 void WindowSink::FlushRecords() {
     recordsPending_ = false;
-    if (records_.records.empty()) return;
+    if (records_.empty()) return;
     anyRecords_ = true;
     int shown = 0;
-    for (const auto& r : records_.records) shown += r.Hidden() ? 0 : 1;
+    for (const unzip::RecordBatch& batch : records_)
+        for (const auto& r : batch.records) shown += r.Hidden() ? 0 : 1;
     InsertRecords(parts_.container, std::move(records_));
     records_ = {};
+    recordsWaiting_ = 0;
     archive_.EntryCount += shown;
 }
 

@@ -50,7 +50,9 @@ class WindowSink : public QObject, public engine::JobSink {
     std::function<void(engine::Offer)> offerTaken_;
     std::string status_;
     bool statusPending_ = false;
-    unzip::RecordBatch records_;
+    // Batches waiting to join the list, as they came: they are never copied into one.
+    std::vector<unzip::RecordBatch> records_;
+    size_t recordsWaiting_ = 0;
     bool recordsPending_ = false;
     bool anyRecords_ = false;
 };

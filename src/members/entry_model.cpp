@@ -76,20 +76,26 @@ void EntryModel::RemoveAll() {
     endResetModel();
 }
 
-void EntryModel::Append(unzip::RecordBatch batch) {
-    if (batch.bytes && (bytes_.empty() || bytes_.back() != batch.bytes))
-        bytes_.push_back(std::move(batch.bytes));
+void EntryModel::Append(std::vector<unzip::RecordBatch> batches) {
     int shown = 0;
-    for (auto& r : batch.records) {
-        r.id = nextId_++;
-        r.flags &= static_cast<uint8_t>(~EntryRecord::kSelected);
-        if (!r.Hidden() && (!keep_ || keep_(r))) ++shown;
+    for (unzip::RecordBatch& batch : batches) {
+        if (batch.bytes && (bytes_.empty() || bytes_.back() != batch.bytes))
+            bytes_.push_back(std::move(batch.bytes));
+        for (auto& r : batch.records) {
+            r.id = nextId_++;
+            r.flags &= static_cast<uint8_t>(~EntryRecord::kSelected);
+            if (!r.Hidden() && (!keep_ || keep_(r))) ++shown;
+        }
     }
     const int first = static_cast<int>(rows_.size());
     if (shown > 0) beginInsertRows({}, first, first + shown - 1);
-    for (const auto& r : batch.records) {
-        if (!r.Hidden() && (!keep_ || keep_(r))) rows_.push_back(static_cast<int>(records_.size()));
-        records_.push_back(r);
+    for (unzip::RecordBatch& batch : batches) {
+        const size_t base = records_.size();
+        for (size_t i = 0; i < batch.records.size(); ++i) {
+            const EntryRecord& r = batch.records[i];
+            if (!r.Hidden() && (!keep_ || keep_(r))) rows_.push_back(static_cast<int>(base + i));
+        }
+        records_.Append(std::move(batch.records));
     }
     if (shown > 0) endInsertRows();
 }

@@ -48,8 +48,9 @@ class EntryModel : public QAbstractTableModel {
     bool HasRowFilter() const { return static_cast<bool>(keep_); }
 
     void RemoveAll();
-    // The records join after the last one; the model keeps the bytes they point into.
-    void Append(unzip::RecordBatch batch);
+    // The records join after the last one, the batches in their order and in one insertion
+    // of rows; the model keeps the bytes they point into.
+    void Append(std::vector<unzip::RecordBatch> batches);
     using Store = RecordStore;
     const Store& Records() const { return records_; }
     // What the records point into.

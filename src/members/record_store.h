@@ -17,18 +17,41 @@ using unzip::EntryRecord;
 // each other lie together.
 class RecordStore {
   public:
-    static constexpr size_t kBlock = 1024;
+    static constexpr size_t kBlock = unzip::kRecordBlock;
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     EntryRecord& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
     const EntryRecord& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
     void push_back(const EntryRecord& r) {
-        if (size_ % kBlock == 0) blocks_.push_back(std::make_unique<EntryRecord[]>(kBlock));
+        // Each record is written before it is read: the block is not cleared first.
+        if (size_ % kBlock == 0) {
+            owned_.push_back(std::make_unique_for_overwrite<EntryRecord[]>(kBlock));
+            blocks_.push_back(owned_.back().get());
+        }
         (*this)[size_++] = r;
+    }
+    // The records join after the last one. The whole blocks of a well-filled vector stay
+    // where they are and the store keeps the vector: a listing's records are written once,
+    // by the thread that read them, and never copied again.
+    void Append(std::vector<EntryRecord>&& records) {
+        size_t at = 0;
+        while (at < records.size() && size_ % kBlock != 0) push_back(records[at++]);
+        const size_t whole = (records.size() - at) / kBlock;
+        if (whole == 0 || records.size() * 2 < records.capacity()) {
+            while (at < records.size()) push_back(records[at++]);
+            return;
+        }
+        kept_.push_back(std::move(records));  // a moved vector keeps its buffer
+        std::vector<EntryRecord>& kept = kept_.back();
+        for (size_t b = 0; b < whole; ++b) blocks_.push_back(kept.data() + at + b * kBlock);
+        size_ += whole * kBlock;
+        for (at += whole * kBlock; at < kept.size(); ++at) push_back(kept[at]);
     }
     void clear() {
         blocks_.clear();
+        owned_.clear();
+        kept_.clear();
         size_ = 0;
     }
 
@@ -62,7 +85,10 @@ class RecordStore {
     const_iterator end() const { return {this, size_}; }
 
   private:
-    std::vector<std::unique_ptr<EntryRecord[]>> blocks_;
+    std::vector<EntryRecord*> blocks_;
+    // What the blocks lie in: blocks of the store's own, and vectors taken over.
+    std::vector<std::unique_ptr<EntryRecord[]>> owned_;
+    std::vector<std::vector<EntryRecord>> kept_;
     size_t size_ = 0;
 };
 

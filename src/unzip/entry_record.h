@@ -107,8 +107,8 @@ struct RecordBatch {
     std::shared_ptr<const RecordBytes> bytes;
 };
 
-// Records travel in blocks of this many: the container keeps them in blocks of the same
-// size and takes a full block over without copying it.
+// The member list keeps records in blocks of this many, and takes the whole blocks of a
+// batch over where they lie: a listing sends its records in batches of a few blocks.
 inline constexpr size_t kRecordBlock = 1024;
 
 // Member paths as views into the records' bytes, which the list keeps: made without a copy

@@ -360,7 +360,9 @@ TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten
         batch.records.push_back(unzip::WithPath(records[0], path, *bytes));
     batch.bytes = bytes;
     mainwin::RemoveAllRecords(Container());
-    mainwin::InsertRecords(Container(), std::move(batch));
+    std::vector<unzip::RecordBatch> batches;
+    batches.push_back(std::move(batch));
+    mainwin::InsertRecords(Container(), std::move(batches));
     SelectMembers({"a.txt", "missing.txt", "b.txt"});
     const std::string dest = Destination("gap");
     Extract(dest, true);

@@ -190,7 +190,9 @@ TEST_F(Listing, LongPathsInManyBatchesComeWholeAndInOrder) {
         files.push_back({paths.back(), "x"});
     }
     Zip(tmp / "long.zip", files);
-    engine::OpenJob job(Input(tmp / "long.zip"));
+    engine::OpenInput in = Input(tmp / "long.zip");
+    in.batchSize = 500;
+    engine::OpenJob job(in);
     ts::SinkLog log;
     const engine::JobResult r = ts::RunJob(job, log);
     EXPECT_EQ(log.MemberPaths(), paths);

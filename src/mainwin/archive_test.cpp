@@ -12,31 +12,36 @@ namespace mainwin {
 
 namespace {
 
-// The members in the archive's order, which is the order the records were listed in: their
-// ids follow each other from the first record listed.
-unzip::TestProgress ProgressOf(const members::EntryModel::Store& records) {
+// What a Test needs of the records, in the archive's order (the order they were listed in)
+// and in one walk over them: where their data lie and which are files, their paths, and
+// the work each is.
+struct TestMembers {
     unzip::TestProgress progress;
-    if (records.empty()) return progress;
-    uint32_t first = records[0].id;
-    for (const EntryRecord& r : records) first = std::min(first, r.id);
-    progress.Resize(records.size());
-    for (const EntryRecord& r : records)
-        progress.Set(r.id - first, r.pathSize, r.size, !r.Hidden());
-    return progress;
-}
+    unzip::MemberList paths;
+    std::vector<uint64_t> work;
+};
 
-// Their paths in the same order.
-unzip::MemberList PathsOf(const members::EntryModel& model) {
-    unzip::MemberList list;
+TestMembers MembersOf(const members::EntryModel& model, bool withPaths) {
+    TestMembers out;
     const members::EntryModel::Store& records = model.Records();
-    if (records.empty()) return list;
-    uint32_t first = records[0].id;
-    for (const EntryRecord& r : records) first = std::min(first, r.id);
-    list.bytes = model.Bytes();
-    list.paths.resize(records.size());
-    for (const EntryRecord& r : records)
-        if (r.id - first < list.paths.size()) list.paths[r.id - first] = r.Path();
-    return list;
+    if (records.empty()) return out;
+    const uint32_t first = model.FirstId();
+    const size_t n = records.size();
+    out.progress.Resize(n);
+    if (withPaths) {
+        out.paths.bytes = model.Bytes();
+        out.paths.paths.resize(n);
+        out.work.resize(n);
+    }
+    for (const EntryRecord& r : records) {
+        const size_t at = r.id - first;
+        if (at >= n) continue;
+        out.progress.Set(at, r.pathSize, r.size, !r.Hidden());
+        if (!withPaths) continue;
+        out.paths.paths[at] = r.Path();
+        out.work[at] = std::max(r.length, r.size);
+    }
+    return out;
 }
 
 }  // namespace
@@ -48,14 +53,16 @@ bool StartArchiveTest(WindowJobs& jobs, const state::ArchiveState& archive,
     engine::TestInput in;
     in.archivePath = path;
     in.password = archive.Password.For(path);
-    // A run member by member (with a password) shows the bar too.
-    in.progress = ProgressOf(container.Model()->Records());
+    // A run member by member (with a password) shows the bar too; runs at once need the
+    // members' paths and work.
+    TestMembers members = MembersOf(*container.Model(), in.password.empty());
+    in.progress = std::move(members.progress);
     if (jobs.Layout() && jobs.Layout()->Members() == container.Model()->Records().size())
         in.layout = jobs.Layout();
     in.progressEvery = jobs.ProgressEvery();
     if (in.password.empty()) {
-        in.members = PathsOf(*container.Model());
-        in.work = MemberWork(&container);
+        in.members = std::move(members.paths);
+        in.work = std::move(members.work);
     }
     return jobs.StartJob(std::make_unique<engine::TestJob>(std::move(in)), nullptr);
 }

@@ -76,9 +76,7 @@ MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
     if (fc == nullptr || !layout) return out;
     const auto& records = fc->Model()->Records();
     if (records.empty() || layout->Members() != records.size()) return out;
-    // The records' ids follow each other from the first one listed.
-    uint32_t first = records[0].id;
-    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    const uint32_t first = fc->Model()->FirstId();
     out.layout = std::move(layout);
     if (selectedOnly) {
         for (int row : fc->SelectedRows())
@@ -94,8 +92,7 @@ std::vector<uint64_t> MemberWork(const FileContainer* fc) {
     std::vector<uint64_t> out;
     if (fc == nullptr || fc->Model()->Records().empty()) return out;
     const auto& records = fc->Model()->Records();
-    uint32_t first = records[0].id;
-    for (const EntryRecord& r : records) first = std::min(first, r.id);
+    const uint32_t first = fc->Model()->FirstId();
     out.resize(records.size());
     for (const EntryRecord& r : records)
         if (r.id - first < out.size()) out[r.id - first] = std::max(r.length, r.size);

@@ -77,6 +77,7 @@ void EntryModel::RemoveAll() {
 }
 
 void EntryModel::Append(std::vector<unzip::RecordBatch> batches) {
+    if (records_.empty()) firstId_ = nextId_;
     int shown = 0;
     for (unzip::RecordBatch& batch : batches) {
         if (batch.bytes && (bytes_.empty() || bytes_.back() != batch.bytes))

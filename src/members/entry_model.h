@@ -53,6 +53,9 @@ class EntryModel : public QAbstractTableModel {
     void Append(std::vector<unzip::RecordBatch> batches);
     using Store = RecordStore;
     const Store& Records() const { return records_; }
+    // The id of the first record listed: the ids follow each other from it in the order
+    // the records were listed (the archive's), whatever order a sort gave them since.
+    uint32_t FirstId() const { return firstId_; }
     // What the records point into.
     const std::vector<std::shared_ptr<const unzip::RecordBytes>>& Bytes() const { return bytes_; }
     // The record shown in a visible row.
@@ -80,6 +83,7 @@ class EntryModel : public QAbstractTableModel {
     // What the records point into, one block per listing.
     std::vector<std::shared_ptr<const unzip::RecordBytes>> bytes_;
     uint32_t nextId_ = 1;
+    uint32_t firstId_ = 1;
     util::CodePage codePage_ = util::kDefaultCodePage;
 };
 

@@ -88,6 +88,34 @@ MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
     return out;
 }
 
+ExtractMembers MembersToExtract(const FileContainer* fc, bool selectedOnly,
+                                std::shared_ptr<const unzip::MemberLayout> layout) {
+    ExtractMembers out;
+    if (fc == nullptr) return out;
+    const members::EntryModel& model = *fc->Model();
+    const auto& records = model.Records();
+    out.members.bytes = model.Bytes();
+    const bool placed = layout && !records.empty() && layout->Members() == records.size();
+    if (placed) out.places.layout = std::move(layout);
+    const uint32_t first = model.FirstId();
+    const auto take = [&](const EntryRecord& r) {
+        out.members.paths.push_back(r.Path());
+        if (placed) out.places.index.push_back(r.id - first);
+        out.bytes += r.length;
+    };
+    if (selectedOnly) {
+        // The selected rows are found once: at a million records each look costs a walk.
+        const std::vector<int> rows = fc->SelectedRows();
+        out.members.paths.reserve(rows.size());
+        for (int row : rows) take(model.RecordAtRow(row));
+        return out;
+    }
+    out.members.paths.reserve(records.size());
+    if (placed) out.places.index.reserve(records.size());
+    for (const EntryRecord& r : records) take(r);
+    return out;
+}
+
 std::vector<uint64_t> MemberWork(const FileContainer* fc) {
     std::vector<uint64_t> out;
     if (fc == nullptr || fc->Model()->Records().empty()) return out;
@@ -97,17 +125,6 @@ std::vector<uint64_t> MemberWork(const FileContainer* fc) {
     for (const EntryRecord& r : records)
         if (r.id - first < out.size()) out[r.id - first] = std::max(r.length, r.size);
     return out;
-}
-
-uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly) {
-    uint64_t bytes = 0;
-    if (fc == nullptr) return bytes;
-    if (selectedOnly) {
-        for (int row : fc->SelectedRows()) bytes += fc->Model()->RecordAtRow(row).length;
-        return bytes;
-    }
-    for (const EntryRecord& r : fc->Model()->Records()) bytes += r.length;
-    return bytes;
 }
 
 void SortRecords(FileContainer* fc, Comparator compare) {

@@ -36,8 +36,6 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc);  // container
 // The member paths of the selected records (or of all records, hidden ones included), in
 // the container's order.
 unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly);
-// The uncompressed bytes of the same members, for the check that they fit.
-uint64_t MemberBytes(const FileContainer* fc, bool selectedOnly);
 
 // Where the archive's members lie, for a progress bar: `layout`, the listing's, when it
 // holds every record, and the place there of each member of MemberPaths(fc, selectedOnly),
@@ -48,6 +46,16 @@ struct MemberPlaces {
 };
 MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
                       std::shared_ptr<const unzip::MemberLayout> layout);
+// What an extraction takes of the members, gathered in one walk over the selected records
+// (or all of them): MemberPaths, PlacesOf (without a layout, no places) and their
+// uncompressed bytes, for the check that they fit.
+struct ExtractMembers {
+    unzip::MemberList members;
+    MemberPlaces places;
+    uint64_t bytes = 0;
+};
+ExtractMembers MembersToExtract(const FileContainer* fc, bool selectedOnly,
+                                std::shared_ptr<const unzip::MemberLayout> layout);
 // What each member costs UnZip, in the same order as the layout: its length, or its
 // compressed size when that is larger (a short listing gives no compressed size).
 std::vector<uint64_t> MemberWork(const FileContainer* fc);

@@ -79,8 +79,8 @@ void DragOut::HandOver(const std::vector<std::string>& members) {
 bool DragOut::Start() {
     if (jobs_.Running() || archive_.ArchivePath.empty()) return false;
     // Copies of the paths: they outlive the listing while a finished drag waits.
-    const unzip::MemberList selected = MemberPaths(parts_.container, true);
-    std::vector<std::string> members(selected.paths.begin(), selected.paths.end());
+    ExtractMembers taken = MembersToExtract(parts_.container, true, jobs_.Layout());
+    std::vector<std::string> members(taken.members.paths.begin(), taken.members.paths.end());
     if (members.empty()) return false;
     if (ready_.valid && ready_.archive == archive_.ArchivePath && ready_.members == members) {
         ready_.valid = false;
@@ -97,9 +97,8 @@ bool DragOut::Start() {
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);
-    MemberPlaces places = PlacesOf(parts_.container, true, jobs_.Layout());
-    in.layout = std::move(places.layout);
-    in.memberIndex = std::move(places.index);
+    in.layout = std::move(taken.places.layout);
+    in.memberIndex = std::move(taken.places.index);
     in.work = MemberWork(parts_.container);
     return jobs_.StartJob(std::make_unique<engine::DragOutJob>(std::move(in)),
                           [this, members = std::move(members)](const engine::JobResult& r) {

@@ -212,15 +212,14 @@ bool WindowJobs::StartExtraction(bool selectedOnly) {
     in.overwrite = settings_.ExtractOptions[state::kOverwrite] != 0;
     in.folderNames = settings_.ExtractOptions[state::kFolderNames] != 0;
     in.all = !selectedOnly;
-    in.members = MemberPaths(parts_.container, selectedOnly);
-    if (progressShown_) {
-        MemberPlaces places = PlacesOf(parts_.container, selectedOnly, layout_);
-        in.layout = std::move(places.layout);
-        in.memberIndex = std::move(places.index);
-    }
+    ExtractMembers taken =
+        MembersToExtract(parts_.container, selectedOnly, progressShown_ ? layout_ : nullptr);
+    in.members = std::move(taken.members);
+    in.layout = std::move(taken.places.layout);
+    in.memberIndex = std::move(taken.places.index);
     in.work = MemberWork(parts_.container);
     in.progressEvery = progressEvery_;
-    in.bytes = MemberBytes(parts_.container, selectedOnly);
+    in.bytes = taken.bytes;
     in.viewCopy = archive_.ViewCopyPath;
     in.codePage = CurrentCodePage(*parts_.container);
     in.password = archive_.Password.For(archive_.ArchivePath);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <set>
 
@@ -100,6 +101,9 @@ class Extraction {
     struct RunState {
         bool terminal = false;
         std::string current;  // the member UnZip is writing
+        // The last members UnZip named before it: files changed in the same step of the
+        // clock as one it had not named yet are told apart from that one by their names.
+        std::deque<std::string> recent;
         bool currentCounted = false;
         // Members UnZip wrote but whose data were damaged: they never reach the destination.
         std::set<std::string> skip;
@@ -163,6 +167,7 @@ class Extraction {
     std::string CountText() const { return ExtractedCountText(count_, in_.destination); }
 
     static constexpr size_t kNoProgressRun = static_cast<size_t>(-1);
+    static constexpr size_t kRecentNames = 64;
 
     ExtractInput& in_;
     JobContext& ctx_;
@@ -459,6 +464,10 @@ bool Extraction::ExtractRun(const std::vector<std::string>& memberArgs, bool ter
 
 void Extraction::TakeLine(RunState& state, std::string_view line) {
     if (const auto member = unzip::ParseExtractLine(line)) {
+        if (!state.current.empty()) {
+            state.recent.push_back(std::move(state.current));
+            if (state.recent.size() > kRecentNames) state.recent.pop_front();
+        }
         state.current = member->name;
         state.currentCounted = !member->folder;
         ShowStatus(ExtractingText(member->name));
@@ -518,8 +527,11 @@ void Extraction::MoveOutOfStaging(const std::set<std::string>& skip) {
 void Extraction::SkipUnfinished(RunState& state,
                                 const platform::StagedDestination::StagedFiles& staged) {
     if (!state.current.empty()) state.skip.insert(state.current);
-    if (staged.count > static_cast<size_t>(state.files) && !staged.newest.empty())
-        state.skip.insert(staged.newest);
+    if (staged.count <= static_cast<size_t>(state.files)) return;
+    for (const std::string& path : staged.newest)
+        if (path != state.current &&
+            std::find(state.recent.begin(), state.recent.end(), path) == state.recent.end())
+            state.skip.insert(path);
 }
 
 void Extraction::ShowRefusals(const std::vector<platform::Refusal>& refusals) {

@@ -54,20 +54,7 @@ std::vector<EntryRecord> SelectedRecords(const FileContainer* fc) {
 }
 
 unzip::MemberList MemberPaths(const FileContainer* fc, bool selectedOnly) {
-    unzip::MemberList out;
-    if (fc == nullptr) return out;
-    out.bytes = fc->Model()->Bytes();
-    // The rows keep the records' order, so the selected rows in ascending order are the
-    // selected records in the container's order, also while a find hides some rows.
-    if (selectedOnly) {
-        for (int row : fc->SelectedRows())
-            out.paths.push_back(fc->Model()->RecordAtRow(row).Path());
-        return out;
-    }
-    const auto& records = fc->Model()->Records();
-    out.paths.reserve(records.size());
-    for (const EntryRecord& r : records) out.paths.push_back(r.Path());
-    return out;
+    return MembersToExtract(fc, selectedOnly, nullptr).members;
 }
 
 MemberPlaces PlacesOf(const FileContainer* fc, bool selectedOnly,
@@ -103,6 +90,8 @@ ExtractMembers MembersToExtract(const FileContainer* fc, bool selectedOnly,
         if (placed) out.places.index.push_back(r.id - first);
         out.bytes += r.length;
     };
+    // The rows keep the records' order, so the selected rows in ascending order are the
+    // selected records in the container's order, also while a find hides some rows.
     if (selectedOnly) {
         // The selected rows are found once: at a million records each look costs a walk.
         const std::vector<int> rows = fc->SelectedRows();

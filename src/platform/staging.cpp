@@ -272,10 +272,14 @@ StagedDestination::StagedFiles StagedDestination::FilesBelow(int fd) {
     count.entry = [&](int, const std::string&, const std::string& path, const struct stat& st) {
         if (!S_ISREG(st.st_mode)) return;
         ++found.count;
+        const bool same =
+            st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec == newest.tv_nsec;
         if (found.newest.empty() || st.st_ctim.tv_sec > newest.tv_sec ||
             (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)) {
             newest = st.st_ctim;
-            found.newest = path;
+            found.newest = {path};
+        } else if (same) {
+            found.newest.push_back(path);
         }
     };
     Walk(fd, "", count);

@@ -49,11 +49,13 @@ class StagedDestination {
     int BeginRun();
     int StagingFd() const { return stagingFd_; }
     // The regular files below the staging folder (StagingFd, or run `run` of BeginRuns), never
-    // through a link: how many, and the path of the one changed last. UnZip makes a file
-    // before it names it: after a stopped run, a file beyond those it named is that one.
+    // through a link: how many, and the paths of those changed last (all of them when
+    // several share that time: the clock of a change moves in steps of a few ms). UnZip
+    // makes a file before it names it: after a stopped run, a file beyond those it named is
+    // among these.
     struct StagedFiles {
         size_t count = 0;
-        std::string newest;
+        std::vector<std::string> newest;
     };
     StagedFiles FilesOfRun() const { return FilesBelow(stagingFd_); }
     StagedFiles FilesOfRun(size_t run) const {

@@ -1,10 +1,12 @@
 // Renders Corvane's main window and dialogs into PNG files for review, in whatever language
 // the environment asks for: the window with an archive listed, the same with its popup menu
 // open, the Open Zipfile, Extract, New Folder and Password dialogs, each page of the Options
-// notebook and a message box. Each is opened the way a user opens it (a command of the
-// window, a button of a dialog, an open request), grabbed once it has laid itself out, and
-// closed without an answer. Usage: corvane_screenshots OUTPUT_FOLDER (Qt's offscreen
-// platform; scripts/screenshots builds and runs it). Exits 1 when something did not show.
+// notebook, a message box, the box about a damaged archive, the box about files an
+// extraction kept, and the progress window of an extraction from the command line. Each is
+// opened the way a user opens it (a command of the window, a button of a dialog, an open
+// request), grabbed once it has laid itself out, and closed without an answer. Usage:
+// corvane_screenshots OUTPUT_FOLDER (Qt's offscreen platform; scripts/screenshots builds and
+// runs it). Exits 1 when something did not show.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -24,6 +26,7 @@
 
 #include "app/languages.h"
 #include "app/startup.h"
+#include "batch/progress_window.h"
 #include "desktop/screen.h"
 #include "dialogs/extract_dialog.h"
 #include "mainwin/client_window.h"
@@ -174,19 +177,26 @@ std::string PageFileName(int index) {
 // whose members are encrypted.
 bool MakeArchives(const std::string& dir) {
     const std::string src = dir + "/members";
-    return Shell("mkdir -p " + Quote(src + "/docs") + " " + Quote(src + "/src/lib") + " " +
-                 Quote(dir + "/archives") + " && cd " + Quote(src) +
-                 " && printf 'Read me first.\\n' > README.txt"
-                 " && seq 1 2000 > numbers.txt"
-                 " && printf 'int main() { return 0; }\\n' > src/main.c"
-                 " && printf 'void lib(void) {}\\n' > src/lib/lib.c"
-                 " && seq 1 300 | sed 's/^/line /' > docs/manual.txt"
-                 " && printf 'Changes\\n' > docs/CHANGES"
-                 " && zip -q -r " +
-                 Quote(dir + "/archives/sample.zip") +
-                 " README.txt numbers.txt docs src"
-                 " && zip -q -P secret " +
-                 Quote(dir + "/archives/secret.zip") + " README.txt numbers.txt");
+    return Shell(
+        "mkdir -p " + Quote(src + "/docs") + " " + Quote(src + "/src/lib") + " " +
+        Quote(dir + "/archives") + " && cd " + Quote(src) +
+        " && printf 'Read me first.\\n' > README.txt"
+        " && seq 1 2000 > numbers.txt"
+        " && printf 'int main() { return 0; }\\n' > src/main.c"
+        " && printf 'void lib(void) {}\\n' > src/lib/lib.c"
+        " && seq 1 300 | sed 's/^/line /' > docs/manual.txt"
+        " && printf 'Changes\\n' > docs/CHANGES"
+        " && zip -q -r " +
+        Quote(dir + "/archives/sample.zip") +
+        " README.txt numbers.txt docs src"
+        " && zip -q -P secret " +
+        Quote(dir + "/archives/secret.zip") +
+        " README.txt numbers.txt"
+        // Cut short, as by a failed download: its end record is gone.
+        " && head -c 600 " +
+        Quote(dir + "/archives/sample.zip") + " > " + Quote(dir + "/archives/damaged.zip") +
+        // A folder that holds the members already, for the kept files' box.
+        " && mkdir " + Quote(dir + "/home/out") + " && cp -R . " + Quote(dir + "/home/out/"));
 }
 
 // Lists `archive` in the window through the open request, as the command line does.
@@ -271,6 +281,38 @@ void Shoot(app::Session& session, const std::string& dir) {
     WhileModal(
         "Password", [&] { client->Command(mainwin::Command::Extract); },
         [](QWidget* w) { Save(Shot(w), "08-password"); });
+
+    // The box about a damaged archive, with its offer of a repair.
+    client->Archive().PendingOpenPath = dir + "/archives/damaged.zip";
+    WhileModal(
+        "the damaged archive's box", [&] { client->OpenRequest(); },
+        [](QWidget* w) { Save(Shot(w), "09-damaged-archive"); });
+
+    // The kept files' box: all members into a folder that holds them already, with
+    // Overwrite off.
+    if (!List(client, dir + "/archives/sample.zip")) {
+        g_missing.push_back("the second listing of sample.zip");
+        return;
+    }
+    client->Archive().ExtractTarget = dir + "/home/out/";
+    WhileModal(
+        "the kept files' box", [&] { client->Jobs().StartExtraction(false); },
+        [](QWidget* w) { Save(Shot(w), "10-kept-files"); });
+    WaitUntil([&] { return !client->Jobs().Running(); });
+
+    // The progress window of extract here, part way through a run.
+    batch::ProgressWindow progress({});
+    progress.Begin(dir + "/archives/sample.zip", util::kDefaultCodePage);
+    engine::ProgressReading reading;
+    reading.done = 423'000'000;
+    reading.total = 1'250'000'000;
+    reading.rate = 61'500'000;
+    reading.secondsLeft = 14;
+    progress.Progress(reading);
+    progress.show();
+    Settle();
+    Save(Shot(&progress), "11-extract-here-progress");
+    progress.close();
 }
 
 }  // namespace

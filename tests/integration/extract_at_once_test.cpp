@@ -18,23 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file, link and folder below `dir`, relative, with its content.
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(dir)) return tree;
-    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
-         ++it) {
-        const std::string rel = it->path().lexically_relative(dir).string();
-        if (it->is_symlink())
-            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory())
-            tree[rel + "/"] = "";
-        else
-            tree[rel] = ts::ReadFile(it->path().string());
-    }
-    return tree;
-}
-
 // A sink that gives the archive's password when UnZip asks, and counts the questions.
 class AnsweringSink : public ts::RecordingSink {
   public:
@@ -120,7 +103,7 @@ class ExtractAtOnce : public ts::WindowTest {
         Outcome out;
         AnsweringSink sink(log, out.passwordAsks);
         const engine::JobResult r = engine::RunHere(job, sink);
-        out.tree = Tree(dest);
+        out.tree = ts::TreeOf(dest, {.links = true, .folders = true});
         out.texts = log.MessageTexts();
         out.questions = log.questions.size();
         out.extracted = r.extracted;
@@ -245,7 +228,7 @@ TEST_F(ExtractAtOnce, EscapeStopsEveryRunAndLeavesNothingHalfWritten) {
     const engine::JobResult r = job.Run(stopContext);
     EXPECT_TRUE(r.stopped);
     EXPECT_FALSE(stopContext.Children().AnyAlive());
-    const auto tree = Tree(dest);
+    const auto tree = ts::TreeOf(dest, {.links = true, .folders = true});
     EXPECT_LT(tree.size(), 120u);
     EXPECT_EQ(static_cast<size_t>(r.extracted), tree.size());
     for (const auto& [path, content] : tree) {
@@ -283,8 +266,9 @@ TEST_F(ExtractAtOnce, AFileUnZipMadeButHadNotNamedWhenStoppedStaysOut) {
         engine::JobContext stopContext(stopper);
         stopping = &stopContext;
         EXPECT_TRUE(job.Run(stopContext).stopped);
-        EXPECT_EQ(Tree(dest).count("b"), 0u);
-        EXPECT_TRUE(Tree(dest).count("a") == 0 || Tree(dest).at("a") == "first");
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true, .folders = true}).count("b"), 0u);
+        EXPECT_TRUE(ts::TreeOf(dest, {.links = true, .folders = true}).count("a") == 0 ||
+                    ts::TreeOf(dest, {.links = true, .folders = true}).at("a") == "first");
     }
 }
 

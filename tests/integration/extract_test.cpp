@@ -36,22 +36,6 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
 
-// Every regular file and link below `dir`, relative, with its content (a link: "-> target").
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(dir)) return tree;
-    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
-         ++it) {
-        const std::string rel = it->path().lexically_relative(dir).string();
-        if (it->is_symlink())
-            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_regular_file())
-            tree[rel] = ts::ReadFile(it->path().string());
-    }
-    return tree;
-}
-
 class Extraction : public ts::WindowTest {
   protected:
     void SetUp() override {
@@ -162,7 +146,7 @@ TEST_F(Extraction, SelectedAndAllMembersMatchTheOriginalsByteForByte) {
         SCOPED_TRACE(c.name);
         const std::string dest = Destination(c.name);
         Extract(dest, !c.all, 1, c.folderNames);
-        EXPECT_EQ(Tree(dest), c.expected);
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}), c.expected);
         EXPECT_EQ(ts::ExtractedCount(StatusText()), static_cast<int>(c.expected.size()));
         EXPECT_TRUE(rec.Boxes().empty());
         EXPECT_TRUE(Container()->isEnabled());
@@ -189,7 +173,7 @@ TEST_F(Extraction, OverwriteOffKeepsAnExistingFileAndOnReplacesIt) {
             EXPECT_EQ(boxes[0].details, "docs/readme.txt\n");
             EXPECT_EQ(boxes[0].pressed, 2);
         }
-        EXPECT_EQ(Tree(dest).size(), 2u);
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}).size(), 2u);
     }
 }
 
@@ -202,7 +186,7 @@ TEST_F(Extraction, WithOverwriteOnAFolderInAFilesPlaceStaysAndIsNamed) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"\nNot replaced:\n \"f.txt\"\n A folder of "
                                                    "that name is in its place.\n "});
     EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
-    EXPECT_EQ(Tree(dest),
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
               (std::map<std::string, std::string>{{"f.txt/inner", "inner"}, {"g.txt", "g"}}));
     EXPECT_EQ(platform::FolderEntries(dest).size(), 2u) << "nothing of the run is left behind";
 }
@@ -231,7 +215,7 @@ TEST_F(Extraction, SelectedMembersGoInOneRunAndAreCountedInTheStatusLine) {
         EXPECT_EQ(Runs(), std::vector<std::vector<std::string>>{c.args});
         EXPECT_EQ(ts::ExtractedCount(StatusText()), static_cast<int>(c.selected.size()));
         EXPECT_EQ(StatusText(), state::Format(c.status, (dest + "/").c_str()));
-        EXPECT_EQ(Tree(dest).size(), c.selected.size());
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}).size(), c.selected.size());
     }
 }
 
@@ -265,7 +249,7 @@ TEST_F(Extraction, RunsFillTheArgumentBudgetAndReportEveryMemberInTurn) {
     want.push_back(engine::ExtractedCountText(6, target));
     EXPECT_EQ(log.statuses, want);
     EXPECT_TRUE(log.messages.empty());
-    EXPECT_EQ(Tree(dest).size(), 6u);
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}).size(), 6u);
 }
 
 TEST_F(Extraction, FolderEntriesAreExtractedButNotCounted) {
@@ -296,7 +280,8 @@ TEST_F(Extraction, TrailingSeparatorsOfTheDestinationDoNotMatter) {
         engine::ExtractJob job(in);
         ts::SinkLog log;
         EXPECT_EQ(ts::RunJob(job, log).extracted, 1);
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}}));
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+                  (std::map<std::string, std::string>{{"a.txt", "a"}}));
         EXPECT_TRUE(log.messages.empty());
     }
 }
@@ -336,7 +321,8 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
         std::string content;
         for (const auto& [name, data] : files)
             if (name == member) content = data;
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{member, content}}));
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+                  (std::map<std::string, std::string>{{member, content}}));
         EXPECT_TRUE(rec.Boxes().empty());
     }
     // All of them in one run: each matches only itself.
@@ -347,7 +333,7 @@ TEST_F(Extraction, WildcardAndOptionLikeNamesExtractOnlyThemselves) {
     std::map<std::string, std::string> want;
     for (const auto& [name, data] : files)
         if (odd.count(name)) want[name] = data;
-    EXPECT_EQ(Tree(dest), want);
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}), want);
 }
 
 TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten) {
@@ -366,7 +352,8 @@ TEST_F(Extraction, AFailingMemberInsideARunIsExplainedOnceAndTheOthersAreWritten
     SelectMembers({"a.txt", "missing.txt", "b.txt"});
     const std::string dest = Destination("gap");
     Extract(dest, true);
-    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a"}, {"b.txt", "b"}}));
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+              (std::map<std::string, std::string>{{"a.txt", "a"}, {"b.txt", "b"}}));
     // One explanation for the run, naming its archive; the others are written and counted.
     ASSERT_EQ(rec.Boxes().size(), 1u);
     EXPECT_EQ(rec.Boxes()[0].text, unzip::UnzipExitText(Archive().ArchivePath, 11));
@@ -418,7 +405,7 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
             } else {
                 Extract(dest, false, overwrite);
             }
-            EXPECT_TRUE(Tree(outside).empty());
+            EXPECT_TRUE(ts::TreeOf(outside, {.links = true}).empty());
             if (selectedOnly) {
                 // The link is there before the run: the check refuses the member.
                 EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"link/evil.txt"}));
@@ -432,8 +419,9 @@ TEST_F(EscapingArchive, ALinkMadeByAnEarlierRunIsNeverWrittenThrough) {
                               "link exists but is not directory\n "});
                 EXPECT_EQ(rec.Boxes()[0].style, desktop::kErrorBox);
             }
-            EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"link", "-> " + outside},
-                                                                      {"safe.txt", "safe"}}));
+            EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+                      (std::map<std::string, std::string>{{"link", "-> " + outside},
+                                                          {"safe.txt", "safe"}}));
             EXPECT_EQ(ts::ExtractedCount(StatusText()), selectedOnly ? 1 : 2);
         }
     }
@@ -455,9 +443,10 @@ TEST_F(EscapingArchive, WithoutFolderNamesALinkInPlaceOfTheTargetIsRefused) {
     const std::string dest = Destination("flat");
     Extract(dest, false, 1, 0);
     EXPECT_EQ(ts::ReadFile(outside + "/target"), "original");
-    EXPECT_EQ(Tree(outside).size(), 1u);
+    EXPECT_EQ(ts::TreeOf(outside, {.links = true}).size(), 1u);
     // Within the run the file takes the link's place; nothing is written through it.
-    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"t.txt", "overwritten"}}));
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+              (std::map<std::string, std::string>{{"t.txt", "overwritten"}}));
     EXPECT_TRUE(rec.Boxes().empty());
     EXPECT_EQ(ts::ExtractedCount(StatusText()), 2);
 
@@ -509,8 +498,8 @@ TEST_F(EscapingArchive, DotDotAndAbsoluteMembersAreRefusedAndTheOthersExtracted)
             rec.Clear();
             Extract(dest, false, 1, folderNames);
             EXPECT_EQ(BoxTexts(), RefusalTexts(dest, c.refused));
-            EXPECT_EQ(Tree(dest), c.extracted);
-            EXPECT_EQ(Tree(parent).size(), c.extracted.size());
+            EXPECT_EQ(ts::TreeOf(dest, {.links = true}), c.extracted);
+            EXPECT_EQ(ts::TreeOf(parent, {.links = true}).size(), c.extracted.size());
             EXPECT_FALSE(platform::IsRegularFile(abs));
             EXPECT_FALSE(platform::IsRegularFile(tmp / "y.txt"));
         }
@@ -535,10 +524,11 @@ TEST_F(EscapingArchive, AFolderSwappedForALinkDuringTheRunIsNeverWrittenThrough)
         platform::DeleteFile(dest + "/sub");
         ts::MakeDirs(dest + "/sub");
         Extract(dest, false, overwrite);
-        EXPECT_TRUE(Tree(outside).empty());
+        EXPECT_TRUE(ts::TreeOf(outside, {.links = true}).empty());
         EXPECT_EQ(BoxTexts(), RefusalTexts(dest, {"sub/"}));
         // Nothing of the run is left behind in the destination either.
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"sub", "-> " + outside}}));
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+                  (std::map<std::string, std::string>{{"sub", "-> " + outside}}));
         EXPECT_TRUE(platform::IsSymlink(dest + "/sub"));
     }
 }
@@ -565,7 +555,8 @@ TEST_F(Extraction, AStoppedRunLeavesOnlyCompleteFiles) {
             [&] { return StatusText().find("2 files extracted") != std::string::npos; }));
         Jobs().Stop();
         ASSERT_TRUE(WaitIdle(5000));
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{folder + "a.txt", "complete"}}));
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+                  (std::map<std::string, std::string>{{folder + "a.txt", "complete"}}));
         EXPECT_EQ(ts::ExtractedCount(StatusText()), 1);
         EXPECT_EQ(StatusText(),
                   state::Format("  Stopped: 1 file extracted to => \"%s\"", (dest + "/").c_str()));
@@ -593,7 +584,8 @@ TEST_F(Extraction, UnderATerminalAnEncryptedMemberIsNeverAskedForThere) {
     // UnZip asks on a terminal of Corvane's own, which asks the user; cancelled here.
     ts::PasswordAnswerer answers({std::nullopt});
     Extract(dest, false);
-    EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}),
+              (std::map<std::string, std::string>{{"plain.txt", "plain"}}));
     EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(BoxTexts(),
               std::vector<std::string>{"\nSkipped:\n \"secret.txt\"\n No password was given.\n "});

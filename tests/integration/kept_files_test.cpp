@@ -25,20 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Tree = std::map<std::string, std::string>;
 
-// Every regular file and link below `dir`, relative, with its content (a link: "-> target").
-Tree TreeOf(const std::string& dir) {
-    Tree tree;
-    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
-         ++it) {
-        const std::string rel = it->path().lexically_relative(dir).string();
-        if (it->is_symlink())
-            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
-        else if (it->is_regular_file())
-            tree[rel] = ts::ReadFile(it->path().string());
-    }
-    return tree;
-}
-
 // The private folders of the extraction (staging, holding) that are still in `dir`.
 std::vector<std::string> LeftBehind(const std::string& dir) {
     std::vector<std::string> left;
@@ -175,8 +161,8 @@ TEST_F(KeptFiles, EachAnswerSettlesTheNewCopiesInOneBox) {
             EXPECT_EQ(boxes[1 + i].text, c.refusals[i]);
             EXPECT_EQ(boxes[1 + i].style, desktop::kErrorBox);
         }
-        EXPECT_EQ(TreeOf(dest), c.expected);
-        EXPECT_EQ(TreeOf(outside_), (Tree{{"target", "outside"}}));
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}), c.expected);
+        EXPECT_EQ(ts::TreeOf(outside_, {.links = true}), (Tree{{"target", "outside"}}));
         EXPECT_TRUE(LeftBehind(dest).empty());
         EXPECT_TRUE(Container()->isEnabled());
     }
@@ -196,7 +182,7 @@ TEST_F(KeptFiles, TheRunsOfOneExtractionAskOnceAtTheEnd) {
     log.onAsk = [&] {
         const auto left = LeftBehind(dest);
         ASSERT_EQ(left.size(), 1u);
-        heldWhenAsked = TreeOf(dest + "/" + left[0]);
+        heldWhenAsked = ts::TreeOf(dest + "/" + left[0], {.links = true});
     };
     log.presses = {0};
     const engine::JobResult r = ts::RunJob(job, log);
@@ -209,12 +195,12 @@ TEST_F(KeptFiles, TheRunsOfOneExtractionAskOnceAtTheEnd) {
                                    {"f.txt", "new f"},
                                    {"l.txt", "new l"}}));
     EXPECT_TRUE(log.messages.empty());
-    EXPECT_EQ(TreeOf(dest), With(Old(), {{"a (2).txt", "new a"},
-                                         {"docs/readme (2).txt", "new readme"},
-                                         {"c (3).txt", "new c"},
-                                         {"f (2).txt", "new f"},
-                                         {"l (2).txt", "new l"},
-                                         {"n.txt", "new n"}}));
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}), With(Old(), {{"a (2).txt", "new a"},
+                                                              {"docs/readme (2).txt", "new readme"},
+                                                              {"c (3).txt", "new c"},
+                                                              {"f (2).txt", "new f"},
+                                                              {"l (2).txt", "new l"},
+                                                              {"n.txt", "new n"}}));
     EXPECT_TRUE(LeftBehind(dest).empty());
 }
 
@@ -260,12 +246,12 @@ TEST_F(KeptFiles, ALinkPutInTheWayWhileTheBoxShowsIsNeverFollowed) {
         log.presses = {c.press};
         ts::RunJob(job, log);
         ASSERT_EQ(log.questions.size(), 1u);
-        EXPECT_EQ(TreeOf(outside_), (Tree{{"target", "outside"}}));
-        EXPECT_EQ(TreeOf(away), (Tree{{"readme.txt", "old readme"}}));
+        EXPECT_EQ(ts::TreeOf(outside_, {.links = true}), (Tree{{"target", "outside"}}));
+        EXPECT_EQ(ts::TreeOf(away, {.links = true}), (Tree{{"readme.txt", "old readme"}}));
         Tree expected = c.settled;
         expected.erase("docs/readme.txt");
         if (c.link) expected["docs"] = "-> " + outside_;
-        EXPECT_EQ(TreeOf(dest), expected);
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}), expected);
         std::vector<std::string> refusals = c.refusals;
         refusals.push_back(c.link ? unzip::ExtractRefusalText("docs/readme.txt", dest) : gone);
         std::vector<std::string> shown = log.MessageTexts();
@@ -287,7 +273,7 @@ TEST_F(KeptFiles, AStopWhileTheBoxShowsLeavesTheOldFilesAndNothingElse) {
     ASSERT_TRUE(log.done.has_value());
     EXPECT_TRUE(log.done->stopped);
     EXPECT_EQ(log.questions.size(), 1u);
-    EXPECT_EQ(TreeOf(dest), With(Old(), {{"n.txt", "new n"}}));
+    EXPECT_EQ(ts::TreeOf(dest, {.links = true}), With(Old(), {{"n.txt", "new n"}}));
     EXPECT_TRUE(LeftBehind(dest).empty());
 }
 
@@ -331,7 +317,7 @@ TEST_F(KeptFiles, TheBoxNamesTheFirstTenAndAllOfThemInItsDetails) {
         EXPECT_EQ(log.questions[0].details, c.details);
         // The default answer leaves the old files.
         EXPECT_EQ(ts::ReadFile(dest + "/m101"), "old");
-        EXPECT_EQ(TreeOf(dest).size(), members.size());
+        EXPECT_EQ(ts::TreeOf(dest, {.links = true}).size(), members.size());
     }
 }
 

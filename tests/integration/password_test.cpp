@@ -28,15 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(dir)) return tree;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            tree[e.path().lexically_relative(dir).string()] = ts::ReadFile(e.path().string());
-    return tree;
-}
-
 void Le(std::string& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
@@ -181,7 +172,7 @@ TEST_F(Passwords, TheRightPasswordExtractsAllOrSelectedAndViews) {
             const std::map<std::string, std::string> all = {{"a.txt", "a.txt!"},
                                                             {"d/b.txt", "d/b.txt!"}};
             const std::map<std::string, std::string> selected = {{"d/b.txt", "d/b.txt!"}};
-            EXPECT_EQ(Tree(dest), command == Command::All ? all : selected);
+            EXPECT_EQ(ts::TreeOf(dest), command == Command::All ? all : selected);
         }
         // Asked once, naming the archive, in a masked field; nothing else shown.
         ASSERT_EQ(answers.Asked().size(), 1u);
@@ -199,7 +190,7 @@ TEST_F(Passwords, AWrongPasswordAsksAgainSayingSo) {
     rec.Clear();
     ts::PasswordAnswerer answers({WrongPasswords(archive, {"a.txt"}, 1)[0], "secret"});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"),
+    EXPECT_EQ(ts::TreeOf(tmp / "out"),
               (std::map<std::string, std::string>{{"a.txt", "a.txt!"}, {"b.txt", "b.txt!"}}));
     ASSERT_EQ(answers.Asked().size(), 2u);
     EXPECT_EQ(answers.Asked()[1],
@@ -223,7 +214,7 @@ TEST_F(Passwords, CancelWritesNothingAndShowsNothing) {
             Extract(tmp / "out", false);
         }
         EXPECT_EQ(answers.Asked().size(), 1u);
-        EXPECT_TRUE(Tree(tmp / "out").empty());
+        EXPECT_TRUE(ts::TreeOf(tmp / "out").empty());
         EXPECT_FALSE(fs::exists(paths.WorkDir + "view"));
         EXPECT_TRUE(rec.Boxes().empty());
         EXPECT_TRUE(rec.OfKind(platform::EventKind::Editor).empty());
@@ -238,7 +229,7 @@ TEST_F(Passwords, AMixedArchiveAsksOnceWhenUnzipAsksAndExtractsBoth) {
     rec.Clear();
     ts::PasswordAnswerer answers({"pw"});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"),
+    EXPECT_EQ(ts::TreeOf(tmp / "out"),
               (std::map<std::string, std::string>{
                   {"plain.txt", "plain.txt!"}, {"s1.txt", "s1.txt!"}, {"s2.txt", "s2.txt!"}}));
     ASSERT_EQ(answers.Asked().size(), 1u);
@@ -285,7 +276,7 @@ TEST_F(Passwords, ThePasswordReachesNoArgumentEnvironmentOrFile) {
     Extract(tmp / "out", false);
     stop = true;
     watcher.join();
-    EXPECT_EQ(Tree(tmp / "out"),
+    EXPECT_EQ(ts::TreeOf(tmp / "out"),
               (std::map<std::string, std::string>{{"a.txt", "a.txt!"}, {"b.txt", "b.txt!"}}));
     EXPECT_GT(scans, 3);
     EXPECT_TRUE(seen.empty()) << *seen.begin();
@@ -327,7 +318,7 @@ TEST_F(Passwords, BadPasswordsAreRefusedPlainly) {
         Extract(tmp / "out", false);
         EXPECT_EQ(answers.Asked().size(), 2u);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-        EXPECT_TRUE(Tree(tmp / "out").empty());
+        EXPECT_TRUE(ts::TreeOf(tmp / "out").empty());
     }
 }
 
@@ -344,7 +335,7 @@ TEST_F(Passwords, EveryMemberWithItsOwnPasswordIsAskedForItsOwn) {
     const std::vector<std::string> wrong = WrongPasswords(archive, {"b.txt", "c.txt"}, 3);
     ts::PasswordAnswerer answers({"pw-a", wrong[0], wrong[1], wrong[2], std::nullopt});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"), (std::map<std::string, std::string>{{"a.txt", "a.txt!"}}));
+    EXPECT_EQ(ts::TreeOf(tmp / "out"), (std::map<std::string, std::string>{{"a.txt", "a.txt!"}}));
     ASSERT_EQ(answers.Asked().size(), 5u);
     EXPECT_EQ(answers.Asked()[1],
               "The password was wrong.\nPassword for\n\"" + archive + "\"\nmember\n\"b.txt\"");
@@ -379,7 +370,7 @@ TEST_F(Passwords, AnUnzipThatNeverAsksOrAsksWithoutEndNeverHangs) {
                       "\nUnZip kept asking for the password of\n \"a.txt\"\n and was stopped.\n ");
         } else {
             EXPECT_EQ(answers.Asked().size(), 1u);
-            EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "a.txt!"}}));
+            EXPECT_EQ(ts::TreeOf(dest), (std::map<std::string, std::string>{{"a.txt", "a.txt!"}}));
             EXPECT_TRUE(rec.Boxes().empty());
         }
         fake_.reset();
@@ -392,7 +383,8 @@ TEST_F(Passwords, AnAesMemberIsNamedWithTheReason) {
     rec.Clear();
     ts::PasswordAnswerer answers({});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"), (std::map<std::string, std::string>{{"plain.txt", "hello\n"}}));
+    EXPECT_EQ(ts::TreeOf(tmp / "out"),
+              (std::map<std::string, std::string>{{"plain.txt", "hello\n"}}));
     EXPECT_TRUE(answers.Asked().empty());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                               "\nCannot extract:\n \"vault/secret.txt\"\n It is encrypted with "
@@ -425,7 +417,7 @@ TEST_F(Passwords, ThePasswordIsKeptUntilAnotherArchiveIsShown) {
     ts::PasswordAnswerer again({"two"});
     Extract(tmp / "out2", false);
     EXPECT_EQ(again.Asked(), std::vector<std::string>{"Password for\n\"" + second + "\""});
-    EXPECT_EQ(Tree(tmp / "out2"), (std::map<std::string, std::string>{{"b.txt", "b.txt!"}}));
+    EXPECT_EQ(ts::TreeOf(tmp / "out2"), (std::map<std::string, std::string>{{"b.txt", "b.txt!"}}));
 }
 
 // A name that is not UTF-8 is asked for in the letters the member list shows, and written
@@ -443,7 +435,7 @@ TEST_F(Passwords, AMemberInACodePageIsAskedForInItsLettersAndWrittenInThem) {
     rec.Clear();
     ts::PasswordAnswerer answers({"pw"});
     Extract(tmp / "out", false);
-    EXPECT_EQ(Tree(tmp / "out"),
+    EXPECT_EQ(ts::TreeOf(tmp / "out"),
               (std::map<std::string, std::string>{{"plain.txt", "p"}, {"Привет.txt", "hidden"}}));
     EXPECT_EQ(answers.Asked(), std::vector<std::string>{"Password for\n\"" + archive +
                                                         "\"\nmember\n\"Привет.txt\""});

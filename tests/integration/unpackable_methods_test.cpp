@@ -15,14 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    std::map<std::string, std::string> tree;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            tree[e.path().lexically_relative(dir).string()] = ts::ReadFile(e.path().string());
-    return tree;
-}
-
 ts::ZipMember Member(const std::string& name, uint16_t method, uint16_t version) {
     ts::ZipMember m;
     m.name = name;
@@ -71,7 +63,7 @@ TEST_F(UnpackableMethods, ExtractNamesEachMethodAndExtractsThePlainMembers) {
                               ExtractBox("ppmd.bin", "PPMd", true),
                               ExtractBox("zstd.bin", "Zstandard", false),
                           }));
-    EXPECT_EQ(Tree(dest),
+    EXPECT_EQ(ts::TreeOf(dest),
               (std::map<std::string, std::string>{
                   {"a.txt", "a.txt!\n"}, {"b.txt", "b.txt!\n"}, {"c.txt", "c.txt!\n"}}));
 }

@@ -10,14 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    std::map<std::string, std::string> tree;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            tree[e.path().lexically_relative(dir).string()] = ts::ReadFile(e.path().string());
-    return tree;
-}
-
 uint32_t Get(const std::string& b, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
@@ -82,8 +74,8 @@ TEST_F(UnzipRefusals, ADamagedMemberIsNamedAmongGoodOnesAndNeverReachesTheFolder
         ASSERT_TRUE(WaitIdle());
         // The member is named instead of UnZip's "generic error" for the run.
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-        EXPECT_EQ(Tree(dest), (std::map<std::string, std::string>{{"a.txt", "first " + text},
-                                                                  {"c.txt", "last " + text}}));
+        EXPECT_EQ(ts::TreeOf(dest), (std::map<std::string, std::string>{
+                                        {"a.txt", "first " + text}, {"c.txt", "last " + text}}));
         EXPECT_EQ(ts::ExtractedCount(StatusText()), 2);
     }
 }

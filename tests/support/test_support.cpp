@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,23 @@ std::string ReadFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::map<std::string, std::string> TreeOf(const std::string& dir, TreeParts parts) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> tree;
+    if (!fs::exists(dir)) return tree;
+    for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = it->path().lexically_relative(dir).string();
+        if (parts.links && it->is_symlink())
+            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) {
+            if (parts.folders) tree[rel + "/"] = "";
+        } else if (it->is_regular_file())
+            tree[rel] = ReadFile(it->path().string());
+    }
+    return tree;
 }
 
 void MakeDirs(const std::string& path) {

@@ -35,6 +35,14 @@ class TempDir {
 void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
 void MakeDirs(const std::string& path);
+// What a folder holds, by path relative to it: each regular file's bytes; with `links`,
+// each link as "-> target" (never followed); with `folders`, each folder as "path/" with no
+// bytes. Empty when the folder does not exist.
+struct TreeParts {
+    bool links = false;
+    bool folders = false;
+};
+std::map<std::string, std::string> TreeOf(const std::string& dir, TreeParts parts = {});
 // Runs a shell command line; returns its exit status.
 int Shell(const std::string& command);
 std::string ShellQuote(const std::string& s);

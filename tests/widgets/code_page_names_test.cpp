@@ -23,15 +23,6 @@ using util::CodePage;
 
 namespace {
 
-// The files below `dir` (relative paths) with their contents.
-std::map<std::string, std::string> Tree(const std::string& dir) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
-        if (e.is_regular_file())
-            files[std::filesystem::relative(e.path(), dir).string()] = ts::ReadFile(e.path());
-    return files;
-}
-
 std::string Base(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -57,7 +48,7 @@ class CodePageNames : public ts::WindowTest {
         settings.ExtractOptions[state::kOverwrite] = overwrite ? 1 : 0;
         EXPECT_TRUE(Jobs().StartExtraction(selectedOnly));
         EXPECT_TRUE(WaitIdle());
-        return Tree(dest);
+        return ts::TreeOf(dest);
     }
     // Views the first selected member; the copy's path as the editor gets it.
     std::string View() {
@@ -230,7 +221,7 @@ TEST_F(CodePageNames, ANameThePageReadsAsAControlCharacterIsRefusedAndNamed) {
         SelectMembers({c.member});
         EXPECT_EQ(View(), "");
         EXPECT_EQ(BoxTexts(), refusals);
-        EXPECT_TRUE(Tree(paths.WorkDir + "view").empty());
+        EXPECT_TRUE(ts::TreeOf(paths.WorkDir + "view").empty());
     }
 }
 

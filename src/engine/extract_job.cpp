@@ -215,8 +215,9 @@ JobResult Extraction::Run() {
     }
     archiveArg_ = unzip::ArchiveArgument(in_.archivePath);
     ExtractAll(PlanRuns(anyRefused));
-    // One question for the files every run kept, once the last run has ended.
-    SettleKeptFiles(ctx_, staged_, destination_);
+    // One question for the files every run kept, once the last run has ended; the copies
+    // it drops were not extracted, as UnZip does not count a file it leaves as it was.
+    count_ -= static_cast<int>(SettleKeptFiles(ctx_, staged_, destination_));
     result.extracted = count_;
     result.stopped = ctx_.Stopping();
     result.ok = !result.stopped && !failed_;

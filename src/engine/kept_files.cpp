@@ -89,9 +89,9 @@ std::string PlacementRefusalText(const platform::Refusal& refusal, const std::st
     return unzip::ExtractRefusalText(refusal.path, destination);
 }
 
-void SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
-                     const std::string& destination) {
-    if (!staged.AnyKept()) return;
+size_t SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
+                       const std::string& destination) {
+    if (!staged.AnyKept()) return 0;
     KeptChoice choice = KeptChoice::Leave;
     if (!ctx.Stopping()) {
         const platform::OwnButtons buttons = KeptFilesButtons();
@@ -100,6 +100,7 @@ void SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
             choice = static_cast<KeptChoice>(pressed);
     }
     std::vector<platform::Refusal> refused;
+    size_t dropped = 0;
     switch (choice) {
         case KeptChoice::KeepBoth:
             refused = staged.PlaceKeptBeside(
@@ -112,11 +113,13 @@ void SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
             refused = staged.ReplaceKept();
             break;
         case KeptChoice::Leave:
+            dropped = staged.Kept().size();
             staged.DropKept();
             break;
     }
     for (const platform::Refusal& refusal : refused)
         ctx.Show(ErrorMessage(PlacementRefusalText(refusal, destination)));
+    return dropped;
 }
 
 }  // namespace engine

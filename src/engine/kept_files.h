@@ -25,7 +25,8 @@ std::string PlacementRefusalText(const platform::Refusal& refusal, const std::st
 
 // Asks once about every file `staged` kept, unless there is none or the job is stopping
 // (then the new copies are dropped), and carries the choice out; what it cannot do is shown.
-void SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
-                     const std::string& destination);
+// Returns how many new copies were dropped: those files were not extracted.
+size_t SettleKeptFiles(JobContext& ctx, platform::StagedDestination& staged,
+                       const std::string& destination);
 
 }  // namespace engine

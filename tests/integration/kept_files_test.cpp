@@ -104,6 +104,7 @@ TEST_F(KeptFiles, EachAnswerSettlesTheNewCopiesInOneBox) {
         int pressed;
         Tree expected;
         std::vector<std::string> refusals;
+        int extracted;  // the status line's count: dropped copies are not extracted
     };
     const Case cases[] = {
         {"Keep both",
@@ -115,7 +116,8 @@ TEST_F(KeptFiles, EachAnswerSettlesTheNewCopiesInOneBox) {
                       {"f (2).txt", "new f"},
                       {"l (2).txt", "new l"},
                       {"n.txt", "new n"}}),
-         {}},
+         {},
+         6},
         // The link itself is replaced, never the file it points to; the folder stays.
         {"Replace",
          1,
@@ -127,9 +129,10 @@ TEST_F(KeptFiles, EachAnswerSettlesTheNewCopiesInOneBox) {
           {"f.txt/inner", "inner"},
           {"l.txt", "new l"},
           {"n.txt", "new n"}},
-         {kReplacedFolder}},
-        {"Leave", 2, 2, With(Old(), {{"n.txt", "new n"}}), {}},
-        {"Escape", platform::Recorder::kEscape, 2, With(Old(), {{"n.txt", "new n"}}), {}},
+         {kReplacedFolder},
+         6},
+        {"Leave", 2, 2, With(Old(), {{"n.txt", "new n"}}), {}, 1},
+        {"Escape", platform::Recorder::kEscape, 2, With(Old(), {{"n.txt", "new n"}}), {}, 1},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -164,6 +167,7 @@ TEST_F(KeptFiles, EachAnswerSettlesTheNewCopiesInOneBox) {
         EXPECT_EQ(ts::TreeOf(dest, {.links = true}), c.expected);
         EXPECT_EQ(ts::TreeOf(outside_, {.links = true}), (Tree{{"target", "outside"}}));
         EXPECT_TRUE(LeftBehind(dest).empty());
+        EXPECT_EQ(ts::ExtractedCount(StatusText()), c.extracted) << StatusText();
         EXPECT_TRUE(Container()->isEnabled());
     }
 }

@@ -50,12 +50,15 @@ class StartUp : public ts::AppTest {
         argv.push_back(exe.data());
         for (auto& a : args) argv.push_back(a.data());
         session = app::Session{};
-        QTimer::singleShot(ms, [this] {
+        QTimer::singleShot(ms, &timers_, [this] {
             if (session.frame) session.frame->close();
         });
         return app::StartCorvane(session, static_cast<int>(argv.size()), argv.data());
     }
     app::Session session;
+    // The context of the tests' timers: one still waiting when its test ends goes with it,
+    // never firing into the next test of the process.
+    QObject timers_;
     int bases_ = 0;
     std::string savedPath_;
 };
@@ -185,7 +188,9 @@ TEST_F(StartUp, CommandLineArguments) {
 }
 
 TEST_F(StartUp, TheWindowStartsAtTheDefaultPlaceWithTheStatusLine) {
-    QTimer::singleShot(200, [this] {
+    bool looked = false;
+    QTimer::singleShot(200, &timers_, [this, &looked] {
+        looked = true;
         ASSERT_NE(session.frame.get(), nullptr);
         EXPECT_EQ(session.frame.get()->windowTitle(), "Corvane");
         EXPECT_TRUE(session.frame.get()->isVisible());
@@ -193,4 +198,5 @@ TEST_F(StartUp, TheWindowStartsAtTheDefaultPlaceWithTheStatusLine) {
         EXPECT_EQ(session.frame.get()->height(), 12 * session.Client()->MenuHeight());
     });
     EXPECT_EQ(StartAndClose({}, 500), 0);
+    EXPECT_TRUE(looked);
 }

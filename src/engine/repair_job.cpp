@@ -25,12 +25,18 @@ bool Taken(const std::string& path) {
            platform::IsDirectory(path);
 }
 
-// A joined copy may be smaller than its parts by what zip drops (the mark at the set's
-// start, the parts' numbers in the directory), never by a member's data.
-bool ShorterThanParts(const std::string& copy, const std::string& lastPart) {
+// The bytes of every part of the set that ends in `lastPart`.
+int64_t PartsSize(const std::string& lastPart) {
     int64_t parts = 0;
     for (const std::string& part : unzip::SpannedParts(lastPart))
         parts += std::max<int64_t>(platform::FileSize(part), 0);
+    return parts;
+}
+
+// A joined copy may be smaller than its parts by what zip drops (the mark at the set's
+// start, the parts' numbers in the directory), never by a member's data.
+bool ShorterThanParts(const std::string& copy, const std::string& lastPart) {
+    const int64_t parts = PartsSize(lastPart);
     return platform::FileSize(copy) < parts - parts / 20;
 }
 
@@ -98,6 +104,13 @@ int ZipTimeLimitMs(int64_t bytes) {
     return static_cast<int>(std::clamp(ms, kMinLimitMs, kMaxLimitMs));
 }
 
+int ZipTimeLimitMs(const RepairInput& in) {
+    if (in.limitMs > 0) return in.limitMs;
+    // A join reads every part, not only the last one it is given.
+    return ZipTimeLimitMs(in.work == RepairWork::Repair ? platform::FileSize(in.archivePath)
+                                                        : PartsSize(in.archivePath));
+}
+
 std::string ZipNeededText() {
     //: A box's text: repairing and joining archives is done by the program zip.
     return util::Fill(QCoreApplication::translate(
@@ -134,8 +147,7 @@ JobResult RepairJob::RunZipWork(JobContext& ctx) {
         return result;
     }
     ctx.Status(repair ? RepairingText(in_.archivePath) : JoiningText(in_.archivePath));
-    const int limitMs =
-        in_.limitMs > 0 ? in_.limitMs : ZipTimeLimitMs(platform::FileSize(in_.archivePath));
+    const int limitMs = ZipTimeLimitMs(in_);
     const unzip::ZipRun run =
         unzip::RunZip(ctx.Children(),
                       repair ? unzip::RepairArgs(in_.archivePath, in_.copyPath)

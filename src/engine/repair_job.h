@@ -44,6 +44,9 @@ std::string RepairedCopyPath(const std::string& archivePath, const std::string& 
 std::string JoinedCopyPath(const std::string& fileName, const std::string& workDir);
 // The time zip may take over an archive of `bytes`: minutes, more for a larger one.
 int ZipTimeLimitMs(int64_t bytes);
+// The time zip may take for `in`: its own limit, else by what zip reads (a repair the
+// archive, a join every part of the set).
+int ZipTimeLimitMs(const RepairInput& in);
 
 // The box that names the parts of a byte-split file that are not there.
 std::string MissingPartsText(const std::string& opened, const std::vector<std::string>& missing);

@@ -359,7 +359,7 @@ TEST_F(RepairAndJoin, AZipThatNeverEndsIsStoppedByItsTimeAndByAStop) {
     start = std::chrono::steady_clock::now();
     ASSERT_TRUE(owner.Start(std::make_unique<engine::RepairJob>(in),
                             std::make_unique<ts::RecordingSink>(stopped)));
-    ts::WaitUntil([&] { return !stopped.statuses.empty(); });
+    ASSERT_TRUE(ts::WaitUntil([&] { return !stopped.statuses.empty(); }));
     owner.Stop();
     ASSERT_TRUE(ts::WaitUntil([&] { return stopped.done.has_value(); }));
     setenv("PATH", oldPath.c_str(), 1);
@@ -367,6 +367,39 @@ TEST_F(RepairAndJoin, AZipThatNeverEndsIsStoppedByItsTimeAndByAStop) {
     EXPECT_TRUE(stopped.done->stopped);
     EXPECT_EQ(stopped.statuses.back(), "  Repair stopped");
     EXPECT_TRUE(stopped.messages.empty());
+}
+
+// Zip's time grows with what it reads: a repair its archive, a join every part of the set,
+// however small the last part it is given. Sparse parts cost no disk.
+TEST_F(RepairAndJoin, ZipsTimeGrowsWithEveryPartItReads) {
+    const int64_t mib = 1024 * 1024;
+    for (const char* part : {"big.z01", "big.z02"})
+        ASSERT_EQ(ts::Shell("truncate -s 1000M " + ts::ShellQuote(tmp / part)), 0);
+    ts::WriteFile(tmp / "big.zip", std::string(1000, 'x'));
+    ASSERT_EQ(ts::Shell("truncate -s 3000M " + ts::ShellQuote(tmp / "whole.zip")), 0);
+    struct Case {
+        engine::RepairWork work;
+        const char* archive;
+        int limitMs;
+        int expected;
+    };
+    const Case cases[] = {
+        {engine::RepairWork::Repair, "big.zip", 0, engine::ZipTimeLimitMs(int64_t{1000})},
+        {engine::RepairWork::Repair, "whole.zip", 0, engine::ZipTimeLimitMs(3000 * mib)},
+        {engine::RepairWork::JoinSpanned, "big.zip", 0, engine::ZipTimeLimitMs(2000 * mib + 1000)},
+        {engine::RepairWork::JoinSpanned, "big.zip", 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        engine::RepairInput in;
+        in.work = c.work;
+        in.archivePath = tmp / c.archive;
+        in.limitMs = c.limitMs;
+        EXPECT_EQ(engine::ZipTimeLimitMs(in), c.expected);
+    }
+    // Minutes at the least, and more for gigabytes.
+    EXPECT_EQ(engine::ZipTimeLimitMs(int64_t{1000}), 5 * 60 * 1000);
+    EXPECT_GT(engine::ZipTimeLimitMs(2000 * mib), 5 * 60 * 1000);
 }
 
 // Without zip, the box of a damaged archive says in plain words that zip is needed.

@@ -1574,13 +1574,13 @@ Skipped:
 Cannot extract:
  &quot;%1&quot;
  It is encrypted with AES, which UnZip 6.0 cannot decrypt.
- </source>
-        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+%2 </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 a line that may suggest another program.</extracomment>
         <translation>
 Entpacken nicht möglich:
  „%1“
  Der Eintrag ist mit AES verschlüsselt, das UnZip 6.0 nicht entschlüsseln kann.
- </translation>
+%2 </translation>
     </message>
     <message>
         <source>

@@ -1574,13 +1574,13 @@ Ignoré :
 Cannot extract:
  &quot;%1&quot;
  It is encrypted with AES, which UnZip 6.0 cannot decrypt.
- </source>
-        <extracomment>A box&apos;s text; %1 is the member&apos;s name.</extracomment>
+%2 </source>
+        <extracomment>A box&apos;s text; %1 is the member&apos;s name, %2 a line that may suggest another program.</extracomment>
         <translation>
 Impossible d&apos;extraire :
  « %1 »
  L&apos;élément est chiffré en AES, qu&apos;UnZip 6.0 ne sait pas déchiffrer.
- </translation>
+%2 </translation>
     </message>
     <message>
         <source>

@@ -162,12 +162,12 @@ std::string FailureText(const MemberFailure& f) {
                                             "\nSkipped:\n \"%1\"\n No password was given.\n "),
                 {member});
         case FailureKind::Aes:
-            //: A box's text; %1 is the member's name.
+            //: A box's text; %1 is the member's name, %2 a line that may suggest another program.
             return util::Fill(QCoreApplication::translate(
                                   "unzip::MemberFailure",
                                   "\nCannot extract:\n \"%1\"\n It is encrypted with AES, which "
-                                  "UnZip 6.0 cannot decrypt.\n "),
-                              {member});
+                                  "UnZip 6.0 cannot decrypt.\n%2 "),
+                              {member, SevenZipHint("AES")});
         case FailureKind::Unsupported:
             if (!f.method.empty())
                 //: A box's text; %1 is the member's name, %2 says how it is compressed and that

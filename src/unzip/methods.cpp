@@ -77,9 +77,8 @@ std::string ZipinfoLineMethod(std::string_view line) {
 }
 
 bool SevenZipUnpacks(const std::string& method) {
-    // p7zip 16.02 unpacks these in ZIP archives; it has no Zstandard. (It decrypts AES too,
-    // but the AES box keeps its own words.)
-    return method == "LZMA" || method == "PPMd" || method == "XZ";
+    // p7zip 16.02 unpacks these in ZIP archives, and decrypts AES; it has no Zstandard.
+    return method == "LZMA" || method == "PPMd" || method == "XZ" || method == "AES";
 }
 
 std::string LookUpMethod(platform::ChildSet& children, const std::string& archivePath,

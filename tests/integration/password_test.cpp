@@ -388,7 +388,8 @@ TEST_F(Passwords, AnAesMemberIsNamedWithTheReason) {
     EXPECT_TRUE(answers.Asked().empty());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{
                               "\nCannot extract:\n \"vault/secret.txt\"\n It is encrypted with "
-                              "AES, which UnZip 6.0 cannot decrypt.\n "});
+                              "AES, which UnZip 6.0 cannot decrypt.\n 7z x (from the package "
+                              "p7zip-full) can extract it.\n "});
 }
 
 TEST_F(Passwords, ThePasswordIsKeptUntilAnotherArchiveIsShown) {

@@ -46,7 +46,13 @@ bool OfferJoin(const std::string& path, QWidget* owner, WindowJobs& jobs, state:
                const state::ArchiveState& archive) {
     const std::optional<unzip::NumberedSet> numbered = unzip::NumberedSetOf(path);
     const std::optional<std::string> spanned = numbered ? std::nullopt : unzip::SpannedSetEnd(path);
-    if (!numbered && !spanned) return false;
+    if (!numbered && !spanned) {
+        // A part of a set made by zip -s whose last part is not there: UnZip and zip need it.
+        const std::optional<std::string> end = unzip::MissingSpannedEnd(path);
+        if (!end) return false;
+        look::ShowError(owner, engine::MissingPartsText(path, {*end}), true);
+        return true;
+    }
     if (numbered && !numbered->missing.empty()) {
         look::ShowError(owner, engine::MissingPartsText(path, numbered->missing), true);
         return true;

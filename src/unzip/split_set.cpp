@@ -111,4 +111,12 @@ std::optional<std::string> SpannedSetEnd(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> MissingSpannedEnd(const std::string& path) {
+    const std::optional<std::string> last = SpannedLastName(util::PathFileName(path));
+    if (!last || platform::IsRegularFile(util::PathFolder(path) + *last)) return std::nullopt;
+    // A whole archive that happens to be so named ends in its own end record.
+    if (filetype::ReadEndRecord(path)) return std::nullopt;
+    return last;
+}
+
 }  // namespace unzip

@@ -37,6 +37,11 @@ std::optional<NumberedSet> NumberedSetOf(const std::string& path);
 // (any case of the z). Nothing for a single archive.
 std::optional<std::string> SpannedSetEnd(const std::string& path);
 
+// The file name of the last part ("name.zip") of a set made by `zip -s` when `path` is one
+// of its other parts ("name.z01" ..., holding no end record) and that last part is not
+// there. Nothing otherwise.
+std::optional<std::string> MissingSpannedEnd(const std::string& path);
+
 // The parts of the set whose last part is `lastPath`, from "name.z01" up while they are
 // there, then the last part itself.
 std::vector<std::string> SpannedParts(const std::string& lastPath);

@@ -181,6 +181,15 @@ TEST_F(RepairAndJoin, ASetMadeByZipSplitIsJoinedIntoTheWorkingDirectoryAndOpens)
     EXPECT_EQ(Frame()->windowTitle().toStdString(), "Corvane - " + joined);
     EXPECT_EQ(settings.RecallList.front(), joined);
     EXPECT_EQ(ts::Shell("unzip -tqq " + ts::ShellQuote(joined)), 0);
+    // Without its last part the set cannot be joined: the box names that part.
+    rec.Clear();
+    fs::rename(tmp / "sp.zip", tmp / "away.zip");
+    Open(tmp / "sp.z01");
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "\nCannot join the parts of:\n\"" + tmp / "sp.z01" +
+                                   "\"\n These parts are missing:\n \"sp.zip\"\n ");
+    EXPECT_TRUE(Boxes()[0].action.empty());
+    EXPECT_EQ(Archive().ArchivePath, joined);
     // The joined copies go with the working directory.
     state::RemoveTemporaryFiles(paths.WorkDir, Client()->TemporaryFiles());
     EXPECT_FALSE(fs::exists(joined));

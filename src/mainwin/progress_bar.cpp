@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <cmath>
 
+#include "engine/space_check.h"
+
 namespace mainwin {
 
 QString ProgressName(engine::ProgressReading::Work work) {
@@ -49,7 +51,7 @@ QString RateText(double rate, engine::ProgressReading::Unit unit) {
     //: Beside the progress bar; %1 is an amount of data in the locale's units, such as
     //: "12.3 MB", read a second.
     return QCoreApplication::translate("Progress", "%1/s")
-        .arg(QLocale().formattedDataSize(whole, 1));
+        .arg(QString::fromStdString(engine::SpaceText(static_cast<uint64_t>(whole))));
 }
 
 QString ProgressFormat(const engine::ProgressReading& r) {

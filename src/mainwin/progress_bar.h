@@ -20,7 +20,9 @@ void HideProgress(QProgressBar* bar);
 QString ProgressName(engine::ProgressReading::Work work);
 // "12 s left", "3 min 5 s left", "2 h 10 min left".
 QString TimeLeftText(double seconds);
-// Bytes a second in the locale's units ("12.3 MB/s"); records a second as a count.
+// Bytes a second in the units of the free-space box ("12.3 MB/s"); records a second as a
+// count.
+// second as a count.
 QString RateText(double rate, engine::ProgressReading::Unit unit);
 // The bar's text: the percentage (Qt's "%p"), then the time left and the rate once known.
 QString ProgressFormat(const engine::ProgressReading& reading);

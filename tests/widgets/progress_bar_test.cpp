@@ -148,7 +148,9 @@ TEST(ProgressTexts, TimeLeftAndRateInTheLocalesUnits) {
                  {7800, "2 h 10 min left"},
                  {-3, "0 s left"}};
     for (const auto& t : times) EXPECT_EQ(mainwin::TimeLeftText(t.seconds), t.want) << t.seconds;
-    EXPECT_EQ(mainwin::RateText(1536, Unit::Bytes), QLocale().formattedDataSize(1536, 1) + "/s");
+    // The units of the progress window and of the free-space box.
+    EXPECT_EQ(mainwin::RateText(1536, Unit::Bytes), "1.5 kB/s");
+    EXPECT_EQ(mainwin::RateText(61'500'000, Unit::Bytes), "61.5 MB/s");
     EXPECT_EQ(mainwin::RateText(2500, Unit::Records), "2,500 entries/s");
     engine::ProgressReading r;
     EXPECT_EQ(mainwin::ProgressFormat(r), "%p%");  // nothing known yet but the share

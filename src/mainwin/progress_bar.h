@@ -22,7 +22,6 @@ QString ProgressName(engine::ProgressReading::Work work);
 QString TimeLeftText(double seconds);
 // Bytes a second in the units of the free-space box ("12.3 MB/s"); records a second as a
 // count.
-// second as a count.
 QString RateText(double rate, engine::ProgressReading::Unit unit);
 // The bar's text: the percentage (Qt's "%p"), then the time left and the rate once known.
 QString ProgressFormat(const engine::ProgressReading& reading);

@@ -113,6 +113,110 @@ Fehler beim Schreiben der Zip-Zuordnung.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;--extract-to&apos; needs a folder</source>
+        <extracomment>A usage error: --extract-to was given without its folder.</extracomment>
+        <translation>Option &apos;--extract-to&apos; braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot follow &apos;%2&apos;</source>
+        <extracomment>A usage error; %1 and %2 are two of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; kann nicht auf &apos;%2&apos; folgen</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for &apos;--subfolder&apos; (auto, always or never)</source>
+        <extracomment>A usage error; %1 is what was given after --subfolder=. The three words auto, always and never are the option&apos;s values and stay as they are.</extracomment>
+        <translation>ungültiger Wert &apos;%1&apos; für &apos;--subfolder&apos; (auto, always oder never)</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is what was given.</extracomment>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--subfolder&apos; goes with &apos;--extract-here&apos;, &apos;--extract-to&apos; or &apos;--extract-ask&apos;</source>
+        <extracomment>A usage error: --subfolder was given without an extraction.</extracomment>
+        <translation>&apos;--subfolder&apos; gehört zu &apos;--extract-here&apos;, &apos;--extract-to&apos; oder &apos;--extract-ask&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an archive</source>
+        <extracomment>A usage error; %1 is one of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; braucht ein Archiv</translation>
+    </message>
+    <message>
+        <source>Usage: corvane [OPTION]... [[--] ARCHIVE...]
+</source>
+        <extracomment>The first line of the help and the line after a usage error. OPTION and ARCHIVE may be translated; the rest stays.</extracomment>
+        <translation>Aufruf: corvane [OPTION]... [[--] ARCHIV...]
+</translation>
+    </message>
+    <message>
+        <source>Shows the members of a ZIP archive in a window, to view and extract them;
+Info-ZIP UnZip reads the archive.
+
+  ARCHIVE    the path of the ZIP archive to open
+  --         what follows is the archive, even when it starts with &apos;-&apos;
+  --help     print this help and exit
+  --version  print the version and exit
+
+Extracting without the main window, one archive after another:
+  --extract-here          into the folder that holds each ARCHIVE
+  --extract-to DIR        into DIR (made with its missing parents)
+  --extract-ask           into a folder chosen in a dialog
+  --subfolder=auto|always|never
+                          a new folder named after the archive: when it holds
+                          more than one top-level item (auto, the default),
+                          always, or never
+A name that is taken is never merged into or replaced: the new folder or file
+gets the next free name, like &quot;photos (2)&quot;. Without a display, progress and
+failures go to standard error. Exit status: 0 all extracted, 1 some members
+failed, 2 nothing was done; with several archives the worst counts.
+
+See corvane(1) for the files it reads and writes.
+</source>
+        <extracomment>The text of --help after its first line. The options stay as they are; keep the lines under 80 columns and the descriptions aligned.</extracomment>
+        <translation>Zeigt die Einträge eines ZIP-Archivs in einem Fenster, um sie anzusehen und zu
+entpacken; Info-ZIP UnZip liest das Archiv.
+
+  ARCHIV     der Pfad des ZIP-Archivs, das geöffnet wird
+  --         was folgt, ist das Archiv, auch wenn es mit &apos;-&apos; beginnt
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Entpacken ohne das Hauptfenster, ein Archiv nach dem anderen:
+  --extract-here          in den Ordner, der das jeweilige ARCHIV enthält
+  --extract-to ORDNER     nach ORDNER (fehlende Ordner werden angelegt)
+  --extract-ask           in einen Ordner, der in einem Dialog gewählt wird
+  --subfolder=auto|always|never
+                          ein neuer Ordner mit dem Namen des Archivs: wenn es
+                          mehr als ein oberstes Element enthält (auto, die
+                          Vorgabe), immer (always) oder nie (never)
+Ein vergebener Name wird nie zusammengeführt oder ersetzt: der neue Ordner oder
+die neue Datei erhält den nächsten freien Namen, etwa &quot;Fotos (2)&quot;. Ohne Anzeige
+gehen Fortschritt und Fehler auf die Standardfehlerausgabe. Exit-Status:
+0 alles entpackt, 1 einige Einträge fehlgeschlagen, 2 nichts getan; bei
+mehreren Archiven zählt der schlechteste.
+
+Siehe corvane(1) für die Dateien, die es liest und schreibt.
+</translation>
+    </message>
+    <message>
+        <source>cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>Printed when there is no display; DISPLAY and WAYLAND_DISPLAY are environment variables and stay as they are.</extracomment>
+        <translation>Fenster kann nicht geöffnet werden: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open a window: DISPLAY is not set (QT_QPA_PLATFORM=%1)</source>
+        <extracomment>Printed when Qt is to use X11 without a display; %1 is the value of QT_QPA_PLATFORM.</extracomment>
+        <translation>Fenster kann nicht geöffnet werden: DISPLAY ist nicht gesetzt (QT_QPA_PLATFORM=%1)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>in die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
@@ -394,6 +498,14 @@ Fehler NB1.
     <message>
         <source>Editor</source>
         <translation>Editor</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>the settings file %1 could not be read; it is kept as %2, and a new one is written at the end.</source>
+        <extracomment>Printed on standard error at start; %1 is the settings file, %2 the name it was moved to.</extracomment>
+        <translation>die Einstellungsdatei %1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt, und am Ende wird eine neue geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,110 @@ Error al escribir la asociación de Zip.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;--extract-to&apos; needs a folder</source>
+        <extracomment>A usage error: --extract-to was given without its folder.</extracomment>
+        <translation>la opción &apos;--extract-to&apos; necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot follow &apos;%2&apos;</source>
+        <extracomment>A usage error; %1 and %2 are two of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; no puede ir después de &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for &apos;--subfolder&apos; (auto, always or never)</source>
+        <extracomment>A usage error; %1 is what was given after --subfolder=. The three words auto, always and never are the option&apos;s values and stay as they are.</extracomment>
+        <translation>valor &apos;%1&apos; no válido para &apos;--subfolder&apos; (auto, always o never)</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is what was given.</extracomment>
+        <translation>opción &apos;%1&apos; no reconocida</translation>
+    </message>
+    <message>
+        <source>&apos;--subfolder&apos; goes with &apos;--extract-here&apos;, &apos;--extract-to&apos; or &apos;--extract-ask&apos;</source>
+        <extracomment>A usage error: --subfolder was given without an extraction.</extracomment>
+        <translation>&apos;--subfolder&apos; va con &apos;--extract-here&apos;, &apos;--extract-to&apos; o &apos;--extract-ask&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an archive</source>
+        <extracomment>A usage error; %1 is one of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; necesita un archivo</translation>
+    </message>
+    <message>
+        <source>Usage: corvane [OPTION]... [[--] ARCHIVE...]
+</source>
+        <extracomment>The first line of the help and the line after a usage error. OPTION and ARCHIVE may be translated; the rest stays.</extracomment>
+        <translation>Uso: corvane [OPCIÓN]... [[--] ARCHIVO...]
+</translation>
+    </message>
+    <message>
+        <source>Shows the members of a ZIP archive in a window, to view and extract them;
+Info-ZIP UnZip reads the archive.
+
+  ARCHIVE    the path of the ZIP archive to open
+  --         what follows is the archive, even when it starts with &apos;-&apos;
+  --help     print this help and exit
+  --version  print the version and exit
+
+Extracting without the main window, one archive after another:
+  --extract-here          into the folder that holds each ARCHIVE
+  --extract-to DIR        into DIR (made with its missing parents)
+  --extract-ask           into a folder chosen in a dialog
+  --subfolder=auto|always|never
+                          a new folder named after the archive: when it holds
+                          more than one top-level item (auto, the default),
+                          always, or never
+A name that is taken is never merged into or replaced: the new folder or file
+gets the next free name, like &quot;photos (2)&quot;. Without a display, progress and
+failures go to standard error. Exit status: 0 all extracted, 1 some members
+failed, 2 nothing was done; with several archives the worst counts.
+
+See corvane(1) for the files it reads and writes.
+</source>
+        <extracomment>The text of --help after its first line. The options stay as they are; keep the lines under 80 columns and the descriptions aligned.</extracomment>
+        <translation>Muestra los miembros de un archivo ZIP en una ventana, para verlos y
+extraerlos; Info-ZIP UnZip lee el archivo.
+
+  ARCHIVO    la ruta del archivo ZIP que se abre
+  --         lo que sigue es el archivo, aunque empiece por &apos;-&apos;
+  --help     mostrar esta ayuda y salir
+  --version  mostrar la versión y salir
+
+Extraer sin la ventana principal, un archivo tras otro:
+  --extract-here          en la carpeta que contiene cada ARCHIVO
+  --extract-to CARPETA    en CARPETA (se crea con las carpetas que falten)
+  --extract-ask           en una carpeta elegida en un diálogo
+  --subfolder=auto|always|never
+                          una carpeta nueva con el nombre del archivo: cuando
+                          contiene más de un elemento de primer nivel (auto,
+                          por defecto), siempre (always) o nunca (never)
+Un nombre ocupado nunca se fusiona ni se reemplaza: la carpeta o el archivo
+nuevo recibe el siguiente nombre libre, como «fotos (2)». Sin pantalla, el
+progreso y los fallos van a la salida de error estándar. Estado de salida: 0
+todo extraído, 1 fallaron algunos miembros, 2 no se hizo nada; con varios
+archivos cuenta el peor.
+
+Vea corvane(1) para los archivos que lee y escribe.
+</translation>
+    </message>
+    <message>
+        <source>cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>Printed when there is no display; DISPLAY and WAYLAND_DISPLAY are environment variables and stay as they are.</extracomment>
+        <translation>no se puede abrir una ventana: no están definidas ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot open a window: DISPLAY is not set (QT_QPA_PLATFORM=%1)</source>
+        <extracomment>Printed when Qt is to use X11 without a display; %1 is the value of QT_QPA_PLATFORM.</extracomment>
+        <translation>no se puede abrir una ventana: DISPLAY no está definida (QT_QPA_PLATFORM=%1)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+</context>
+<context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
@@ -394,6 +498,14 @@ Error NB1.
     <message>
         <source>Editor</source>
         <translation>Editor</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>the settings file %1 could not be read; it is kept as %2, and a new one is written at the end.</source>
+        <extracomment>Printed on standard error at start; %1 is the settings file, %2 the name it was moved to.</extracomment>
+        <translation>no se pudo leer el archivo de configuración %1; se guarda como %2 y al final se escribe uno nuevo.</translation>
     </message>
 </context>
 <context>

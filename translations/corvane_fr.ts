@@ -113,6 +113,110 @@ Erreur lors de l&apos;écriture de l&apos;association Zip.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;--extract-to&apos; needs a folder</source>
+        <extracomment>A usage error: --extract-to was given without its folder.</extracomment>
+        <translation>l&apos;option &apos;--extract-to&apos; demande un dossier</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot follow &apos;%2&apos;</source>
+        <extracomment>A usage error; %1 and %2 are two of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; ne peut pas suivre &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for &apos;--subfolder&apos; (auto, always or never)</source>
+        <extracomment>A usage error; %1 is what was given after --subfolder=. The three words auto, always and never are the option&apos;s values and stay as they are.</extracomment>
+        <translation>valeur &apos;%1&apos; invalide pour &apos;--subfolder&apos; (auto, always ou never)</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is what was given.</extracomment>
+        <translation>option &apos;%1&apos; non reconnue</translation>
+    </message>
+    <message>
+        <source>&apos;--subfolder&apos; goes with &apos;--extract-here&apos;, &apos;--extract-to&apos; or &apos;--extract-ask&apos;</source>
+        <extracomment>A usage error: --subfolder was given without an extraction.</extracomment>
+        <translation>&apos;--subfolder&apos; va avec &apos;--extract-here&apos;, &apos;--extract-to&apos; ou &apos;--extract-ask&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an archive</source>
+        <extracomment>A usage error; %1 is one of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; demande une archive</translation>
+    </message>
+    <message>
+        <source>Usage: corvane [OPTION]... [[--] ARCHIVE...]
+</source>
+        <extracomment>The first line of the help and the line after a usage error. OPTION and ARCHIVE may be translated; the rest stays.</extracomment>
+        <translation>Usage : corvane [OPTION]... [[--] ARCHIVE...]
+</translation>
+    </message>
+    <message>
+        <source>Shows the members of a ZIP archive in a window, to view and extract them;
+Info-ZIP UnZip reads the archive.
+
+  ARCHIVE    the path of the ZIP archive to open
+  --         what follows is the archive, even when it starts with &apos;-&apos;
+  --help     print this help and exit
+  --version  print the version and exit
+
+Extracting without the main window, one archive after another:
+  --extract-here          into the folder that holds each ARCHIVE
+  --extract-to DIR        into DIR (made with its missing parents)
+  --extract-ask           into a folder chosen in a dialog
+  --subfolder=auto|always|never
+                          a new folder named after the archive: when it holds
+                          more than one top-level item (auto, the default),
+                          always, or never
+A name that is taken is never merged into or replaced: the new folder or file
+gets the next free name, like &quot;photos (2)&quot;. Without a display, progress and
+failures go to standard error. Exit status: 0 all extracted, 1 some members
+failed, 2 nothing was done; with several archives the worst counts.
+
+See corvane(1) for the files it reads and writes.
+</source>
+        <extracomment>The text of --help after its first line. The options stay as they are; keep the lines under 80 columns and the descriptions aligned.</extracomment>
+        <translation>Affiche les membres d&apos;une archive ZIP dans une fenêtre, pour les voir et les
+extraire ; Info-ZIP UnZip lit l&apos;archive.
+
+  ARCHIVE    le chemin de l&apos;archive ZIP à ouvrir
+  --         ce qui suit est l&apos;archive, même si cela commence par &apos;-&apos;
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Extraire sans la fenêtre principale, une archive après l&apos;autre :
+  --extract-here          dans le dossier qui contient chaque ARCHIVE
+  --extract-to DOSSIER    dans DOSSIER (créé avec ses parents manquants)
+  --extract-ask           dans un dossier choisi dans une boîte de dialogue
+  --subfolder=auto|always|never
+                          un nouveau dossier au nom de l&apos;archive : quand elle
+                          contient plus d&apos;un élément de premier niveau (auto,
+                          par défaut), toujours (always) ou jamais (never)
+Un nom déjà pris n&apos;est jamais fusionné ni remplacé : le nouveau dossier ou
+fichier reçoit le prochain nom libre, comme « photos (2) ». Sans affichage, la
+progression et les échecs vont sur la sortie d&apos;erreur standard. Code de
+sortie : 0 tout extrait, 1 certains membres ont échoué, 2 rien n&apos;a été fait ;
+avec plusieurs archives, le pire compte.
+
+Voir corvane(1) pour les fichiers qu&apos;il lit et écrit.
+</translation>
+    </message>
+    <message>
+        <source>cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>Printed when there is no display; DISPLAY and WAYLAND_DISPLAY are environment variables and stay as they are.</extracomment>
+        <translation>impossible d&apos;ouvrir une fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>cannot open a window: DISPLAY is not set (QT_QPA_PLATFORM=%1)</source>
+        <extracomment>Printed when Qt is to use X11 without a display; %1 is the value of QT_QPA_PLATFORM.</extracomment>
+        <translation>impossible d&apos;ouvrir une fenêtre : DISPLAY n&apos;est pas défini (QT_QPA_PLATFORM=%1)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+</context>
+<context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
@@ -394,6 +498,14 @@ Erreur NB1.
     <message>
         <source>Editor</source>
         <translation>Éditeur</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>the settings file %1 could not be read; it is kept as %2, and a new one is written at the end.</source>
+        <extracomment>Printed on standard error at start; %1 is the settings file, %2 the name it was moved to.</extracomment>
+        <translation>le fichier de réglages %1 n&apos;a pas pu être lu ; il est conservé sous le nom %2, et un nouveau est écrit à la fin.</translation>
     </message>
 </context>
 <context>

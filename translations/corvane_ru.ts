@@ -113,6 +113,110 @@ Error writing zip association data.
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>option &apos;--extract-to&apos; needs a folder</source>
+        <extracomment>A usage error: --extract-to was given without its folder.</extracomment>
+        <translation>параметру &apos;--extract-to&apos; нужна папка</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot follow &apos;%2&apos;</source>
+        <extracomment>A usage error; %1 and %2 are two of corvane&apos;s options.</extracomment>
+        <translation>&apos;%1&apos; не может следовать за &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>invalid value &apos;%1&apos; for &apos;--subfolder&apos; (auto, always or never)</source>
+        <extracomment>A usage error; %1 is what was given after --subfolder=. The three words auto, always and never are the option&apos;s values and stay as they are.</extracomment>
+        <translation>недопустимое значение &apos;%1&apos; для &apos;--subfolder&apos; (auto, always или never)</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <extracomment>A usage error; %1 is what was given.</extracomment>
+        <translation>нераспознанный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;--subfolder&apos; goes with &apos;--extract-here&apos;, &apos;--extract-to&apos; or &apos;--extract-ask&apos;</source>
+        <extracomment>A usage error: --subfolder was given without an extraction.</extracomment>
+        <translation>&apos;--subfolder&apos; используется вместе с &apos;--extract-here&apos;, &apos;--extract-to&apos; или &apos;--extract-ask&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; needs an archive</source>
+        <extracomment>A usage error; %1 is one of corvane&apos;s options.</extracomment>
+        <translation>для &apos;%1&apos; нужен архив</translation>
+    </message>
+    <message>
+        <source>Usage: corvane [OPTION]... [[--] ARCHIVE...]
+</source>
+        <extracomment>The first line of the help and the line after a usage error. OPTION and ARCHIVE may be translated; the rest stays.</extracomment>
+        <translation>Использование: corvane [ПАРАМЕТР]... [[--] АРХИВ...]
+</translation>
+    </message>
+    <message>
+        <source>Shows the members of a ZIP archive in a window, to view and extract them;
+Info-ZIP UnZip reads the archive.
+
+  ARCHIVE    the path of the ZIP archive to open
+  --         what follows is the archive, even when it starts with &apos;-&apos;
+  --help     print this help and exit
+  --version  print the version and exit
+
+Extracting without the main window, one archive after another:
+  --extract-here          into the folder that holds each ARCHIVE
+  --extract-to DIR        into DIR (made with its missing parents)
+  --extract-ask           into a folder chosen in a dialog
+  --subfolder=auto|always|never
+                          a new folder named after the archive: when it holds
+                          more than one top-level item (auto, the default),
+                          always, or never
+A name that is taken is never merged into or replaced: the new folder or file
+gets the next free name, like &quot;photos (2)&quot;. Without a display, progress and
+failures go to standard error. Exit status: 0 all extracted, 1 some members
+failed, 2 nothing was done; with several archives the worst counts.
+
+See corvane(1) for the files it reads and writes.
+</source>
+        <extracomment>The text of --help after its first line. The options stay as they are; keep the lines under 80 columns and the descriptions aligned.</extracomment>
+        <translation>Показывает элементы ZIP-архива в окне, чтобы просматривать и извлекать их;
+архив читает Info-ZIP UnZip.
+
+  АРХИВ      путь к открываемому ZIP-архиву
+  --         далее следует архив, даже если он начинается с &apos;-&apos;
+  --help     показать эту справку и выйти
+  --version  показать версию и выйти
+
+Извлечение без главного окна, один архив за другим:
+  --extract-here          в папку, где лежит каждый АРХИВ
+  --extract-to ПАПКА      в ПАПКУ (создаётся вместе с недостающими папками)
+  --extract-ask           в папку, выбранную в диалоге
+  --subfolder=auto|always|never
+                          новая папка с именем архива: когда в нём больше
+                          одного элемента верхнего уровня (auto, по умолчанию),
+                          всегда (always) или никогда (never)
+Занятое имя никогда не объединяется и не заменяется: новая папка или файл
+получает следующее свободное имя, например «photos (2)». Без дисплея ход
+работы и ошибки выводятся в стандартный поток ошибок. Код возврата: 0 всё
+извлечено, 1 некоторые элементы не удались, 2 ничего не сделано; при
+нескольких архивах учитывается худший.
+
+Файлы, которые программа читает и пишет, описаны в corvane(1).
+</translation>
+    </message>
+    <message>
+        <source>cannot open a window: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>Printed when there is no display; DISPLAY and WAYLAND_DISPLAY are environment variables and stay as they are.</extracomment>
+        <translation>не удаётся открыть окно: не задана ни DISPLAY, ни WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>cannot open a window: DISPLAY is not set (QT_QPA_PLATFORM=%1)</source>
+        <extracomment>Printed when Qt is to use X11 without a display; %1 is the value of QT_QPA_PLATFORM.</extracomment>
+        <translation>не удаётся открыть окно: не задана DISPLAY (QT_QPA_PLATFORM=%1)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>не удаётся писать в стандартный вывод</translation>
+    </message>
+</context>
+<context>
     <name>DesktopObject</name>
     <message>
         <source>Create Desktop Icon ?</source>
@@ -394,6 +498,14 @@ Error NB1.
     <message>
         <source>Editor</source>
         <translation>Редактор</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>the settings file %1 could not be read; it is kept as %2, and a new one is written at the end.</source>
+        <extracomment>Printed on standard error at start; %1 is the settings file, %2 the name it was moved to.</extracomment>
+        <translation>не удалось прочитать файл настроек %1; он сохранён как %2, а в конце будет записан новый.</translation>
     </message>
 </context>
 <context>

@@ -58,5 +58,7 @@ std::string DisplayProblem(const std::string& qpaPlatform, const std::string& x1
 // or why no display can be used (from the environment). The exit status when the program
 // ends here, else none.
 std::optional<int> AnswerWithoutWindow(const CommandLine& command);
+// Whether AnswerWithoutWindow ends the program (with a text) for `command`.
+bool AnswersWithoutWindow(const CommandLine& command);
 
 }  // namespace app

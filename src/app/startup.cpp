@@ -93,15 +93,24 @@ void EndOfApplication(Session& session) {
 
 int RunCorvane(int argc, char** argv) {
     platform::RestoreChildSignal();
-    // The command line first: --help and --version need no display.
-    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv));
-    if (const std::optional<int> status = AnswerWithoutWindow(command)) return *status;
-    // Extract here or to a folder: no main window, and no display needed.
-    if (command.action == CommandAction::Extract) return StartExtractCommand(command, argc, argv);
     // Qt sees only the program's name, so an archive named like one of its options
     // ("-style") stays a path; the start-up sees the name and the archive.
     static char fallbackName[] = "corvane";
     char* name = argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName;
+    // The command line first: --help, --version, a usage error and a missing display need
+    // no window. They are answered in the user's language, which a core application of
+    // their own loads (it needs no display), reading the command line again in it.
+    const std::vector<std::string> args = ArgumentsOf(argc, argv);
+    const CommandLine command = ParseCommandLine(args);
+    if (AnswersWithoutWindow(command)) {
+        int coreArgc = 1;
+        char* coreArgv[] = {name, nullptr};
+        QCoreApplication words(coreArgc, coreArgv);
+        LoadLanguage(QLocale(), TranslationsFolder(QCoreApplication::applicationFilePath()));
+        return AnswerWithoutWindow(ParseCommandLine(args)).value_or(1);
+    }
+    // Extract here or to a folder: no main window, and no display needed.
+    if (command.action == CommandAction::Extract) return StartExtractCommand(command, argc, argv);
     int qtArgc = 1;
     char* qtArgv[] = {name, nullptr};
     std::string archive = command.archive.value_or(std::string());

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/move_aside.h"
 #include "util/text.h"
+#include "util/translation.h"
 
 namespace state {
 
@@ -28,10 +29,14 @@ std::string SetAsideUnreadableProfile(const std::string& profilePath) {
     if (path.empty() || !platform::IsRegularFile(path)) return {};
     const std::string moved = platform::MoveAside(path, ".unreadable-" + Today());
     if (moved.empty()) return {};
-    std::fprintf(stderr,
-                 "%s: the settings file %s could not be read; it is kept as %s, and a new one "
-                 "is written at the end.\n",
-                 util::ProgramName, path.c_str(), moved.c_str());
+    //: Printed on standard error at start; %1 is the settings file, %2 the name it was
+    //: moved to.
+    const std::string note = util::Fill(
+        QCoreApplication::translate("Profile",
+                                    "the settings file %1 could not be read; it is kept as %2, "
+                                    "and a new one is written at the end."),
+        {path, moved});
+    std::fprintf(stderr, "%s: %s\n", util::ProgramName, note.c_str());
     return moved;
 }
 

@@ -46,6 +46,17 @@ TEST(CommandLineBinary, AnswersWithoutADisplay) {
          "corvane: cannot open a window: DISPLAY is not set (QT_QPA_PLATFORM=xcb)\n"},
         {"DISPLAY=" + FreeDisplay(), "a.zip", 1, "",
          "corvane: cannot open a window on the display \"" + FreeDisplay() + "\"\n"},
+        // In the user's language, also before any window could be made.
+        {"LC_ALL=de_DE.UTF-8", "--hepl", 2, "",
+         "corvane: unbekannte Option '--hepl'\nAufruf: corvane [OPTION]... [[--] ARCHIV...]\n"},
+        {"LC_ALL=ru_RU.UTF-8", "--help", 0,
+         "Использование: corvane [ПАРАМЕТР]... [[--] АРХИВ...]\nПоказывает*", ""},
+        {"LC_ALL=fr_FR.UTF-8", "", 1, "",
+         "corvane: impossible d'ouvrir une fenêtre : ni DISPLAY ni WAYLAND_DISPLAY n'est "
+         "défini\n"},
+        {"LC_ALL=es_ES.UTF-8", "--extract-here --subfolder=sometimes a.zip", 2, "",
+         "corvane: valor 'sometimes' no válido para '--subfolder' (auto, always o never)\nUso: "
+         "corvane [OPCIÓN]... [[--] ARCHIVO...]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.env + " corvane " + c.args);

@@ -30,6 +30,10 @@ class ExtractCommand : public ts::AppTest {
 }  // namespace
 
 TEST_F(ExtractCommand, ExtractAskRunsAsExtractToTheChosenFolderOrDoesNothing) {
+    // A window's view copy in the working folder the command shares with it.
+    const std::string viewCopy = paths.WorkDir + "view/open in an editor.txt";
+    ts::MakeDirs(paths.WorkDir + "view");
+    ts::WriteFile(viewCopy, "edited");
     ts::MakeDirs(tmp / "in");
     ts::MakeZip(tmp / "in/two.zip", tmp / "two", {{"a.txt", "a"}, {"b.txt", "b"}});
     for (const bool chosen : {false, true}) {
@@ -45,8 +49,9 @@ TEST_F(ExtractCommand, ExtractAskRunsAsExtractToTheChosenFolderOrDoesNothing) {
         EXPECT_EQ(util::DirectoryExists(tmp / "picked"), chosen);
         EXPECT_TRUE(rec.Boxes().empty());
     }
-    // Nothing of the runs is left in the working folder.
-    EXPECT_TRUE(platform::FolderEntries(paths.WorkDir).empty());
+    // Nothing of the runs is left in the working folder, and nothing of the window's went.
+    EXPECT_EQ(platform::FolderEntries(paths.WorkDir), std::vector<std::string>{"view"});
+    EXPECT_EQ(ts::ReadFile(viewCopy), "edited");
 }
 
 TEST_F(ExtractCommand, NamesAreWrittenInTheCodePageRememberedForTheArchive) {

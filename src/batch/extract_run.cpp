@@ -202,6 +202,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     // Where it lands, whether it fits, and the folders: decided and made off this thread.
     engine::Landing landing;
     std::string privateName;
+    std::vector<std::string> madeFolders;  // the target and its parents, when they were new
     bool ready = false;
     RunFolderWork(owner, view, [&](engine::JobContext& ctx) {
         landing =
@@ -211,18 +212,22 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
             ctx.Show(engine::ErrorMessage(*refusal));
             return;
         }
-        if (platform::MakeFolderPath(target) != 0 ||
+        if (platform::MakeFolderPath(target, &madeFolders) != 0 ||
             platform::MakePrivateFolder(target, privateName) != 0) {
             ctx.Show(engine::ErrorMessage(engine::AccessErrorText(target)));
+            platform::RemoveMadeFolders(madeFolders);
             return;
         }
         ready = true;
     });
     const std::string privatePath = target + "/" + privateName;
+    // A run that does nothing leaves the target as it was: the folders made for it go too.
+    auto undo = [&](engine::JobContext&) {
+        platform::RemoveTree(privatePath);
+        platform::RemoveMadeFolders(madeFolders);
+    };
     if (!ready || cancelled) {
-        if (ready)
-            RunFolderWork(owner, view,
-                          [&](engine::JobContext&) { platform::RemoveTree(privatePath); });
+        if (ready) RunFolderWork(owner, view, undo);
         return finish(ExitStatus::NothingDone);
     }
 
@@ -254,7 +259,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
     const bool started =
         RunToEnd(owner, std::make_unique<engine::ExtractJob>(std::move(in)), extraction, extracted);
     if (!started || cancelled || extracted.stopped) {
-        RunFolderWork(owner, view, [&](engine::JobContext&) { platform::RemoveTree(privatePath); });
+        RunFolderWork(owner, view, undo);
         return finish(ExitStatus::NothingDone);
     }
 
@@ -269,9 +274,9 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
             platform::RemoveDirectory(privatePath);
             return;
         }
-        const int targetFd = platform::OpenFolderHandle(target);
+        const int targetFd = platform::OpenFolderHandle(target, true);
         const int openError = errno;
-        const int privateFd = targetFd < 0 ? -1 : platform::OpenFolderHandle(privatePath);
+        const int privateFd = targetFd < 0 ? -1 : platform::OpenFolderHandle(privatePath, false);
         if (targetFd < 0 || privateFd < 0) {
             ctx.Show(CannotPlaceMessage(privatePath, targetFd < 0 ? openError : errno));
             left = true;

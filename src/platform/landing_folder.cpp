@@ -11,7 +11,7 @@
 
 namespace platform {
 
-int MakeFolderPath(const std::string& path) {
+int MakeFolderPath(const std::string& path, std::vector<std::string>* made) {
     if (path.empty()) return ENOENT;
     std::string part;
     size_t pos = 0;
@@ -21,7 +21,11 @@ int MakeFolderPath(const std::string& path) {
         part = path.substr(0, slash);
         pos = slash + 1;
         if (part.empty()) continue;  // the root
-        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+        if (mkdir(part.c_str(), 0777) == 0) {
+            if (made != nullptr) made->push_back(part);
+        } else if (errno != EEXIST) {
+            return errno;
+        }
     }
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return errno;
@@ -40,8 +44,12 @@ int MakePrivateFolder(const std::string& parent, std::string& name) {
     return 0;
 }
 
-int OpenFolderHandle(const std::string& path) {
-    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void RemoveMadeFolders(const std::vector<std::string>& made) {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
+}
+
+int OpenFolderHandle(const std::string& path, bool followLink) {
+    return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
 }
 
 bool PathTaken(const std::string& path) {

@@ -248,22 +248,29 @@ TEST_F(ExtractHere, ACancelledRunLeavesNothingNewAndStopsTheRest) {
     ts::MakeZip(tmp / "out/two.zip", tmp / "two", {{"c.txt", "c"}});
     ts::WriteFile(tmp / "out/keep.txt", "mine");
     const std::vector<std::string> before = Tree(tmp / "out");
-    // Cancel once the members are written, somewhere below the target.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (const std::string& p : Tree(tmp / "out"))
-            if (p.ends_with("/b.txt")) {
-                poll.stop();
-                view.Cancel();
-                return;
-            }
-    });
-    poll.start(10);
-    EXPECT_EQ(Run({tmp / "out/one.zip", tmp / "out/two.zip"}, ""), batch::ExitStatus::NothingDone);
-    EXPECT_FALSE(poll.isActive()) << "the members were never written";
-    EXPECT_EQ(Tree(tmp / "out"), before);
-    EXPECT_EQ(view.begun, std::vector<std::string>{tmp / "out/one.zip"});
-    EXPECT_TRUE(view.failures.empty());
+    // Beside the archives, and into folders the run makes: those go too.
+    for (const std::string& target : {std::string(), tmp / "out/new/deep"}) {
+        SCOPED_TRACE(target);
+        view.begun.clear();
+        view.failures.clear();
+        // Cancel once the members are written, somewhere below the target.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (const std::string& p : Tree(tmp / "out"))
+                if (p.ends_with("/b.txt")) {
+                    poll.stop();
+                    view.Cancel();
+                    return;
+                }
+        });
+        poll.start(10);
+        EXPECT_EQ(Run({tmp / "out/one.zip", tmp / "out/two.zip"}, target),
+                  batch::ExitStatus::NothingDone);
+        EXPECT_FALSE(poll.isActive()) << "the members were never written";
+        EXPECT_EQ(Tree(tmp / "out"), before);
+        EXPECT_EQ(view.begun, std::vector<std::string>{tmp / "out/one.zip"});
+        EXPECT_TRUE(view.failures.empty());
+    }
 }
 
 TEST_F(ExtractHere, EachArchiveEndsWithItsStatusAndTheWorstCounts) {

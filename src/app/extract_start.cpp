@@ -124,7 +124,8 @@ int StartExtractCommand(const CommandLine& command, int argc, char** argv) {
     char* qtArgv[] = {name, nullptr};
     std::unique_ptr<QCoreApplication> app;
     if (display)
-        app = desktop::MakeApplication(qtArgc, qtArgv);
+        app = desktop::MakeApplication(qtArgc, qtArgv,
+                                       static_cast<int>(batch::ExitStatus::NothingDone));
     else
         app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
     if (!app) return static_cast<int>(batch::ExitStatus::NothingDone);
@@ -132,9 +133,11 @@ int StartExtractCommand(const CommandLine& command, int argc, char** argv) {
     LoadLanguage(QLocale(), TranslationsFolder(QCoreApplication::applicationFilePath()));
     if (display) QApplication::setQuitOnLastWindowClosed(false);
     util::UseNumberLocale(QLocale());
-    // A terminate signal or Ctrl-C is a cancel: what the run made goes.
-    platform::OnTerminateSignal([] {
+    // A terminate signal or Ctrl-C is a cancel: what the run made goes, and a box or dialog
+    // waiting for an answer closes, so a logout never leaves the command waiting.
+    platform::OnTerminateSignal([display] {
         if (g_view) g_view->Cancel();
+        if (display) desktop::CloseModalWindow();
     });
     return RunExtractCommand(command, display);
 }

@@ -147,12 +147,18 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
         cancelled = true;
         owner.Stop();
     };
-    const auto finish = [&](ExitStatus status) {
-        outcome.status = cancelled ? ExitStatus::NothingDone : status;
-        outcome.cancelled = cancelled;
+    // The archive's end: a cancel while it shows (its failures' box) stops the archives
+    // after this one.
+    const auto end = [&](ExitStatus status) {
+        outcome.status = status;
+        view.onCancel = [&] { cancelled = true; };
+        view.End(status);
         view.onCancel = nullptr;
-        view.End(outcome.status);
+        outcome.cancelled = cancelled;
         return outcome;
+    };
+    const auto finish = [&](ExitStatus status) {
+        return end(cancelled ? ExitStatus::NothingDone : status);
     };
 
     const std::string archive = AbsolutePath(request.archive);
@@ -312,11 +318,7 @@ ExtractOutcome ExtractArchive(engine::RunOwner& owner, const ExtractRequest& req
         if (privateFd >= 0) platform::CloseHandle(privateFd);
     });
     if (left) status = ExitStatus::SomeFailed;
-    outcome.cancelled = cancelled;
-    outcome.status = status;
-    view.onCancel = nullptr;
-    view.End(status);
-    return outcome;
+    return end(status);
 }
 
 ExitStatus ExtractArchives(engine::RunOwner& owner, const BatchRequest& request, BatchView& view) {
@@ -337,7 +339,11 @@ ExitStatus ExtractArchives(engine::RunOwner& owner, const BatchRequest& request,
         }
         const ExtractOutcome outcome = ExtractArchive(owner, one, view);
         worst = Worse(worst, outcome.status);
-        if (outcome.cancelled) break;
+        if (outcome.cancelled) {
+            // The archives after it were not done.
+            if (&archive != &request.archives.back()) worst = Worse(worst, ExitStatus::NothingDone);
+            break;
+        }
     }
     return worst;
 }

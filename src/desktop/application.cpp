@@ -1,6 +1,7 @@
 #include "desktop/application.h"
 
 #include <QString>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -14,6 +15,8 @@ namespace {
 
 // What Qt said while the application object was being made.
 std::vector<std::pair<QtMsgType, QString>> g_held;
+// The exit status when no window can be opened (a message handler takes no state).
+int g_statusWithoutWindow = 1;
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
@@ -32,12 +35,13 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& text) {
         where = " on the Wayland display \"" + wayland + "\"";
     std::fprintf(stderr, "corvane: cannot open a window%s\n", where.c_str());
     std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(g_statusWithoutWindow);
 }
 
 }  // namespace
 
-std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv, int statusWithoutWindow) {
+    g_statusWithoutWindow = statusWithoutWindow;
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     std::unique_ptr<QApplication> app;
     try {
@@ -48,6 +52,10 @@ std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
     for (const auto& [type, text] : std::exchange(g_held, {}))
         qt_message_output(type, QMessageLogContext(), text);
     return app;
+}
+
+void CloseModalWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
 }
 
 }  // namespace desktop

@@ -38,4 +38,8 @@ void OnTerminateSignal(std::function<void()> onSignal) {
     sigaction(SIGHUP, &sa, nullptr);
 }
 
+int TerminateSignalFd() {
+    return g_fds[1];
+}
+
 }  // namespace platform

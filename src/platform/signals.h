@@ -7,5 +7,9 @@
 namespace platform {
 
 void OnTerminateSignal(std::function<void()> onSignal);
+// A descriptor that becomes readable once such a signal came and until the event loop has
+// taken it: a wait outside the event loop (a question at the terminal) watches it too.
+// -1 before OnTerminateSignal.
+int TerminateSignalFd();
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include "platform/terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/signals.h"
 
 namespace platform {
 
@@ -29,6 +32,16 @@ std::optional<std::string> ReadSecretFromTerminal(const std::string& prompt) {
     bool ended = false;
     char c = 0;
     for (;;) {
+        // Ctrl-C or a terminate signal ends the question as no answer; the signal itself is
+        // left for the event loop, which cancels the run.
+        pollfd waits[2] = {{fd, POLLIN, 0}, {TerminateSignalFd(), POLLIN, 0}};
+        const int ready = poll(waits, waits[1].fd >= 0 ? 2 : 1, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready > 0 && (waits[1].revents & POLLIN) != 0) {
+            ended = true;
+            line.clear();
+            break;
+        }
         const ssize_t got = read(fd, &c, 1);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {

@@ -2,6 +2,7 @@
 // failures go to standard error and the exit status says how it went.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/test_support.h"
@@ -122,4 +123,25 @@ TEST(ExtractBinary, APasswordIsAskedAtTheTerminalWithoutItsEcho) {
         << screen;
     EXPECT_EQ(screen.find("pw4711"), std::string::npos) << "the echo is off: " << screen;
     EXPECT_EQ(ts::ReadFile(tmp / "out/s.txt"), "secret text");
+
+    // Ctrl-C at the question cancels the run at once: nothing is made, and the status says
+    // nothing was done.
+    const std::string pid = tmp / "pid", shown2 = tmp / "shown2";
+    const std::string interrupted =
+        "cd " + ts::ShellQuote(tmp.path()) + " && touch " + ts::ShellQuote(shown2) +
+        " && (for i in $(seq 600); do grep -q 'Password for' " + ts::ShellQuote(shown2) +
+        " && break; sleep 0.1; done; p=$(cat " + ts::ShellQuote(pid) +
+        "); kill -INT $p; for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; "
+        "done; echo $i > " +
+        ts::ShellQuote(tmp / "waited") +
+        ") | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=" +
+        ts::ShellQuote(tmp.path()) + " TMP=" + ts::ShellQuote(tmp / "tmp") +
+        " timeout 20 script -qefc " +
+        ts::ShellQuote("echo $$ > " + ts::ShellQuote(pid) + "; exec " +
+                       std::string(CORVANE_BINARY) + " --extract-to out2 enc.zip") +
+        " /dev/null > " + ts::ShellQuote(shown2);
+    EXPECT_EQ(ts::Shell(interrupted), 2) << ts::ReadFile(shown2);
+    // Tenths of a second from the interrupt to the program's end (100: it did not end).
+    EXPECT_LT(std::stoi("0" + ts::ReadFile(tmp / "waited")), 50);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "out2"));
 }

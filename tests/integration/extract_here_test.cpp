@@ -48,12 +48,16 @@ class RecordingView : public batch::BatchView {
     std::optional<std::string> AskPassword(const engine::PasswordRequest&) override {
         return password;
     }
-    void End(batch::ExitStatus status) override { ended.push_back(status); }
+    void End(batch::ExitStatus status) override {
+        ended.push_back(status);
+        if (cancelAtEnd) Cancel();
+    }
 
     std::vector<std::string> begun;
     std::vector<std::string> failures;
     std::vector<batch::ExitStatus> ended;
     std::optional<std::string> password;
+    bool cancelAtEnd = false;  // a cancel while the archive's end (its box) shows
 };
 
 class ExtractHere : public ts::AppTest {
@@ -271,6 +275,22 @@ TEST_F(ExtractHere, ACancelledRunLeavesNothingNewAndStopsTheRest) {
         EXPECT_EQ(view.begun, std::vector<std::string>{tmp / "out/one.zip"});
         EXPECT_TRUE(view.failures.empty());
     }
+}
+
+// A cancel while an archive's end shows keeps what is out and stops the rest, which were
+// not done.
+TEST_F(ExtractHere, ACancelAtAnArchivesEndStopsTheArchivesAfterIt) {
+    ts::MakeZip(tmp / "one.zip", tmp / "one", {{"a.txt", "a"}});
+    ts::MakeZip(tmp / "two.zip", tmp / "two", {{"b.txt", "b"}});
+    view.cancelAtEnd = true;
+    EXPECT_EQ(Run({tmp / "one.zip", tmp / "two.zip"}, tmp / "out"), batch::ExitStatus::NothingDone);
+    EXPECT_EQ(view.begun, std::vector<std::string>{tmp / "one.zip"});
+    EXPECT_EQ(view.ended, std::vector<batch::ExitStatus>{batch::ExitStatus::Extracted});
+    EXPECT_EQ(Tree(tmp / "out"), std::vector<std::string>{"a.txt"});
+    // The last archive's end: nothing after it, so the run's own status stands.
+    view.begun.clear();
+    view.ended.clear();
+    EXPECT_EQ(Run({tmp / "two.zip"}, tmp / "out"), batch::ExitStatus::Extracted);
 }
 
 TEST_F(ExtractHere, EachArchiveEndsWithItsStatusAndTheWorstCounts) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "desktop/application.h"
 #include "desktop/box_style.h"
 #include "platform/recorder.h"
 
@@ -191,6 +192,28 @@ TEST(MessageBoxOnScreen, ButtonsOfItsOwnKeepTheirOrderDefaultAndEscape) {
         EXPECT_EQ(escapeText.toStdString(), c.buttons.texts[c.buttons.escapeIndex]);
         EXPECT_EQ(pressed, c.pressed);
     }
+}
+
+// A terminate signal closes the box that waits, which answers as Escape does; with no box
+// waiting the call does nothing.
+TEST(MessageBoxOnScreen, ClosingTheWaitingBoxAnswersAsEscape) {
+    QWidget owner;
+    owner.show();
+    const platform::RecorderScope screen(nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        desktop::CloseModalWindow();
+    });
+    poll.start(10);
+    const int pressed = desktop::MessageBox(&owner, "Corvane", "\nWhich?\n ", desktop::kChoiceBox,
+                                            {{"Keep both", "Replace", "Leave"}, 0, 2}, "");
+    EXPECT_EQ(pressed, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    desktop::CloseModalWindow();
+    EXPECT_TRUE(owner.isVisible());
 }
 
 // Under a recorder nothing is shown (the call would wait for a click): the box is recorded

@@ -24,11 +24,13 @@
 #include <memory>
 
 #include "app/languages.h"
+#include "batch/progress_window.h"
 #include "control_ids/control_ids.h"
 #include "dialogs/extract_dialog.h"
 #include "dialogs/new_folder_dialog.h"
 #include "dialogs/open_dialog.h"
 #include "dialogs/password_dialog.h"
+#include "options/editor_page.h"
 #include "support/test_support.h"
 
 namespace {
@@ -267,6 +269,28 @@ TEST_P(Languages, EveryDialogShowsItsTextsWhole) {
         ExpectTranslated(d.windowTitle(), "Password", Where("Password"));
         ExpectWhole(&d, Where("Password"));
         ExpectUniqueMnemonics(&d, Where("Password"));
+    }
+    OnModal([&] { options::SelectEditor(Frame()); },
+            [&](QWidget* d) {
+                ExpectTranslated(d->windowTitle(), "Corvane - Select Editor",
+                                 Where("Select Editor"));
+                ExpectWhole(d, Where("Select Editor"));
+                ExpectUniqueMnemonics(d, Where("Select Editor"));
+            });
+    {
+        // The progress window of extract here, with its longest figures.
+        batch::ProgressWindow w({});
+        w.Begin(tmp / "archive.zip", util::kDefaultCodePage);
+        engine::ProgressReading r;
+        r.done = 423'000'000;
+        r.total = 1'250'000'000;
+        r.rate = 615'000'000;
+        r.secondsLeft = 3725;
+        w.Progress(r);
+        Settle(&w);
+        ExpectTranslated(w.CancelButton()->text(), "Cancel", Where("progress window"));
+        ExpectWhole(&w, Where("progress window"));
+        ExpectUniqueMnemonics(&w, Where("progress window"));
     }
     {
         std::unique_ptr<QDialog> d(Client()->OpenOptionsDialog());

@@ -63,6 +63,10 @@ for file in "$entry" "$nemo" "$kio" "$fma"; do
   well_formed "$file" || fail "${file#$root/} is not a key file"
 done
 
+# Only the desktop entry has a validator: desktop-file-validate knows the XDG desktop entry
+# alone, and refuses the file managers' menus by design (Dolphin's service menu is of type
+# Service, a FileManager-Actions file of type Action with profiles, a Nemo action no desktop
+# entry at all). Those are checked as key files above, and key by key below.
 if out=$(desktop-file-validate "$entry" 2>&1) && [ -z "$out" ]; then
   echo "ok: desktop-file-validate ${entry#$root/}"
 else

@@ -1,5 +1,6 @@
 #include "batch/terminal_line.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -23,7 +24,50 @@ TerminalOutput StandardError() {
             .count();
     };
     out.readSecret = platform::ReadSecretFromTerminal;
+    out.columns = platform::StandardErrorColumns;
     return out;
+}
+
+namespace {
+
+// The characters of UTF-8 text (a terminal gives each a column).
+size_t Characters(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// The last `count` characters of UTF-8 text.
+std::string LastCharacters(const std::string& text, size_t count) {
+    size_t at = text.size();
+    for (size_t seen = 0; at > 0 && seen < count;) {
+        --at;
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++seen;
+    }
+    return text.substr(at);
+}
+
+// The first `count` characters of UTF-8 text.
+std::string FirstCharacters(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t seen = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return text.substr(0, at);
+}
+
+}  // namespace
+
+std::string TerminalLine::Fitted(const std::string& figures, int columns) const {
+    const std::string line = Prefix() + figures;
+    // The last column is left free: a line that fills it wraps on some terminals.
+    if (columns <= 1 || Characters(line) < static_cast<size_t>(columns)) return line;
+    const size_t room = static_cast<size_t>(columns) - 1;
+    const std::string frame = "corvane: …: ";
+    const size_t fixed = Characters(frame) + Characters(figures);
+    if (fixed < room && room - fixed >= 8)
+        return "corvane: …" + LastCharacters(archive_, room - fixed) + ": " + figures;
+    return FirstCharacters(line, room);
 }
 
 TerminalLine::TerminalLine(TerminalOutput out) : out_(std::move(out)) {}
@@ -65,18 +109,21 @@ void TerminalLine::Progress(const engine::ProgressReading& reading) {
     drawn_ = true;
     lastMs_ = now;
     const ProgressTexts t = TextsOf(reading);
-    std::string line = Prefix();
-    if (t.permille >= 0) line += std::to_string(t.permille / 10) + "%  ";
-    line += t.done;
-    if (!t.rate.empty()) line += "  " + t.rate;
-    if (!t.timeLeft.empty()) line += "  " + t.timeLeft;
+    std::string figures;
+    if (t.permille >= 0) figures += std::to_string(t.permille / 10) + "%  ";
+    figures += t.done;
+    if (!t.rate.empty()) figures += "  " + t.rate;
+    if (!t.timeLeft.empty()) figures += "  " + t.timeLeft;
     if (!out_.terminal) {
-        out_.write(line + "\n");
+        out_.write(Prefix() + figures + "\n");
         return;
     }
-    // Blanks cover what is left of a longer line before.
-    const size_t length = line.size();
-    if (length < shown_) line += std::string(shown_ - length, ' ');
+    const int columns = out_.columns ? out_.columns() : 0;
+    std::string line = Fitted(figures, columns);
+    // Blanks cover what is left of a longer line before, up to the last column but one.
+    const size_t length = Characters(line);
+    const size_t cover = columns > 1 ? std::min(shown_, static_cast<size_t>(columns) - 1) : shown_;
+    if (length < cover) line += std::string(cover - length, ' ');
     out_.write("\r" + line);
     shown_ = length;
 }

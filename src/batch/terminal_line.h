@@ -15,7 +15,8 @@ namespace batch {
 struct TerminalOutput {
     std::function<void(const std::string& text)> write;  // to standard error
     bool terminal = false;                               // standard error is a terminal
-    std::function<int64_t()> nowMs;                      // a steady clock
+    std::function<int()> columns;    // the terminal's width; 0 or none when not known
+    std::function<int64_t()> nowMs;  // a steady clock
     // The prompt shown and one line read at the terminal with the echo off.
     std::function<std::optional<std::string>(const std::string& prompt)> readSecret;
 };
@@ -42,7 +43,11 @@ class TerminalLine : public BatchView {
     TerminalOutput out_;
     std::string archive_;
     util::CodePage page_ = util::kDefaultCodePage;
-    size_t shown_ = 0;  // characters of the progress line now on the terminal
+    // The progress line, cut to the terminal's width: a line that wraps is no longer
+    // rewritten in place. The archive's path gives way first, from its start.
+    std::string Fitted(const std::string& figures, int columns) const;
+
+    size_t shown_ = 0;  // characters (not bytes) of the progress line now on the terminal
     int64_t lastMs_ = 0;
     bool drawn_ = false;    // a reading was written for this archive
     bool started_ = false;  // a reading came since Begin

@@ -8,6 +8,8 @@
 namespace platform {
 
 bool StandardErrorIsTerminal();
+// The width of the terminal standard error writes to, in columns; 0 when it is none.
+int StandardErrorColumns();
 // Writes `prompt` to the controlling terminal and reads one line there with the echo off
 // (the echo comes back even when the read fails). Nothing when the process has no
 // terminal or the input ends.

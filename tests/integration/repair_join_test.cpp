@@ -136,11 +136,10 @@ TEST_F(RepairAndJoin, TheDamagesUnZipNamesOfferARepairAndAWarningDoesNot) {
         {"gap.zip", whole.substr(0, 5000) + whole.substr(8000), true},
         {"offset.zip", extraBytes, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ts::WriteFile(tmp / c.name, c.bytes);
+    // The boxes of an open of `path` that offer a repair.
+    const auto offersOf = [&](const std::string& path) {
         engine::OpenInput in;
-        in.archivePath = tmp / c.name;
+        in.archivePath = path;
         in.readComment = false;
         in.totalsFile = tmp / "header.lst";
         engine::OpenJob job(in);
@@ -149,8 +148,16 @@ TEST_F(RepairAndJoin, TheDamagesUnZipNamesOfferARepairAndAWarningDoesNot) {
         int offers = 0;
         for (const engine::Message& m : log.messages)
             offers += m.offer == engine::Offer::RepairCopy ? 1 : 0;
-        EXPECT_EQ(offers, c.offered ? 1 : 0) << ts::ReadFile(tmp / c.name).size();
+        return offers;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ts::WriteFile(tmp / c.name, c.bytes);
+        EXPECT_EQ(offersOf(tmp / c.name), c.offered ? 1 : 0) << c.bytes.size();
     }
+    // UnZip's unexpected end of file (51), which none of these archives makes it give.
+    ts::FakeUnzip eof(tmp, "echo 'error:  unexpected end of file' >&2\nexit 51\n");
+    EXPECT_EQ(offersOf(tmp / "whole.zip"), 1);
 }
 
 TEST_F(RepairAndJoin, ASetMadeByZipSplitIsJoinedIntoTheWorkingDirectoryAndOpens) {

@@ -137,6 +137,35 @@ TEST(TerminalLine, RewritesOneLineOnATerminalAndWritesPlainLinesElsewhere) {
     }
 }
 
+// On a terminal the line never reaches the last column, where it would wrap and no longer
+// be rewritten in place: the archive's path gives way from its start, and on a very narrow
+// terminal the line is cut. Blanks cover a longer line by its characters, not its bytes.
+TEST(TerminalLine, TheLineFitsTheTerminalsWidth) {
+    std::string out;
+    int64_t now = 0;
+    int columns = 80;
+    batch::TerminalOutput o;
+    o.write = [&](const std::string& text) { out += text; };
+    o.terminal = true;
+    o.nowMs = [&] { return now; };
+    o.columns = [&] { return columns; };
+    batch::TerminalLine line(o);
+    line.Begin("/home/u/Загрузки/очень длинное имя архива.zip", util::kDefaultCodePage);
+    line.Progress(Bytes(100'000, 1'000'000, 50'000, 18));
+    now += batch::TerminalLine::kTerminalEveryMs;
+    line.Progress(Bytes(5000, 1'000'000));
+    columns = 30;
+    now += batch::TerminalLine::kTerminalEveryMs;
+    line.Progress(Bytes(100'000, 1'000'000, 50'000, 18));
+    line.End(batch::ExitStatus::Extracted);
+    EXPECT_EQ(out,
+              "\rcorvane: \u2026длинное имя архива.zip: 10%  100.0 kB of 1.0 MB  50.0 kB/s  0:18 "
+              "left"
+              "\rcorvane: /home/u/Загрузки/очень длинное имя архива.zip: 0%  5.0 kB of 1.0 MB   "
+              "\rcorvane: /home/u/Загрузки/оче\r" +
+                  std::string(29, ' ') + "\r");
+}
+
 // In a log a short run writes no progress at all; a long one ends with its last reading.
 TEST(TerminalLine, ALogHearsOfLongRunsOnly) {
     for (const bool longRun : {false, true}) {

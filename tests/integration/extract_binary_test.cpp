@@ -93,6 +93,20 @@ TEST(ExtractBinary, ExitStatusesWithoutADisplay) {
     EXPECT_FALSE(util::FileExists(work + "/bad.txt"));
     // Nothing of the run is left in the working folder.
     EXPECT_EQ(ts::Shell("test -z \"$(ls -A " + ts::ShellQuote(tmp / "tmp") + ")\""), 0);
+
+    // A display named but not there: one line, and nothing was done.
+    if (!util::FileExists("/tmp/.X11-unix/X249") && !util::FileExists("/tmp/.X249-lock")) {
+        const std::string unreachable =
+            "cd " + ts::ShellQuote(work) +
+            " && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:249 HOME=" +
+            ts::ShellQuote(tmp.path()) + " TMP=" + ts::ShellQuote(tmp / "tmp") + " " +
+            CORVANE_BINARY + " --extract-to out good.zip </dev/null >/dev/null 2> " +
+            ts::ShellQuote(tmp / "err");
+        EXPECT_EQ(ts::Shell(unreachable), 2);
+        EXPECT_EQ(ts::ReadFile(tmp / "err"),
+                  "corvane: cannot open a window on the display \":249\"\n");
+        EXPECT_NE(ts::Shell("test -e " + ts::ShellQuote(work + "/out")), 0);
+    }
 }
 
 TEST(ExtractBinary, APasswordIsAskedAtTheTerminalWithoutItsEcho) {

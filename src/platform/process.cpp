@@ -210,12 +210,13 @@ int Terminal::Write(const char* bytes, size_t size, int timeoutMs) {
     return 0;
 }
 
-bool Terminal::AwaitEchoOff(int timeoutMs) {
+bool Terminal::AwaitEchoOff(int timeoutMs, const std::function<bool()>& giveUp) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         termios t{};
         if (tcgetattr(slave_, &t) != 0) return false;
         if ((t.c_lflag & ECHO) == 0) return true;
+        if (giveUp && giveUp()) return false;
         if (std::chrono::steady_clock::now() >= deadline) {
             // A reader that never turns echo off: off it goes, so nothing is echoed.
             t.c_lflag &= ~static_cast<tcflag_t>(ECHO);

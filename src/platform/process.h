@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,8 +62,9 @@ class Terminal {
     int Master() const { return master_; }
     const std::string& SlavePath() const { return slavePath_; }
     // Waits until the child has turned echo off (it reads a secret now; what is written
-    // before that may be flushed away). After `timeoutMs` turns it off itself: false.
-    bool AwaitEchoOff(int timeoutMs);
+    // before that may be flushed away). After `timeoutMs` turns it off itself: false. False
+    // at once when `giveUp` says so (the run is being stopped).
+    bool AwaitEchoOff(int timeoutMs, const std::function<bool()>& giveUp = {});
     // Writes all of `bytes` to the master within `timeoutMs`: 0, ETIMEDOUT or an errno.
     int Write(const char* bytes, size_t size, int timeoutMs);
     void Close();

@@ -213,8 +213,11 @@ TerminalRun RunWithTerminal(platform::ChildSet& children, const Args& args,
             Wipe(*given);
         }
         answer.push_back('\n');
-        terminal.AwaitEchoOff(kAnswerTimeoutMs);
-        terminal.Write(answer.data(), answer.size(), kAnswerTimeoutMs);
+        // A run being stopped gets no answer: its UnZip, ended, never turns the echo off
+        // again, and the wait would hold the stop up for the whole timeout.
+        const auto stopping = [&children] { return children.Stopping(); };
+        terminal.AwaitEchoOff(kAnswerTimeoutMs, stopping);
+        if (!stopping()) terminal.Write(answer.data(), answer.size(), kAnswerTimeoutMs);
         Wipe(answer);
     };
     std::string buffer(kBlock, '\0');

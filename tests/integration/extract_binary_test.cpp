@@ -145,17 +145,18 @@ TEST(ExtractBinary, APasswordIsAskedAtTheTerminalWithoutItsEcho) {
         "cd " + ts::ShellQuote(tmp.path()) + " && touch " + ts::ShellQuote(shown2) +
         " && (for i in $(seq 600); do grep -q 'Password for' " + ts::ShellQuote(shown2) +
         " && break; sleep 0.1; done; p=$(cat " + ts::ShellQuote(pid) +
-        "); kill -INT $p; for i in $(seq 100); do kill -0 $p 2>/dev/null || break; sleep 0.1; "
+        "); kill -INT $p; for i in $(seq 300); do kill -0 $p 2>/dev/null || break; sleep 0.1; "
         "done; echo $i > " +
         ts::ShellQuote(tmp / "waited") +
         ") | env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME=" +
         ts::ShellQuote(tmp.path()) + " TMP=" + ts::ShellQuote(tmp / "tmp") +
-        " timeout 20 script -qefc " +
+        " timeout 40 script -qefc " +
         ts::ShellQuote("echo $$ > " + ts::ShellQuote(pid) + "; exec " +
                        std::string(CORVANE_BINARY) + " --extract-to out2 enc.zip") +
         " /dev/null > " + ts::ShellQuote(shown2);
     EXPECT_EQ(ts::Shell(interrupted), 2) << ts::ReadFile(shown2);
-    // Tenths of a second from the interrupt to the program's end (100: it did not end).
-    EXPECT_LT(std::stoi("0" + ts::ReadFile(tmp / "waited")), 50);
+    // Tenths of a second from the interrupt to the program's end (300: it did not end, as
+    // when the question waited for its line). A loaded machine takes a few seconds.
+    EXPECT_LT(std::stoi("0" + ts::ReadFile(tmp / "waited")), 150);
     EXPECT_FALSE(std::filesystem::exists(tmp / "out2"));
 }

@@ -25,7 +25,6 @@
 #include "state/settings_file.h"
 #include "state/start_paths.h"
 #include "state/workdir.h"
-#include "unzip/archive_link.h"
 #include "unzip/runner.h"
 #include "util/display_text.h"
 #include "util/numbers.h"
@@ -106,10 +105,7 @@ int RunExtractCommand(const CommandLine& command, bool display) {
     platform::RemoveTree(listFolder);
     // The working folder is the user's one, which a Corvane window may share (its view
     // copies, its drag-outs): only what this run made goes, and the folder when empty.
-    unzip::RemoveArchiveLinks();
-    std::string workDir = paths.WorkDir;
-    util::StripTrailingSeparators(workDir);
-    platform::RemoveDirectory(workDir);
+    state::ReleaseWorkDir(paths.WorkDir);
     return status;
 }
 

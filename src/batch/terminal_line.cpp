@@ -37,23 +37,12 @@ size_t Characters(const std::string& text) {
     return n;
 }
 
-// The last `count` characters of UTF-8 text.
-std::string LastCharacters(const std::string& text, size_t count) {
-    size_t at = text.size();
-    for (size_t seen = 0; at > 0 && seen < count;) {
-        --at;
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++seen;
-    }
-    return text.substr(at);
-}
-
-// The first `count` characters of UTF-8 text.
-std::string FirstCharacters(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t seen = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return text.substr(0, at);
+// Where the character `index` of UTF-8 text starts, in bytes; the end past its last.
+size_t CharacterStart(const std::string& text, size_t index) {
+    size_t seen = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && seen++ == index) return at;
+    return text.size();
 }
 
 }  // namespace
@@ -65,9 +54,13 @@ std::string TerminalLine::Fitted(const std::string& figures, int columns) const 
     const size_t room = static_cast<size_t>(columns) - 1;
     const std::string frame = "corvane: …: ";
     const size_t fixed = Characters(frame) + Characters(figures);
-    if (fixed < room && room - fixed >= 8)
-        return "corvane: …" + LastCharacters(archive_, room - fixed) + ": " + figures;
-    return FirstCharacters(line, room);
+    if (fixed < room && room - fixed >= 8) {
+        // The archive's path keeps its last characters.
+        const size_t chars = Characters(archive_), kept = std::min(chars, room - fixed);
+        return "corvane: …" + archive_.substr(CharacterStart(archive_, chars - kept)) + ": " +
+               figures;
+    }
+    return line.substr(0, CharacterStart(line, room));
 }
 
 TerminalLine::TerminalLine(TerminalOutput out) : out_(std::move(out)) {}

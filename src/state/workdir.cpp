@@ -53,6 +53,10 @@ void RemoveTemporaryFiles(const std::string& workDir, const std::vector<std::str
         if (!path.empty()) platform::DeleteFile(path);
     if (!workDir.empty()) engine::RemoveViewFolder(workDir + "view/");
     if (!workDir.empty()) engine::RemoveViewFolder(workDir + engine::kDragOutFolderName);
+    ReleaseWorkDir(workDir);
+}
+
+void ReleaseWorkDir(const std::string& workDir) {
     unzip::RemoveArchiveLinks();
     std::string dir = workDir;
     util::StripTrailingSeparators(dir);

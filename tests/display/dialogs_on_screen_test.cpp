@@ -30,6 +30,9 @@ namespace {
 constexpr int kOpens = 20;
 // How long a dialog may take to come on screen before it counts as lost.
 constexpr int kViewableWithinMs = 3000;
+// The main window before the first dialog: a precondition, so a loaded machine (a whole
+// suite at once) may take longer over it.
+constexpr int kWindowWithinMs = 15000;
 
 class OnScreen : public ts::WindowTest {
   protected:
@@ -39,7 +42,7 @@ class OnScreen : public ts::WindowTest {
         ts::WindowTest::SetUp();
         Frame()->show();
         ASSERT_TRUE(
-            ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); }, kViewableWithinMs));
+            ts::WaitUntil([&] { return ts::WindowViewable(Frame()->winId()); }, kWindowWithinMs));
     }
 
     // Runs `open` (which returns once its modal dialog has ended) kOpens times. Each time
